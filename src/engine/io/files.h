@@ -1,0 +1,46 @@
+// Where the game's files lie, and how they are written without ever leaving half a file behind.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Everything a profile stores lies under this one folder.
+void SetDataFolder(const std::filesystem::path& folder);
+const std::filesystem::path& DataFolder();
+// The game's own persistent folder: "files" in the data folder.
+std::filesystem::path PersistentFolder();
+
+// The read-only content: $FELIMOOR_ASSETS, else the nearest "assets" folder at or above the program.
+void SetAssetFolder(const std::filesystem::path& folder);
+const std::filesystem::path& AssetFolder();
+std::filesystem::path AssetPath(std::string_view relative);
+
+// The whole file as bytes; absent when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+std::optional<std::string> ReadAsset(std::string_view relative);
+
+// Replaces the file by write, sync and rename, making its folders. On failure it logs and the old file stands.
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Renames a damaged file to "NAME.damaged" ("NAME.damaged-2", ... when taken), so that nothing overwrites it.
+bool SetAside(const std::filesystem::path& path);
+
+// A fresh folder that is removed, with its content, when this goes.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace engine

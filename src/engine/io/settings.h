@@ -1,0 +1,32 @@
+// The values a build or a player may change without touching code. assets/settings.toml names them all, with their
+// defaults; "settings.toml" in the data folder overrides any of them. Keys are dotted: "device.country".
+//
+// Asking for a key that the defaults lack, or as another kind, is a mistake in the code and throws SettingsError.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::settings {
+
+struct SettingsError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string Text(std::string_view key);
+int Int(std::string_view key);
+double Number(std::string_view key);
+bool Flag(std::string_view key);
+std::vector<std::string> Texts(std::string_view key);
+
+// Lays a file over the current values. Throws on bad syntax, an unknown key or a value of the wrong kind.
+void Load(const std::filesystem::path& file);
+// Changes one value. A text setting takes `value` as it stands; the others read it as TOML: "12", "true", ["a"].
+void Set(std::string_view key, std::string_view value);
+// Back to the defaults.
+void Reset();
+
+}  // namespace engine::settings
