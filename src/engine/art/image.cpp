@@ -1,0 +1,87 @@
+#include "engine/art/image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// All four channels times factor / 255, rounded.
+uint32_t Scaled(uint32_t pixel, uint32_t factor) {
+  const uint32_t even = (pixel & 0xff00ff) * factor + 0x800080, odd = (pixel >> 8 & 0xff00ff) * factor + 0x800080;
+  return ((even + (even >> 8 & 0xff00ff)) >> 8 & 0xff00ff) | ((odd + (odd >> 8 & 0xff00ff)) & 0xff00ff00);
+}
+
+// Resamples the rows through a tent filter and writes them as columns, so that two calls resize both ways.
+Image ResampleAndTranspose(const Image& source, int length) {
+  Image result(source.height, length);
+  const float step = float(source.width) / float(length), radius = std::max(step, 1.f);
+  for (int i = 0; i < length; ++i) {
+    const float centre = (float(i) + 0.5f) * step - 0.5f;
+    const int first = std::max(0, int(std::ceil(centre - radius))),
+              last = std::min(source.width - 1, int(centre + radius));
+    for (int y = 0; y < source.height; ++y) {
+      float sums[4] = {}, total = 0;
+      for (int x = first; x <= last; ++x) {
+        const float weight = radius - std::abs(float(x) - centre);
+        total += weight;
+        for (int c = 0; c < 4; ++c) sums[c] += weight * float(source.Row(y)[x] >> c * 8 & 255);
+      }
+      for (int c = 0; c < 4; ++c) result.Row(i)[y] |= uint32_t(sums[c] / total + 0.5f) << c * 8;
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+  if (bytes.empty()) return std::nullopt;
+  const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1), SDL_FreeSurface);
+  if (!loaded) return std::nullopt;
+  const Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  if (!argb) return std::nullopt;
+  Image image(argb->w, argb->h);
+  for (int y = 0; y < image.height; ++y) {
+    const auto* row = static_cast<const uint32_t*>(argb->pixels) + size_t(y) * argb->pitch / 4;
+    std::transform(row, row + image.width, image.Row(y), [](uint32_t p) { return Scaled(p | 0xff000000, p >> 24); });
+  }
+  return image;
+}
+
+bool Image::SavePng(const std::filesystem::path& file) const {
+  std::vector<uint32_t> straight = pixels;
+  for (uint32_t& pixel : straight) {
+    const uint32_t alpha = pixel >> 24;
+    if (alpha == 0 || alpha == 255) continue;
+    const auto channel = [&](int shift) { return std::min(255u, (pixel >> shift & 255) * 255 / alpha) << shift; };
+    pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+  }
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888),
+      SDL_FreeSurface);
+  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+Image Image::Resized(int newWidth, int newHeight) const {
+  if (newWidth == width && newHeight == height) return *this;
+  return ResampleAndTranspose(ResampleAndTranspose(*this, newWidth), newHeight);
+}
+
+void Image::Blend(const Image& over, int x, int y) {
+  for (int row = std::max(0, -y); row < std::min(over.height, height - y); ++row) {
+    for (int column = std::max(0, -x); column < std::min(over.width, width - x); ++column) {
+      const uint32_t top = over.Row(row)[column];
+      uint32_t& under = Row(y + row)[x + column];
+      under = top + Scaled(under, 255 - (top >> 24));
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/art/svg.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/art/expression.h"
+#include "engine/art/font.h"
+#include "engine/art/utf8.h"
+
+namespace engine::art {
+namespace {
+
+std::string Serialise(pugi::xml_node node) {
+  std::ostringstream text;
+  node.print(text, "", pugi::format_raw);
+  return text.str();
+}
+
+void Set(pugi::xml_node node, const char* name, const std::string& value) {
+  node.remove_attribute(name);
+  node.append_attribute(name) = value.c_str();
+}
+
+pugi::xml_attribute Inherited(pugi::xml_node node, const char* name) {
+  while (node && !node.attribute(name)) node = node.parent();
+  return node.attribute(name);
+}
+
+std::string TextPath(pugi::xml_node text) {
+  Font& font = Font::Get();
+  const std::u32string codes = DecodeUtf8(text.text().get());
+  float size = Inherited(text, "font-size").as_float(16), spacing = Inherited(text, "letter-spacing").as_float();
+  float width = -spacing;
+  for (char32_t code : codes) width += font.Advance(code) * size + spacing;
+
+  float y = text.attribute("y").as_float();
+  if (const float limit = text.attribute("data-max-width").as_float(); limit > 0 && width > limit) {
+    constexpr float kMiddleHeight = 0.37f;  // Shrinking about the letters' middle keeps them centred on their plate.
+    const float shrink = limit / width;
+    y -= size * (1 - shrink) * kMiddleHeight;
+    size *= shrink;
+    spacing *= shrink;
+    width = limit;
+  }
+  const std::string_view anchor = Inherited(text, "text-anchor").value();
+  float x = text.attribute("x").as_float() - (anchor == "middle" ? width / 2 : anchor == "end" ? width : 0);
+  std::string path;
+  for (char32_t code : codes) {
+    path += font.Path(code, x, y, size);
+    x += font.Advance(code) * size + spacing;
+  }
+  return path;
+}
+
+// Turns a <text> into a group with the same attributes: the stroke first, then the fill over it.
+void Outline(pugi::xml_node text) {
+  const std::string path = TextPath(text);
+  text.remove_children();
+  text.set_name("g");
+  Set(text, "stroke-linejoin", "round");
+  for (const char* unpainted : {"fill", "stroke"}) {
+    pugi::xml_node layer = text.append_child("path");
+    Set(layer, unpainted, "none");
+    Set(layer, "d", path);
+  }
+}
+
+}  // namespace
+
+Svg::Svg(const std::string& source) : document_(std::make_unique<pugi::xml_document>()) {
+  if (const auto parsed = document_->load_string(source.c_str()); !parsed) {
+    const size_t from = std::clamp<ptrdiff_t>(parsed.offset - 60, 0, std::ssize(source));
+    throw Error(fmt::format("{} near `{}`", parsed.description(), source.substr(from, 100)));
+  }
+  pugi::xml_node root = document_->child("svg");
+  metrics_.width = root.attribute("width").as_float();
+  metrics_.height = root.attribute("height").as_float();
+  if (!(metrics_.width > 0 && metrics_.height > 0)) throw Error("no <svg> root with a width and a height");
+  if (!root.attribute("viewBox")) Set(root, "viewBox", fmt::format("0 0 {} {}", metrics_.width, metrics_.height));
+  std::istringstream slice(root.attribute("data-slice").value());
+  for (float& margin : metrics_.slice) slice >> margin;
+}
+
+Svg::~Svg() = default;
+
+std::string Svg::Contents() {
+  pugi::xml_document copy;
+  pugi::xml_node group = copy.append_copy(document_->child("svg"));
+  group.set_name("g");
+  for (const char* name : {"xmlns", "width", "height", "viewBox", "data-slice"}) group.remove_attribute(name);
+  return Serialise(group);
+}
+
+Image Svg::Rasterise(int width, int height) {
+  for (const pugi::xpath_node& text : document_->select_nodes("//text")) Outline(text.node());
+  pugi::xml_node root = document_->child("svg");
+  Set(root, "width", std::to_string(width));
+  Set(root, "height", std::to_string(height));
+  Set(root, "preserveAspectRatio", "none");
+  const auto image = Image::Decode(Serialise(root));
+  if (!image) throw Error("the SVG reader refused the drawing");
+  return image->Resized(width, height);
+}
+
+}  // namespace engine::art

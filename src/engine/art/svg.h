@@ -1,0 +1,41 @@
+// An expanded SVG source, made ready for a reader that knows no text.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/art/image.h"
+
+namespace pugi {
+class xml_document;
+}
+
+namespace engine::art {
+
+// A sprite's natural size, and its unstretched margins (left, top, right, bottom) if it is nine-sliced.
+struct Metrics {
+  float width = 0, height = 0;
+  std::array<float, 4> slice{};
+
+  bool sliced() const { return slice != std::array<float, 4>{}; }
+};
+
+class Svg {
+ public:
+  // Throws Error if the source is not well-formed or has no size.
+  explicit Svg(const std::string& source);
+  ~Svg();
+
+  const Metrics& metrics() const { return metrics_; }
+  // The drawing as a group, to be placed in another.
+  std::string Contents();
+  // Stretches the drawing to exactly this many pixels.
+  Image Rasterise(int width, int height);
+
+ private:
+  std::unique_ptr<pugi::xml_document> document_;
+  Metrics metrics_;
+};
+
+}  // namespace engine::art
