@@ -1,0 +1,105 @@
+// The scene owns its objects. Everything else holds a Ref, which reads as null once its target is destroyed.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+namespace detail {
+
+struct Id {
+  std::uint32_t slot = 0;  // slot 0 is always empty
+  std::uint32_t generation = 0;
+};
+
+struct Slot {
+  Object* object = nullptr;
+  std::uint32_t generation = 0;
+  Id twin;  // while a subtree is being copied: the id that this object's copy will have
+};
+
+// A plain pointer, so that a Ref works during static construction and destruction too.
+extern Slot* slots;
+
+inline Object* Resolve(Id id) {
+  const Slot& slot = slots[id.slot];
+  return slot.generation == id.generation ? slot.object : nullptr;
+}
+
+inline Id Translate(Id id) {
+  const Slot& slot = slots[id.slot];
+  return slot.twin.slot != 0 && slot.generation == id.generation ? slot.twin : id;
+}
+
+Id AllotId();
+[[noreturn]] void ThrowNullRef(const std::type_info& type);
+
+}  // namespace detail
+
+// What a Ref can point at: a node or a component.
+class Object {
+ public:
+  virtual ~Object() { Retire(); }
+  Object& operator=(const Object&) = delete;
+
+  bool destroyed() const { return detail::Resolve(id_) == nullptr; }
+
+ protected:
+  Object();
+  Object(const Object& original);
+  // Turns every Ref to this object null. The memory outlives the frame, so running code may finish.
+  void Retire();
+
+ private:
+  template <class>
+  friend class Ref;
+  friend class Node;
+
+  detail::Id id_;
+};
+
+// Converts to and from T*. Going through a null one throws, which ends the current call and no more.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target) : id_(target ? static_cast<const Object*>(target)->id_ : detail::Id{}) {}
+  Ref(T& target) : Ref(&target) {}
+  template <class U>
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : id_(other.id_) {}
+
+  // While a subtree is copied, a reference into it becomes one into the copy; so components need no cloning code.
+  Ref(const Ref& other) noexcept : id_(detail::Translate(other.id_)) {}
+  Ref& operator=(const Ref& other) noexcept {
+    id_ = detail::Translate(other.id_);
+    return *this;
+  }
+
+  T* get() const { return static_cast<T*>(detail::Resolve(id_)); }
+  operator T*() const { return get(); }
+  explicit operator bool() const { return detail::Resolve(id_) != nullptr; }
+  T& operator*() const { return *operator->(); }
+  T* operator->() const {
+    T* target = get();
+    if (!target) detail::ThrowNullRef(typeid(T));
+    return target;
+  }
+
+ private:
+  template <class>
+  friend class Ref;
+
+  detail::Id id_;
+};
+
+template <class T>
+using Refs = std::vector<Ref<T>>;
+
+}  // namespace engine

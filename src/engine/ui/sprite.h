@@ -1,0 +1,46 @@
+// A picture, by name. An empty or unknown name draws nothing.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+class Image;
+
+enum class Fill { None, Horizontal, Vertical, Radial };
+
+// With a size of (0, 0) each picture is drawn at its natural size; any other size stays when the picture changes.
+// A picture with borders is nine-sliced.
+class Sprite : public Widget {
+ public:
+  Sprite() = default;
+  explicit Sprite(std::string_view name, Vec2 fixedSize = {0, 0});
+
+  const std::string& spriteName() const { return spriteName_; }
+  void spriteName(std::string_view name);
+  // Shows decoded pixels, such as a download, in place of a named picture.
+  void image(std::shared_ptr<const Image> image);
+
+  static bool Exists(std::string_view name);
+  Vec2 NaturalSize() const;
+  void UseNaturalSize() { size = NaturalSize(); }
+  Rect Bounds() const override;
+
+  bool keepAspect = false;  // fits the picture inside the size instead of stretching it
+  bool flipX = false;
+  bool flipY = false;
+  bool additive = false;
+  // From the left, from the bottom, or clockwise from the top; inverted, from the other end.
+  Fill fill = Fill::None;
+  float fillAmount = 1;
+  bool fillInverted = false;
+
+ private:
+  std::string spriteName_;
+};
+
+}  // namespace engine
