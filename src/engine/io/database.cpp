@@ -1,0 +1,152 @@
+#include "engine/io/database.h"
+
+#include <sqlite3.h>
+
+#include "engine/io/files.h"
+#include "engine/io/log.h"
+
+namespace engine {
+namespace {
+
+// Some statements are put together from numbers, so the cache needs a bound.
+constexpr size_t kCachedStatements = 256;
+
+[[noreturn]] void Fail(sqlite3* connection, std::string_view doing) {
+  throw DatabaseError(fmt::format("{} ({})", sqlite3_errmsg(connection), doing));
+}
+
+}  // namespace
+
+Statement::~Statement() {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+}
+
+void Statement::Check(int code) const {
+  if (code != SQLITE_OK) Fail(sqlite3_db_handle(statement_), sqlite3_sql(statement_));
+}
+
+void Statement::BindNull() { Check(sqlite3_bind_null(statement_, ++bound_)); }
+void Statement::BindInteger(int64_t value) { Check(sqlite3_bind_int64(statement_, ++bound_, value)); }
+void Statement::BindReal(double value) { Check(sqlite3_bind_double(statement_, ++bound_, value)); }
+
+void Statement::BindText(std::string_view value) {
+  const char* bytes = value.empty() ? "" : value.data();  // A null pointer would bind NULL.
+  Check(sqlite3_bind_text64(statement_, ++bound_, bytes, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+bool Statement::Step() {
+  if (bound_ != sqlite3_bind_parameter_count(statement_)) {
+    throw DatabaseError(fmt::format("too few parameters ({})", sqlite3_sql(statement_)));
+  }
+  const int code = sqlite3_step(statement_);
+  if (code != SQLITE_ROW && code != SQLITE_DONE) Check(code);
+  return code == SQLITE_ROW;
+}
+
+int Statement::ColumnNamed(std::string_view name) const {
+  for (int column = 0, count = sqlite3_column_count(statement_); column < count; ++column) {
+    const std::string_view own = sqlite3_column_name(statement_, column);
+    if (own.size() == name.size() && sqlite3_strnicmp(own.data(), name.data(), static_cast<int>(own.size())) == 0) {
+      return column;
+    }
+  }
+  return -1;
+}
+
+bool Statement::IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+int64_t Statement::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+double Statement::Real(int column) const { return sqlite3_column_double(statement_, column); }
+
+std::string Statement::Text(int column) const {
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string();
+}
+
+void Database::Close::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+void Database::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Database::Database(const std::filesystem::path& file) {
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  sqlite3* connection = nullptr;
+  const int code = sqlite3_open(file.c_str(), &connection);
+  connection_.reset(connection);
+  if (code != SQLITE_OK) Fail(connection, file.string());
+}
+
+Statement Database::Prepare(std::string_view sql) {
+  auto cached = statements_.find(sql);
+  if (cached == statements_.end()) {
+    if (statements_.size() >= kCachedStatements) {
+      std::erase_if(statements_, [](const auto& entry) { return !sqlite3_stmt_busy(entry.second.get()); });
+    }
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+    if (!statement) Fail(connection_.get(), sql);
+    cached = statements_.emplace(sql, std::unique_ptr<sqlite3_stmt, Close>(statement)).first;
+  }
+  return Statement(cached->second.get());
+}
+
+void Database::ExecuteScript(const std::string& sql) {
+  if (sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Fail(connection_.get(), "in a script");
+  }
+}
+
+int Database::Changes() const { return sqlite3_changes(connection_.get()); }
+int64_t Database::LastInsertRowId() const { return sqlite3_last_insert_rowid(connection_.get()); }
+
+bool Database::IsSound() {
+  try {
+    return First<std::string>("PRAGMA quick_check") == "ok";
+  } catch (const DatabaseError&) {
+    // A file that is only locked or unreachable for now must not be taken for a damaged one.
+    const int code = sqlite3_errcode(connection_.get());
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) return false;
+    throw;
+  }
+}
+
+std::string Database::Bytes() const {
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(connection_.get(), "main", &size, 0),
+                                                              sqlite3_free);
+  return bytes ? std::string(reinterpret_cast<const char*>(bytes.get()), size) : std::string();
+}
+
+Transaction::Transaction(Database& database) : database_(database) { database_.Execute("SAVEPOINT work"); }
+
+void Transaction::Commit() {
+  database_.Execute("RELEASE work");
+  committed_ = true;
+}
+
+Transaction::~Transaction() {
+  if (committed_) return;
+  try {
+    database_.ExecuteScript("ROLLBACK TO work; RELEASE work");
+  } catch (const DatabaseError& error) {
+    // After some failures, a full disk for one, SQLite has rolled back by itself.
+    LogWarning("rolling back: {}", error.what());
+  }
+}
+
+std::string BuildDatabaseTemplate(const std::string& sql) {
+  Database database(":memory:");
+  database.ExecuteScript(sql);
+  return database.Bytes();
+}
+
+Database OpenWorkingCopy(const std::filesystem::path& file, std::string_view templateBytes) {
+  std::error_code absent;
+  if (std::filesystem::file_size(file, absent) > 0 && !absent) {
+    if (Database database(file); database.IsSound()) return database;
+    if (!SetAside(file)) throw DatabaseError(fmt::format("{} is damaged", file.string()));
+  }
+  if (!WriteFile(file, templateBytes)) throw DatabaseError(fmt::format("cannot make {}", file.string()));
+  return Database(file);
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/io/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/io/log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path dataFolder;
+
+fs::path FindAssets() {
+  if (const char* named = std::getenv("FELIMOOR_ASSETS")) return named;
+  std::error_code error;
+  const fs::path beside = fs::read_symlink("/proc/self/exe", error).parent_path();
+  for (fs::path folder = beside; folder.has_relative_path(); folder = folder.parent_path()) {
+    if (fs::is_directory(folder / "assets", error)) return folder / "assets";
+  }
+  return beside / "assets";
+}
+
+fs::path& Assets() {
+  static fs::path folder = FindAssets();
+  return folder;
+}
+
+bool WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+// The rename itself lasts only once the folder is on disk.
+void SyncFolder(const fs::path& folder) {
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return;
+  fsync(handle);
+  close(handle);
+}
+
+}  // namespace
+
+void SetDataFolder(const fs::path& folder) { dataFolder = folder; }
+
+const fs::path& DataFolder() {
+  // Code that runs without an app, as in a test, must not write into the working directory.
+  if (dataFolder.empty()) {
+    static const TemporaryFolder scratch;
+    dataFolder = scratch.path();
+  }
+  return dataFolder;
+}
+
+fs::path PersistentFolder() { return DataFolder() / "files"; }
+
+void SetAssetFolder(const fs::path& folder) { Assets() = folder; }
+const fs::path& AssetFolder() { return Assets(); }
+fs::path AssetPath(std::string_view relative) { return Assets() / relative; }
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
+}
+
+std::optional<std::string> ReadAsset(std::string_view relative) { return ReadFile(AssetPath(relative)); }
+
+bool WriteFile(const fs::path& path, std::string_view bytes) {
+  std::error_code ignored;
+  fs::create_directories(path.parent_path(), ignored);
+  const std::string draft = path.string() + ".new";
+  const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const bool written =
+      file >= 0 && WriteAll(file, bytes) && fsync(file) == 0 && rename(draft.c_str(), path.c_str()) == 0;
+  const std::error_code error(errno, std::generic_category());
+  if (file >= 0) close(file);
+  if (!written) {
+    fs::remove(draft, ignored);
+    LogError("cannot write {}: {}", path.string(), error.message());
+    return false;
+  }
+  SyncFolder(path.parent_path());
+  return true;
+}
+
+bool SetAside(const fs::path& path) {
+  std::error_code error;
+  std::string aside = path.string() + ".damaged";
+  for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", path.string(), n);
+  fs::rename(path, aside, error);
+  if (error) {
+    LogError("cannot set the damaged {} aside: {}", path.string(), error.message());
+    return false;
+  }
+  LogWarning("{} is damaged; it is kept as {}", path.string(), aside);
+  return true;
+}
+
+TemporaryFolder::TemporaryFolder() {
+  std::string name = (fs::temp_directory_path() / "felimoor-XXXXXX").string();
+  if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + name);
+  path_ = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+}  // namespace engine
