@@ -9,7 +9,7 @@
 #include <set>
 
 #include "engine/audio/channel.h"
-#include "engine/core/missing.h"
+#include "engine/core/fault.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
 

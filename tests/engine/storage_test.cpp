@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/database.h"
+#include "engine/io/files.h"
+#include "engine/io/log.h"
+#include "engine/io/preferences.h"
+#include "engine/io/settings.h"
+
+namespace engine {
+namespace {
+
+struct Storage : testing::Test {
+  TemporaryFolder folder;
+  std::filesystem::path file = folder.path() / "sub" / "file";
+  LogCapture log;
+};
+
+TEST_F(Storage, AFailedWriteLeavesTheOldFile) {
+  ASSERT_TRUE(WriteFile(file, "old"));
+  std::filesystem::create_directories(file.string() + ".new/blocker");
+  EXPECT_FALSE(WriteFile(file, "new"));
+  EXPECT_EQ(ReadFile(file), "old");
+}
+
+TEST_F(Storage, PreferencesKeepTheirKindsAcrossASave) {
+  Preferences written(file);
+  written.SetInt("int", -3);
+  written.SetFloat("whole float", 1);
+  written.SetFloat("float", 0.1f);
+  written.SetString("text", "ねこ\n");
+  written.SetInt("gone", 1);
+  written.DeleteKey("gone");
+  ASSERT_TRUE(written.Save());
+
+  const Preferences read(file);
+  EXPECT_EQ(read.GetInt("int"), -3);
+  EXPECT_EQ(read.GetFloat("whole float"), 1);
+  EXPECT_EQ(read.GetFloat("float"), 0.1f);
+  EXPECT_EQ(read.GetString("text"), "ねこ\n");
+  EXPECT_EQ(read.GetInt("text", 7), 7);
+  EXPECT_FALSE(read.HasKey("gone"));
+}
+
+TEST_F(Storage, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
+  for (const char* damaged : {"{\"a\": 1", "[2]"}) {
+    WriteFile(file, damaged);
+    EXPECT_FALSE(Preferences(file).HasKey("a"));
+  }
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{\"a\": 1");
+  EXPECT_EQ(ReadFile(file.string() + ".damaged-2"), "[2]");
+}
+
+TEST_F(Storage, SettingsAreHeldToTheirDefaults) {
+  WriteFile(file, "[window]\nheight_share = 1\n[device]\ncountry = 'JP'");
+  settings::Load(file);
+  EXPECT_EQ(settings::Number("window.height_share"), 1);
+  EXPECT_EQ(settings::Text("device.country"), "JP");
+  settings::Set("window.height_share", "0.5");
+  EXPECT_EQ(settings::Number("window.height_share"), 0.5);
+
+  for (const char* bad : {"[window", "[window]\nheigth_share = 1", "[device]\ncountry = 1", "device = 1"}) {
+    WriteFile(file, bad);
+    EXPECT_THROW(settings::Load(file), settings::SettingsError) << bad;
+  }
+  settings::Reset();
+  EXPECT_EQ(settings::Text("device.country"), "");
+}
+
+struct Cat {
+  int Id = 0;
+  std::string name = "unnamed";
+  std::optional<std::string> note;
+  int notStored = 9;
+  RECORD_FIELDS(Id, name, note, notStored)
+};
+
+const std::string kSchema = "CREATE TABLE cat(id INTEGER PRIMARY KEY, name TEXT, note TEXT)";
+
+TEST_F(Storage, RowsAreFilledByColumnNameAndValuesAreBound) {
+  Database db(":memory:");
+  db.ExecuteScript(kSchema);
+  db.Execute("INSERT INTO cat VALUES(?, ?, ?)", 1, "'); DROP TABLE cat; --", std::string_view());
+  db.Execute("INSERT INTO cat VALUES(?, ?, ?)", 2, std::nullopt, std::optional<std::string>());
+  EXPECT_THAT(db.Query<Cat>("SELECT note, name, id FROM cat"),
+              testing::ElementsAre(testing::FieldsAre(1, "'); DROP TABLE cat; --", "", 9),
+                                   testing::FieldsAre(2, "unnamed", std::nullopt, 9)));
+  EXPECT_FALSE(db.First<Cat>("SELECT * FROM cat WHERE id = ?", 3));
+  EXPECT_THROW(db.Execute("DELETE FROM cat WHERE id = ?"), DatabaseError);
+}
+
+TEST_F(Storage, AFailedStatementUndoesItsTransactionOnly) {
+  Database db(file);
+  db.ExecuteScript(kSchema);
+  Transaction outer(db);
+  db.Execute("INSERT INTO cat(id) VALUES(1)");
+  const auto clash = [&] {
+    Transaction inner(db);
+    db.Execute("INSERT INTO cat(id) VALUES(2)");
+    db.Execute("INSERT INTO cat(id) VALUES(1)");
+    inner.Commit();
+  };
+  EXPECT_THROW(clash(), DatabaseError);
+  outer.Commit();
+  EXPECT_THAT(Database(file).Query<int>("SELECT id FROM cat"), testing::ElementsAre(1));
+}
+
+TEST_F(Storage, AWorkingCopyIsKeptWhileSoundAndSetAsideWhenDamaged) {
+  const std::string bytes = BuildDatabaseTemplate(kSchema);
+  EXPECT_EQ(bytes, BuildDatabaseTemplate(kSchema));
+  OpenWorkingCopy(file, bytes).Execute("INSERT INTO cat(id) VALUES(1)");
+  EXPECT_EQ(OpenWorkingCopy(file, bytes).First<int>("SELECT count(*) FROM cat"), 1);
+
+  for (const std::string& damaged : {std::string(5000, 'x'), ReadFile(file)->substr(0, 4096)}) {
+    WriteFile(file, damaged);
+    EXPECT_EQ(OpenWorkingCopy(file, bytes).First<int>("SELECT count(*) FROM cat"), 0);
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), damaged);
+    std::filesystem::remove(file.string() + ".damaged");
+  }
+}
+
+}  // namespace
+}  // namespace engine
