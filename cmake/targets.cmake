@@ -19,6 +19,7 @@ function(felimoor_header name)
 endfunction()
 felimoor_header(precompiled)
 felimoor_header(precompiled_tests <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
 
 # Every .cpp under the folders, less a main.cpp, which belongs to a program.
 function(felimoor_sources result)
