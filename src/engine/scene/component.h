@@ -73,11 +73,14 @@ class Component : public Object {
 
   // Brings the hooks into line with the node's activity and the enabled flag.
   void Refresh();
+  // Runs the last hooks.
+  void Finish();
 
   Node* node_ = nullptr;
   const detail::ComponentType* type_ = nullptr;
   std::uint64_t order_ = 0;
   bool enabled_ = true;
+  bool creating_ = false;
   bool created_ = false;
   bool started_ = false;
   bool running_ = false;

@@ -121,6 +121,7 @@ class Node final : public Object {
   Node& Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
   Node& SceneRoot();
+  void RequireAlive() const;
   void UpdateActivity();
   void RefreshActivity();
   bool Deliver(Message message);

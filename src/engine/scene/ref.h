@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -38,6 +39,8 @@ inline Id Translate(Id id) {
 }
 
 Id AllotId();
+void ReleaseId(Id id);
+std::string TypeName(const std::type_info& type);
 [[noreturn]] void ThrowNullRef(const std::type_info& type);
 
 }  // namespace detail

@@ -1,0 +1,70 @@
+#include "engine/scene/ref.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace detail {
+namespace {
+
+Slot noObjects[1];
+
+struct Table {
+  std::vector<Slot> slots{1};
+  std::vector<std::uint32_t> free;
+};
+
+// Never destroyed: objects and Refs in static storage may outlive any other static.
+Table& table() {
+  static auto* const instance = new Table;
+  return *instance;
+}
+
+}  // namespace
+
+constinit Slot* slots = noObjects;
+
+Id AllotId() {
+  Table& t = table();
+  if (t.free.empty()) {
+    t.free.push_back(static_cast<std::uint32_t>(t.slots.size()));
+    t.slots.emplace_back();
+    slots = t.slots.data();
+  }
+  const std::uint32_t slot = t.free.back();
+  t.free.pop_back();
+  return {slot, slots[slot].generation};
+}
+
+void ReleaseId(Id id) {
+  if (slots[id.slot].generation != id.generation) return;
+  slots[id.slot] = {.generation = id.generation + 1};
+  table().free.push_back(id.slot);
+}
+
+std::string TypeName(const std::type_info& type) {
+  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                         &std::free);
+  return name ? name.get() : type.name();
+}
+
+void ThrowNullRef(const std::type_info& type) {
+  throw std::logic_error("unset or destroyed reference to " + TypeName(type));
+}
+
+}  // namespace detail
+
+Object::Object() : id_(detail::AllotId()) { detail::slots[id_.slot].object = this; }
+
+Object::Object(const Object& original) : id_(detail::Translate(original.id_)) {
+  if (id_.slot == original.id_.slot) id_ = detail::AllotId();
+  detail::slots[id_.slot].object = this;
+}
+
+void Object::Retire() { detail::ReleaseId(id_); }
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+// Keeps the lists behind the frame: who is due to start, who takes a turn in which phase, which routines run and what
+// is waiting to be destroyed. Private to the scene graph.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Scheduler {
+ public:
+  enum class Phase { FixedStep, Frame, LateFrame, EndOfFrame };
+
+  static Scheduler& Get();
+  static std::unique_ptr<Node> NewRoot(std::string name);
+  // Into the order of building, less the destroyed ones.
+  static void SortByOrder(Refs<Component>& components);
+  // Runs one of a component's hooks; an exception is reported with the component's name.
+  static void Invoke(Component& component, void (Component::*hook)());
+
+  // Takes a new component into the frame; Wake then creates it, now or when the building is over.
+  void Enlist(Component& component);
+  void Wake(const Refs<Component>& components);
+  bool building() const { return buildDepth_ > 0; }
+  void BeginBuild() { ++buildDepth_; }
+  void EndBuild();
+
+  void QueueStart(Component& component) { unstarted_.emplace_back(component); }
+  void RunStarts();
+  void RunPhase(Phase phase);
+  void Broadcast(const std::vector<Node*>& roots, void (Component::*hook)());
+
+  void StartRoutine(Component& host, Routine routine);
+  void StopRoutines(const Component& host);
+  void StepRoutines(bool endOfFrame);
+
+  void Doom(Node& node, float delaySeconds);
+  void Doom(Component& component) { doomedComponents_.emplace_back(component); }
+  // Memory is freed only between frames, since a destroyed object's code may still be on the stack.
+  void Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
+  void FinishFrame();
+
+ private:
+  struct RunningRoutine {
+    const Component* host;  // null once stopped
+    Routine routine;
+  };
+  struct DoomedNode {
+    Ref<Node> node;
+    double time;
+  };
+
+  std::array<std::vector<Component*>, 4> phases_;
+  Refs<Component> sleeping_;
+  Refs<Component> unstarted_;
+  std::vector<std::unique_ptr<RunningRoutine>> routines_;
+  std::vector<DoomedNode> doomedNodes_;
+  Refs<Component> doomedComponents_;
+  std::vector<std::unique_ptr<Object>> graveyard_;
+  std::uint64_t nextOrder_ = 0;
+  int buildDepth_ = 0;
+};
+
+}  // namespace engine

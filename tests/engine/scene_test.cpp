@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/fault.h"
+#include "engine/engine.h"
+#include "engine/io/log.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> trace;
+std::vector<std::string> Take() { return std::exchange(trace, {}); }
+
+class Probe : public Component {
+ public:
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnStart() override { Note("start"); }
+  void OnFrame() override { Note("frame"); }
+  void OnLateFrame() override { Note("late"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+  void Receive(Message& message) override { ENGINE_ANSWER(message, Plain, Either, Number); }
+
+  void Plain() { Note("plain"); }
+  void Either() { Note("none"); }
+  void Either(const std::string& text) { Note("text " + text); }
+  void Number(int value) { Note(std::to_string(value)); }
+
+  void Note(const std::string& what) {
+    trace.push_back(node().name + " " + what);
+    if (const auto action = actions.find(what); action != actions.end()) action->second();
+  }
+
+  std::map<std::string, Action> actions;
+  Ref<Node> inside, outside;
+};
+
+class Scene : public testing::Test {
+  void TearDown() override {
+    world::Clear();
+    trace.clear();
+  }
+};
+
+TEST_F(Scene, IsBuiltWholeThenCreatedThenStartedInTheOrderOfBuilding) {
+  world::RegisterScene("One", [](Node& root) {
+    Node& first = root.AddChild("b");
+    root.AddChild("a").Add<Probe>();
+    first.Add<Probe>();
+    Node& hidden = root.AddChild("hidden");
+    hidden.Add<Probe>();
+    hidden.SetActive(false);
+    trace.push_back("built");
+  });
+  world::LoadScene("One");
+  world::Step();
+  EXPECT_THAT(Take(), ElementsAre("built", "a create", "a enable", "b create", "b enable", "a start", "b start",
+                                  "a frame", "b frame", "a late", "b late"));
+}
+
+TEST_F(Scene, HeldReloadEndsTheOldSceneFirstAndSparesWhatIsKept) {
+  world::RegisterScene("One", [](Node& root) { root.AddChild("a").Add<Probe>().enabled(false); });
+  world::RegisterScene("Extra", [](Node& root) { root.AddChild("extra"); });
+  world::LoadScene("One");
+  world::AddScene("Extra");
+  world::Step();
+  EXPECT_EQ(world::ActiveSceneName(), "One");
+  const Ref<Node> extra = world::Find("extra"), kept = world::NewNode("kept");
+  kept->KeepAcrossScenes();
+  Take();
+
+  const auto load = world::LoadScene("One");
+  load->allowActivation = false;
+  world::Step();
+  EXPECT_TRUE(extra && !load->done);
+  load->allowActivation = true;
+  world::Step();
+  EXPECT_THAT(Take(), ElementsAre("a destroy", "a create"));
+  EXPECT_TRUE(load->done && kept && !extra);
+}
+
+TEST_F(Scene, HidingItselfWhenCreatedPutsOffTheStart) {
+  Ref<Node> node = world::NewNode("a");
+  {
+    const BuildScope building;
+    node->Add<Probe>().actions["create"] = [node] { node->SetActive(false); };
+    node->AddChild("child").Add<Probe>();
+  }
+  world::Step();
+  EXPECT_THAT(Take(), ElementsAre("a create"));
+  node->SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("a enable", "child create", "child enable"));
+  node->SetActive(false);
+  EXPECT_TRUE(node->Child(0).activeSelf() && !node->Child(0).activeInHierarchy());
+}
+
+TEST_F(Scene, DestructionWaitsForTheFramesEndUnlessAskedForAtOnce) {
+  Ref<Probe> late = world::NewNode("a").Add<Probe>(), now = world::NewNode("b").Add<Probe>();
+  late->actions["frame"] = [late] { late->node().Destroy(); };
+  now->actions["frame"] = [now] { now->DestroyNow(); };
+  Take();
+  world::Step();
+  EXPECT_THAT(Take(), ElementsAre("a start", "b start", "a frame", "b frame", "b disable", "b destroy", "a late",
+                                  "a disable", "a destroy"));
+  world::NewNode("reuses the ids").Add<Probe>();
+  EXPECT_FALSE(late || now);
+  EXPECT_NE(world::Find("b"), nullptr);
+}
+
+TEST_F(Scene, ACopyPointsIntoItselfEvenFromCallbacks) {
+  Node& original = world::NewNode("a");
+  Probe& probe = original.Add<Probe>();
+  probe.inside = original.AddChild("child");
+  probe.outside = world::NewNode("elsewhere");
+  probe.actions["plain"] = [child = probe.inside] { child->name = "touched"; };
+  Take();
+
+  Node& copy = original.Copy();
+  EXPECT_THAT(Take(), ElementsAre("a create", "a enable"));
+  EXPECT_EQ(copy.Get<Probe>()->inside.get(), &copy.Child(0));
+  EXPECT_EQ(copy.Get<Probe>()->outside.get(), probe.outside.get());
+  copy.Send("Plain");
+  EXPECT_EQ(copy.Child(0).name, "touched");
+  EXPECT_EQ(probe.inside->name, "child");
+}
+
+TEST_F(Scene, MessagesPickTheFittingHandlerAndSkipHiddenNodes) {
+  Node& node = world::NewNode("a");
+  node.Add<Probe>().enabled(false);
+  Take();
+  node.Send("Plain", "ignored");
+  node.Send("Either");
+  node.Send("Either", "x");
+  node.SendValue("Number", 7);
+  EXPECT_FALSE(node.Send("Misspelt"));
+  EXPECT_THAT(Take(), ElementsAre("a plain", "a none", "a text x", "a 7"));
+
+  node.SetActive(false);
+  EXPECT_FALSE(node.Send("Plain"));
+  EXPECT_TRUE(node.Answers("Plain") && !node.Answers("Misspelt"));
+  EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(Scene, AnExceptionEndsOneCallAndIsReported) {
+  const LogCapture log;
+  world::NewNode("a").Add<Probe>().actions["frame"] = [] { Ref<Node>()->SetActive(true); };
+  world::NewNode("b").Add<Probe>();
+  world::Step();
+  EXPECT_THAT(Take(), testing::Contains("b frame"));
+  EXPECT_THAT(TakeFault(), HasSubstr("Probe on \"a\""));
+}
+
+Routine Inner() {
+  co_await Seconds(0.05f);
+  trace.push_back("inner");
+}
+
+Routine Outer() {
+  trace.push_back("first");
+  co_await Inner();
+  co_await EndOfFrame();
+  trace.push_back("end");
+  co_await NextFrame();
+  trace.push_back("never");
+}
+
+TEST_F(Scene, ARoutineBeginsInsideTheCallAndDiesWithItsHost) {
+  Component& host = world::NewNode("a").Add<Component>();
+  host.Run(Outer());
+  world::Step();
+  world::Step();
+  EXPECT_THAT(Take(), ElementsAre("first"));
+  world::Step();
+  EXPECT_THAT(Take(), ElementsAre("inner", "end"));
+  host.node().DestroyNow();
+  world::Step();
+  EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(Scene, ReparentingCanKeepTheWorldPlacement) {
+  Node& parent = world::NewNode("parent");
+  parent.localPosition = {10, 0, -1};
+  parent.localScale = Vec3(2);
+  parent.localAngles.z = 90;
+  Node& child = parent.AddChild("child", {5, 0}, -1);
+  EXPECT_NEAR(glm::distance(child.position(), Vec3(10, 10, -2)), 0, 1e-4);
+  child.SetParent(nullptr, Keep::World);
+  child.SetParent(&parent, Keep::World);
+  EXPECT_NEAR(glm::distance(child.localPosition, Vec3(5, 0, -1)), 0, 1e-4);
+  EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+TEST(DateTime, ParsesFormatsAndRefusesWhatIsNoDate) {
+  const DateTime leapDay = *DateTime::Parse("2024-02-29T23:59:58");
+  EXPECT_EQ(leapDay.ToTicks(), UnixEpoch + 1'709'251'198 * TicksPerSecond);
+  EXPECT_EQ(leapDay.Weekday(), 4);
+  EXPECT_EQ(DateTime::FromTicks(leapDay.ToTicks() + 2 * TicksPerSecond).Format(), "2024-03-01 00:00:00");
+  for (const char* text : {"", "2023-02-29", "2024-01", "2024-01-01 24:00:00", "2024-01-01x", "2024-257-01"}) {
+    EXPECT_FALSE(DateTime::Parse(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace engine
