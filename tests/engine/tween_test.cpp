@@ -76,7 +76,7 @@ TEST_F(Tweens, APathRunsFromThePresentPlaceAtAnEvenPace) {
 
 TEST(Easing, MatchesKnownValues) {
   const std::tuple<Ease, float, float> cases[] = {
-      {Ease::OutExpo, 0.5f, 0.96875f}, {Ease::OutBack, 0.5f, 1.0877f},      {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::OutExpo, 0.5f, 0.96875f}, {Ease::OutBack, 0.5f, 1.0877f},     {Ease::OutBounce, 0.5f, 0.765625f},
       {Ease::InCirc, 0.6f, 0.2f},      {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::OutElastic, 0.5f, 1.015625f}};
   for (const auto& [ease, t, value] : cases) EXPECT_NEAR(Eased(ease, t), value, 1e-3) << static_cast<int>(ease);
 }

@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "engine/art/missing.h"
 #include "engine/art/utf8.h"
+#include "engine/core/fault.h"
 
 namespace engine {
 namespace {

@@ -45,7 +45,8 @@ Vec3 Node::position() const {
 }
 
 void Node::position(Vec3 world) {
-  localPosition = parent_ ? Vec3(parent_->LocalToWorld().Inverse() * Vec2(world), world.z - parent_->position().z) : world;
+  localPosition =
+      parent_ ? Vec3(parent_->LocalToWorld().Inverse() * Vec2(world), world.z - parent_->position().z) : world;
 }
 
 Vec3 Node::angles() const { return parent_ ? parent_->angles() + localAngles : localAngles; }
@@ -126,7 +127,9 @@ void Node::KeepAcrossScenes() {
   if (Node* lasting = world::Roots().front(); &SceneRoot() != lasting) SetParent(lasting, Keep::World);
 }
 
-bool Node::IsInside(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->IsInside(ancestor)); }
+bool Node::IsInside(const Node& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->IsInside(ancestor));
+}
 
 Refs<Node> Node::Children() const {
   Refs<Node> children;
@@ -138,7 +141,8 @@ Node* Node::FindChild(std::string_view path) const {
   const std::size_t slash = path.find('/');
   for (const auto& child : children_) {
     if (child->name != path.substr(0, slash)) continue;
-    if (Node* found = slash == std::string_view::npos ? child.get() : child->FindChild(path.substr(slash + 1))) return found;
+    if (Node* found = slash == std::string_view::npos ? child.get() : child->FindChild(path.substr(slash + 1)))
+      return found;
   }
   return nullptr;
 }

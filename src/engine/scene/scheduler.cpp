@@ -25,8 +25,8 @@ void Scheduler::Invoke(Component& component, void (Component::*hook)()) {
   try {
     (component.*hook)();
   } catch (const std::exception& error) {
-    ReportFault(fmt::format("exception in {} on \"{}\": {}", detail::TypeName(typeid(component)),
-                            component.node().name, error.what()));
+    ReportFault(fmt::format("exception in {} on \"{}\": {}", detail::TypeName(typeid(component)), component.node().name,
+                            error.what()));
   } catch (...) {
     ReportCurrentException();
   }

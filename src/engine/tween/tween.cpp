@@ -59,7 +59,8 @@ std::vector<Vec3> EvenPath(const std::vector<Vec3>& points) {
     const Vec3 a = i > 0 ? points[i - 1] : 2.0f * b - c, d = i + 1 < last ? points[i + 2] : 2.0f * c - b;
     for (int sample = 1; sample <= SamplesPerSpan; ++sample) {
       const float t = static_cast<float>(sample) / SamplesPerSpan;
-      const Vec3 point = b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+      const Vec3 point =
+          b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
       distances.push_back(distances.back() + glm::distance(samples.back(), point));
       samples.push_back(point);
     }
@@ -139,7 +140,9 @@ bool Matches(const Tween& tween, const Node* node, std::optional<Kind> kind) {
 
 void MoveTo(Target node, Axes to, Options options) { Add(node, Kind::Move, Goal::Absolute, to, std::move(options)); }
 void MoveFrom(Target node, Axes from, Options options) { AddFrom(node, Kind::Move, from, std::move(options)); }
-void MoveBy(Target node, Axes amount, Options options) { Add(node, Kind::Move, Goal::Added, amount, std::move(options)); }
+void MoveBy(Target node, Axes amount, Options options) {
+  Add(node, Kind::Move, Goal::Added, amount, std::move(options));
+}
 
 void MoveAlong(Target node, std::vector<Vec3> path, Options options) {
   if (path.empty()) return MoveBy(node, Vec3(0), std::move(options));
@@ -149,10 +152,16 @@ void MoveAlong(Target node, std::vector<Vec3> path, Options options) {
 
 void ScaleTo(Target node, Axes to, Options options) { Add(node, Kind::Scale, Goal::Absolute, to, std::move(options)); }
 void ScaleFrom(Target node, Axes from, Options options) { AddFrom(node, Kind::Scale, from, std::move(options)); }
-void ScaleBy(Target node, Axes factor, Options options) { Add(node, Kind::Scale, Goal::Multiplied, factor, std::move(options)); }
-void RotateTo(Target node, Axes to, Options options) { Add(node, Kind::Rotate, Goal::Absolute, to, std::move(options)); }
+void ScaleBy(Target node, Axes factor, Options options) {
+  Add(node, Kind::Scale, Goal::Multiplied, factor, std::move(options));
+}
+void RotateTo(Target node, Axes to, Options options) {
+  Add(node, Kind::Rotate, Goal::Absolute, to, std::move(options));
+}
 void RotateFrom(Target node, Axes from, Options options) { AddFrom(node, Kind::Rotate, from, std::move(options)); }
-void RotateBy(Target node, Axes amount, Options options) { Add(node, Kind::Rotate, Goal::Added, amount, std::move(options)); }
+void RotateBy(Target node, Axes amount, Options options) {
+  Add(node, Kind::Rotate, Goal::Added, amount, std::move(options));
+}
 
 void Stop(Target target, std::optional<Kind> kind) {
   const Node* node = target.node;
