@@ -20,6 +20,7 @@ EDGE_ROOM = 210  # the bars and half an icon, at the opening zoom of 1.3
 SHORE_ROOM = 12
 
 TRAIL_STAGES, TRAIL_SIZE, TRAIL_ICON_SCALE = 10, (480, 560), 0.8  # as in _trail.svg
+TRAIL_LIFT = 110  # keeps the first icon above the bottom buttons
 
 HEADER = """\
 # Where the stage icons stand on each map scene. Written by tools/maps/lay_routes.py from the roads of the art.
@@ -84,7 +85,7 @@ def lay_world(scene, chart):
 
 def lay_trail(scene, chart):
     width, height = TRAIL_SIZE
-    road = [(x - width / 2, height / 2 - y) for x, y in curve(chart["road"]) if 0 <= y <= height]
+    road = [(x - width / 2, height / 2 - y) for x, y in curve(chart["road"]) if 0 <= y + TRAIL_LIFT <= height]
     # The last stop is the first icon of the next block.
     return table(scene, TRAIL_SIZE, TRAIL_ICON_SCALE, spread(road, TRAIL_STAGES + 1)[:-1])
 
