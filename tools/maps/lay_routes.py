@@ -15,11 +15,11 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 STAGES = 50
 SIZE, CENTRE, CHART_SCALE = (875, 1400), (480, 810), 5 / 6  # as in _world.svg
 ICON_SCALE = 0.7
-ICON_ROOM = 100  # an icon with its stars, in its own units
+ICON_ROOM = 98  # an icon with its stars, in its own units
 EDGE_ROOM = 210  # the bars and half an icon, at the opening zoom of 1.3
 SHORE_ROOM = 12
 
-TRAIL_STAGES, TRAIL_SIZE, TRAIL_ICON_SCALE = 10, (480, 560), 0.8  # as in _trail.svg
+TRAIL_STAGES, TRAIL_SIZE = 10, (480, 560)  # as in _trail.svg
 TRAIL_LIFT = 110  # keeps the first icon above the bottom buttons
 
 HEADER = """\
@@ -87,7 +87,7 @@ def lay_trail(scene, chart):
     width, height = TRAIL_SIZE
     road = [(x - width / 2, height / 2 - y) for x, y in curve(chart["road"]) if 0 <= y + TRAIL_LIFT <= height]
     # The last stop is the first icon of the next block.
-    return table(scene, TRAIL_SIZE, TRAIL_ICON_SCALE, spread(road, TRAIL_STAGES + 1)[:-1])
+    return table(scene, TRAIL_SIZE, 1.0, spread(road, TRAIL_STAGES + 1)[:-1])
 
 
 def main():
