@@ -68,6 +68,11 @@ void SetAssetFolder(const fs::path& folder) { Assets() = folder; }
 const fs::path& AssetFolder() { return Assets(); }
 fs::path AssetPath(std::string_view relative) { return Assets() / relative; }
 
+void RequireAssets() {
+  std::error_code error;
+  if (!fs::is_directory(Assets(), error)) throw std::runtime_error("the asset folder is missing: " + Assets().string());
+}
+
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return std::nullopt;

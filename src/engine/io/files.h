@@ -18,6 +18,8 @@ std::filesystem::path PersistentFolder();
 void SetAssetFolder(const std::filesystem::path& folder);
 const std::filesystem::path& AssetFolder();
 std::filesystem::path AssetPath(std::string_view relative);
+// Throws when the folder is not there.
+void RequireAssets();
 
 // The whole file as bytes; absent when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);

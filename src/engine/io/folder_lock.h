@@ -1,0 +1,20 @@
+// Keeps a second copy of a program out of a data folder. The system lets go when the process ends, however it ends.
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+class FolderLock {
+ public:
+  // Makes the folder if need be. Throws when it cannot be written to, or is in use.
+  explicit FolderLock(const std::filesystem::path& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int handle_;
+};
+
+}  // namespace engine

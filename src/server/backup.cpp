@@ -1,0 +1,177 @@
+// The join upload, the room upload and the restore.
+#include "server/backup.h"
+
+#include <fmt/format.h>
+
+#include "engine/text/number.h"
+#include "engine/text/strings.h"
+#include "server/accounts.h"
+#include "server/routes.h"
+
+namespace server {
+namespace {
+
+using engine::Json;
+
+constexpr char kTables[] = R"(
+CREATE TABLE IF NOT EXISTS backup(
+  user_id INTEGER NOT NULL REFERENCES account ON DELETE CASCADE, copy TEXT NOT NULL, field TEXT NOT NULL,
+  value TEXT NOT NULL, PRIMARY KEY(user_id, copy, field));
+)";
+
+constexpr std::string_view kBelongings = "belongings";
+constexpr std::string_view kRoom = "room";
+constexpr size_t kLongestField = 100'000;
+
+struct Furniture {
+  std::string_view field;
+  std::string_view restorePrefix;
+  bool placeable;  // Its text then starts with x, y and f.
+  bool shownToVisitors;
+};
+
+constexpr Furniture kFurniture[] = {
+    {"house", "h1", true, true},    {"bowl", "b1", true, true},      {"trimmer", "t1", true, true},
+    {"floor", "f1", false, true},   {"curtain", "ct1", false, true}, {"food", "fd1", false, true},
+    {"wall", "w1", false, true},    {"window", "wd1", false, true},  {"mat", "m1", true, true},
+    {"dangle", "d1", true, true},   {"toy", "to1", false, true},     {"ball", "ba1", true, false},
+    {"stand", "st1", true, false},  {"sofa", "so1", true, false},    {"slider", "sl1", true, false},
+};
+
+constexpr std::string_view kDressFields[] = {"h", "c", "f", "t"};
+
+struct StoredField {
+  std::string field, value;
+  RECORD_FIELDS(field, value)
+};
+
+Fields Load(Request& request, int userId, std::string_view copy) {
+  Fields fields;
+  for (auto& row : request.db.Query<StoredField>("SELECT * FROM backup WHERE user_id = ? AND copy = ?", userId, copy)) {
+    fields.emplace(std::move(row.field), std::move(row.value));
+  }
+  return fields;
+}
+
+// An upload is the whole copy: what it leaves out, the player no longer has.
+void Store(Request& request, int userId, std::string_view copy, const Fields& fields) {
+  request.db.Execute("DELETE FROM backup WHERE user_id = ? AND copy = ?", userId, copy);
+  for (const auto& [field, value] : fields) {
+    request.db.Execute("INSERT INTO backup VALUES(?, ?, ?, ?)", userId, copy, field, value);
+  }
+}
+
+// Each record is the name and seven numbers.
+Json RestoredCats(std::string_view text) {
+  constexpr std::string_view kKeys[] = {"st01", "st02", "st03", "st04", "st05", "no", "useFlag"};
+  Json cats = Json::Array();
+  for (const std::string& record : engine::Split(text, "&")) {
+    if (record.empty()) continue;
+    const size_t nameEnd = record.find('_');
+    const auto numbers = nameEnd == std::string::npos ? std::vector<int>() : Numbers(record.substr(nameEnd + 1));
+    if (numbers.size() != std::size(kKeys)) Refuse(Status::BadRequest, "a cat is malformed");
+    Json cat = Json::Object({{"name", record.substr(0, nameEnd)}});
+    for (size_t i = 0; i < numbers.size(); ++i) cat.Set(kKeys[i], numbers[i]);
+    cats.Append(std::move(cat));
+  }
+  return cats;
+}
+
+void RestoreFurniture(Json& reply, const Furniture& kind, std::string_view text) {
+  std::vector<int> numbers = Numbers(text);
+  const std::string_view position = kind.placeable ? "xyf" : "";
+  if (numbers.size() < position.size()) Refuse(Status::BadRequest, "a position is malformed");
+  for (size_t i = 0; i < position.size(); ++i) reply.Set(fmt::format("{}{}", kind.restorePrefix, position[i]), numbers[i]);
+  numbers.erase(numbers.begin(), numbers.begin() + std::ssize(position));
+  reply.Set(fmt::format("{}Array", kind.restorePrefix), numbers);
+}
+
+// The belongings in the shape of the restore reply; refuses what is malformed.
+Json Restored(const Fields& fields) {
+  Json reply = Json::Object();
+  if (const auto cats = fields.find("cat_state"); cats != fields.end()) reply.Set("userCats", RestoredCats(cats->second));
+  for (const Furniture& kind : kFurniture) {
+    if (const auto text = fields.find(kind.field); text != fields.end()) RestoreFurniture(reply, kind, text->second);
+  }
+  Json dress;
+  for (const std::string_view part : kDressFields) {
+    if (const auto text = fields.find(part); text != fields.end()) {
+      Numbers(text->second);
+      dress.Set(part, text->second);
+    }
+  }
+  reply.Set("dress", std::move(dress));
+  const auto sale = fields.find("sale");
+  const std::string sales = sale == fields.end() ? "" : sale->second;
+  for (const std::string& record : engine::Split(sales, "&")) Numbers(record);
+  reply.Set("sale", sales);
+  return reply;
+}
+
+Reply UpdateJoinStatus(Request& request) {
+  const Account account = Caller(request);
+  if (CallerMustReload(request)) Refuse(Status::Conflict, "this device must reload first");
+  Fields fields;
+  const auto take = [&](std::string_view name) {
+    if (request.Has(name)) fields.emplace(name, request.Text(name, kLongestField));
+  };
+  take("cat_state");
+  take("sale");
+  for (const Furniture& kind : kFurniture) take(kind.field);
+  for (const std::string_view part : kDressFields) take(part);
+  if (fields.empty()) Refuse(Status::BadRequest, "nothing was sent");
+  Restored(fields);  // Only what can be given back is kept.
+  Store(request, account.user_id, kBelongings, fields);
+  request.db.Execute("UPDATE account SET user_achieve = ? WHERE user_id = ?",
+                     request.TextOf("user_achieve", "0123456789"), account.user_id);
+  return Done();
+}
+
+Reply UpdateRoom(Request& request) {
+  const Account account = Caller(request);
+  if (CallerMustReload(request)) Refuse(Status::Conflict, "this device must reload first");
+  Fields fields{{"cats", request.Text("cats", kLongestField)}};
+  for (const Furniture& kind : kFurniture) {
+    if (kind.shownToVisitors) fields.emplace(kind.field, request.Text(kind.field));
+  }
+  for (const auto& [field, text] : fields) Numbers(text);
+  Store(request, account.user_id, kRoom, fields);
+  return Done();
+}
+
+Reply LoadUserStatusJoin(Request& request) {
+  const auto account = FindCaller(request);
+  if (!account) return Json::Object({{"status", false}, {"eof", true}});
+  return Restored(Belongings(request, account->user_id))
+      .Set("userAchieve", account->user_achieve)
+      .Set("userEvent", account->user_event)
+      .Set("userDifficult", account->user_difficult)
+      .Set("userItems", account->user_items)
+      .Set("status", true)
+      .Set("eof", true);
+}
+
+}  // namespace
+
+Fields Belongings(Request& request, int userId) { return Load(request, userId, kBelongings); }
+Fields RoomCopy(Request& request, int userId) { return Load(request, userId, kRoom); }
+
+std::vector<int> Numbers(std::string_view text) {
+  std::vector<int> numbers;
+  if (text.empty()) return numbers;
+  for (const std::string& piece : engine::Split(text, "_")) {
+    const auto number = engine::ParseInt(piece);
+    if (!number) Refuse(Status::BadRequest, "a list of numbers is malformed");
+    numbers.push_back(*number);
+  }
+  return numbers;
+}
+
+void AddBackupPaths(Routes& routes) {
+  routes.Tables(kTables);
+  routes.On("/user/updateJoinStatus", UpdateJoinStatus);
+  routes.On("/friend/updateUserOuchiInfo", UpdateRoom);
+  routes.On("/user/loadUserStatusJoin", LoadUserStatusJoin);
+}
+
+}  // namespace server

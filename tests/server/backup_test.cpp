@@ -1,0 +1,120 @@
+#include "server/server_test.h"
+
+namespace server {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kStatus[] = "/user/updateUserStatus";
+constexpr char kJoin[] = "/user/updateJoinStatus";
+constexpr char kRestore[] = "/user/loadUserStatusJoin";
+
+engine::HttpForm JoinForm(const std::string& key) {
+  return {{"device_id", key}, {"cat_state", "タマ_10_4_0_100_0_1_0&_0_0_1_95_60_7_-3"},
+          {"house", "-20_35_1_0_1_-1"}, {"wall", "1_0"}, {"sale", "3_0_1_5_6_0_0_0_0_0"},
+          {"h", "0_2_-1"}, {"user_achieve", "3213"}};
+}
+
+TEST_F(ServerTest, AnEmptyKeyRegistersOnceAndTheKeyIsNotStored) {
+  EXPECT_EQ(PostForText(kRestore, {{"device_id", ""}}), R"({"status":false,"eof":true})");
+  const auto first = Post(kStatus, With(StatusForm(""), {{"user_name", "みけ"}, {"icon_id", "4"}}));
+  const auto key = first["deviceId"].As<std::string>();
+  const auto second = Post(kStatus, StatusForm(key));
+
+  EXPECT_EQ(first["isFirst"].As<int>(), 1);
+  EXPECT_EQ(second["isFirst"].As(-1), 0);
+  EXPECT_EQ(second["user_id"].As<int>(), first["user_id"].As(-1));
+  EXPECT_EQ(second["user_name"].As<std::string>(), "みけ");
+  EXPECT_EQ(Database().First<int>("SELECT icon_id FROM account"), 4);
+  EXPECT_NE(Register(), key);
+  Post("/history/insertUserAction", {{"device_id", key}, {"action_category", "9"}});
+  EXPECT_EQ(Database().Bytes().find(key), std::string::npos);
+}
+
+TEST_F(ServerTest, AProfileFromAnotherServerKeepsItsKeyAndId) {
+  const auto here = Post(kStatus, StatusForm(""));
+  const engine::TemporaryFolder elsewhere;
+  const Reply reply =
+      Service(elsewhere.path()).Handle(kStatus, engine::EncodeForm(StatusForm(here["deviceId"].As<std::string>())));
+  const auto there = engine::JsonView::Parse(reply.body).value();
+  EXPECT_EQ(there["resistered_id"].As<std::string>(), here["resistered_id"].As<std::string>("none"));
+}
+
+TEST_F(ServerTest, UploadsComeBackInTheShapeOfTheRestore) {
+  const std::string key = Register();
+  Post(kJoin, JoinForm(key));
+  EXPECT_EQ(PostForText(kRestore, {{"device_id", key}}),
+            R"({"userCats":[{"name":"タマ","st01":10,"st02":4,"st03":0,"st04":100,"st05":0,"no":1,"useFlag":0},)"
+            R"({"name":"","st01":0,"st02":0,"st03":1,"st04":95,"st05":60,"no":7,"useFlag":-3}],)"
+            R"("h1x":-20,"h1y":35,"h1f":1,"h1Array":[0,1,-1],"w1Array":[1,0],"dress":{"h":"0_2_-1"},)"
+            R"("sale":"3_0_1_5_6_0_0_0_0_0","userAchieve":"3213","userEvent":"1","userDifficult":"",)"
+            R"("userItems":"1_-1_0","status":true,"eof":true})");
+}
+
+TEST_F(ServerTest, MalformedFormsChangeNothing) {
+  const std::string key = Register();
+  Post(kJoin, JoinForm(key));
+  const std::string before = Database().Bytes();
+  const std::pair<const char*, engine::HttpForm> cases[] = {
+      {kStatus, With(StatusForm(""), {{"user_state01", "many"}})},
+      {kStatus, With(StatusForm(key), {{"user_achieve", "3x"}})},
+      {kStatus, With(StatusForm(key), {{"user_name", std::string(65, 'n')}})},
+      {kStatus, With(StatusForm(key), {{"user_name", "\xff"}})},
+      {kStatus, StatusForm("abc")},
+      {kStatus, {{"device_id", key}}},
+      {kStatus, {{"device_id", ""}, {"delete_flg", "0"}}},
+      {kJoin, JoinForm("")},
+      {kJoin, With(JoinForm(key), {{"cat_state", "タマ_1_2"}})},
+      {kJoin, With(JoinForm(key), {{"house", "1_2"}})},
+      {kJoin, With(JoinForm(key), {{"wall", "0_0"}, {"user_achieve", "-"}})},
+      {"/friend/updateUserOuchiInfo", {{"device_id", key}, {"cats", "1_100"}}},
+      {"/history/insertUserAction2", {{"device_id", key}, {"action_state01", "1"}}},
+      {"/no/such/path", {}},
+  };
+  for (const auto& [path, form] : cases) {
+    EXPECT_THAT(static_cast<int>(StatusOf(path, form)), testing::AnyOf(400, 403, 404)) << engine::EncodeForm(form);
+  }
+  EXPECT_TRUE(Database().Bytes() == before);
+}
+
+TEST_F(ServerTest, ADeviceThatMustReloadCannotOverwriteTheCopy) {
+  const std::string key = Register();
+  Database().Execute("UPDATE device SET delete_flg = 1");
+  EXPECT_EQ(Post(kStatus, With(StatusForm(key), {{"user_achieve", ""}}))["delete_flg"].As<int>(), 1);
+  EXPECT_EQ(StatusOf(kJoin, JoinForm(key)), Status::Conflict);
+
+  EXPECT_EQ(Post(kStatus, {{"device_id", key}, {"delete_flg", "0"}})["delete_flg"].As(-1), 0);
+  EXPECT_EQ(Post(kRestore, {{"device_id", key}})["userAchieve"].As<std::string>(), "321");
+}
+
+TEST_F(ServerTest, AnAcquisitionIsEchoedEvenWithoutAnAccount) {
+  EXPECT_EQ(PostForText("/history/insertUserAction2",
+                        {{"device_id", ""}, {"action_state01", "1"}, {"action_state02", "22"}, {"action_state03", "0"}}),
+            R"({"action_state01":1,"action_state02":22,"action_state03":0,"user_state01":0})");
+}
+
+TEST_F(ServerTest, LoginsAddUpByDay) {
+  engine::clock::UseVirtualWallClock(engine::DateTime{2025, 1, 1}.ToTicks());
+  const engine::HttpForm login{
+      {"device_id", Register()}, {"total_playtime", "60"}, {"user_value01", "5"}, {"user_value02", "1"}};
+  for (int i = 0; i < 3; ++i) {
+    Post("/history/insertUserLogin", login);
+    engine::clock::Skip(13 * 3600);
+  }
+  EXPECT_THAT(Database().Query<int>("SELECT strokes FROM daily_play ORDER BY day"), ElementsAre(10, 5));
+}
+
+TEST_F(ServerTest, DialogMessagesGoByDisplayPointAndCountry) {
+  engine::WriteFile(folder.path() / "offers/dialog_messages.json",
+                    R"([{"id":1,"dispType":4,"activeFlg":0},{"id":2,"dispType":0},
+                        {"id":3,"dispType":4,"japanese":{"title":"和"},"english":{"title":"en"}}])");
+  for (const auto& [country, title] : {std::pair{"jp", "和"}, {"us", "en"}}) {
+    const auto list =
+        Post("/user/loadIncentiveFlgResource", {{"country_code", country}, {"disp_type", "4"}})["incentive_list"];
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["title"].As<std::string>(), title);
+  }
+}
+
+}  // namespace
+}  // namespace server
