@@ -27,7 +27,8 @@ constexpr std::string_view kDigits = "0123456789";
 std::string CallerDigest(const Request& request) { return Digest(request.TextOr("device_id", "")); }
 
 std::optional<Account> FindByKey(Request& request, const std::string& key) {
-  return request.db.First<Account>("SELECT * FROM account JOIN device USING(user_id) WHERE key_digest = ?", Digest(key));
+  return request.db.First<Account>("SELECT * FROM account JOIN device USING(user_id) WHERE key_digest = ?",
+                                   Digest(key));
 }
 
 // The id follows from the key, so a profile that meets a new server keeps the id its player has been shown.

@@ -31,11 +31,11 @@ struct Furniture {
 };
 
 constexpr Furniture kFurniture[] = {
-    {"house", "h1", true, true},    {"bowl", "b1", true, true},      {"trimmer", "t1", true, true},
-    {"floor", "f1", false, true},   {"curtain", "ct1", false, true}, {"food", "fd1", false, true},
-    {"wall", "w1", false, true},    {"window", "wd1", false, true},  {"mat", "m1", true, true},
-    {"dangle", "d1", true, true},   {"toy", "to1", false, true},     {"ball", "ba1", true, false},
-    {"stand", "st1", true, false},  {"sofa", "so1", true, false},    {"slider", "sl1", true, false},
+    {"house", "h1", true, true},   {"bowl", "b1", true, true},      {"trimmer", "t1", true, true},
+    {"floor", "f1", false, true},  {"curtain", "ct1", false, true}, {"food", "fd1", false, true},
+    {"wall", "w1", false, true},   {"window", "wd1", false, true},  {"mat", "m1", true, true},
+    {"dangle", "d1", true, true},  {"toy", "to1", false, true},     {"ball", "ba1", true, false},
+    {"stand", "st1", true, false}, {"sofa", "so1", true, false},    {"slider", "sl1", true, false},
 };
 
 constexpr std::string_view kDressFields[] = {"h", "c", "f", "t"};
@@ -81,7 +81,8 @@ void RestoreFurniture(Json& reply, const Furniture& kind, std::string_view text)
   std::vector<int> numbers = Numbers(text);
   const std::string_view position = kind.placeable ? "xyf" : "";
   if (numbers.size() < position.size()) Refuse(Status::BadRequest, "a position is malformed");
-  for (size_t i = 0; i < position.size(); ++i) reply.Set(fmt::format("{}{}", kind.restorePrefix, position[i]), numbers[i]);
+  for (size_t i = 0; i < position.size(); ++i)
+    reply.Set(fmt::format("{}{}", kind.restorePrefix, position[i]), numbers[i]);
   numbers.erase(numbers.begin(), numbers.begin() + std::ssize(position));
   reply.Set(fmt::format("{}Array", kind.restorePrefix), numbers);
 }
@@ -89,7 +90,8 @@ void RestoreFurniture(Json& reply, const Furniture& kind, std::string_view text)
 // The belongings in the shape of the restore reply; refuses what is malformed.
 Json Restored(const Fields& fields) {
   Json reply = Json::Object();
-  if (const auto cats = fields.find("cat_state"); cats != fields.end()) reply.Set("userCats", RestoredCats(cats->second));
+  if (const auto cats = fields.find("cat_state"); cats != fields.end())
+    reply.Set("userCats", RestoredCats(cats->second));
   for (const Furniture& kind : kFurniture) {
     if (const auto text = fields.find(kind.field); text != fields.end()) RestoreFurniture(reply, kind, text->second);
   }

@@ -44,7 +44,8 @@ Listener::Listener(Service& service, int port) : http_(std::make_unique<httplib:
       return form.size() <= kLargestForm;
     });
     const Status refused = form.size() > kLargestForm ? Status::TooLarge : Status::BadRequest;
-    Answer(response, whole ? service.Handle(request.path, form, url_) : Reply("text/plain", "unreadable form", refused));
+    Answer(response,
+           whole ? service.Handle(request.path, form, url_) : Reply("text/plain", "unreadable form", refused));
   });
 
   const int bound = port == 0 ? http_->bind_to_any_port(kHost) : http_->bind_to_port(kHost, port) ? port : -1;

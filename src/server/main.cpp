@@ -18,9 +18,8 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", folder, "Where the accounts are kept")->type_name("DIR")->required();
   cli.add_option("--port", port, "The port on 127.0.0.1 (default: any free one)")->check(CLI::Range(0, 65535));
   cli.add_flag("--verbose", verbose, "Log refused requests");
-  cli.failure_message([](const CLI::App*, const CLI::Error& error) {
-    return fmt::format("felimoor-server: {}\n", error.what());
-  });
+  cli.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return fmt::format("felimoor-server: {}\n", error.what()); });
   CLI11_PARSE(cli, argc, argv);
   if (verbose) engine::SetLogLevel(engine::LogLevel::Info);
 

@@ -82,7 +82,8 @@ int Request::IntOr(std::string_view name, int fallback, int min, int max) const 
 
 std::string Request::Secret(size_t length, std::string_view alphabet) {
   std::string secret(length, ' ');
-  for (char& character : secret) character = alphabet[(context_.seeded ? random.Next() : SecureDraw()) % alphabet.size()];
+  for (char& character : secret)
+    character = alphabet[(context_.seeded ? random.Next() : SecureDraw()) % alphabet.size()];
   return secret;
 }
 

@@ -10,9 +10,13 @@ constexpr char kJoin[] = "/user/updateJoinStatus";
 constexpr char kRestore[] = "/user/loadUserStatusJoin";
 
 engine::HttpForm JoinForm(const std::string& key) {
-  return {{"device_id", key}, {"cat_state", "タマ_10_4_0_100_0_1_0&_0_0_1_95_60_7_-3"},
-          {"house", "-20_35_1_0_1_-1"}, {"wall", "1_0"}, {"sale", "3_0_1_5_6_0_0_0_0_0"},
-          {"h", "0_2_-1"}, {"user_achieve", "3213"}};
+  return {{"device_id", key},
+          {"cat_state", "タマ_10_4_0_100_0_1_0&_0_0_1_95_60_7_-3"},
+          {"house", "-20_35_1_0_1_-1"},
+          {"wall", "1_0"},
+          {"sale", "3_0_1_5_6_0_0_0_0_0"},
+          {"h", "0_2_-1"},
+          {"user_achieve", "3213"}};
 }
 
 TEST_F(ServerTest, AnEmptyKeyRegistersOnceAndTheKeyIsNotStored) {
@@ -88,9 +92,10 @@ TEST_F(ServerTest, ADeviceThatMustReloadCannotOverwriteTheCopy) {
 }
 
 TEST_F(ServerTest, AnAcquisitionIsEchoedEvenWithoutAnAccount) {
-  EXPECT_EQ(PostForText("/history/insertUserAction2",
-                        {{"device_id", ""}, {"action_state01", "1"}, {"action_state02", "22"}, {"action_state03", "0"}}),
-            R"({"action_state01":1,"action_state02":22,"action_state03":0,"user_state01":0})");
+  EXPECT_EQ(
+      PostForText("/history/insertUserAction2",
+                  {{"device_id", ""}, {"action_state01", "1"}, {"action_state02", "22"}, {"action_state03", "0"}}),
+      R"({"action_state01":1,"action_state02":22,"action_state03":0,"user_state01":0})");
 }
 
 TEST_F(ServerTest, LoginsAddUpByDay) {

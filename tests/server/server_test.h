@@ -20,8 +20,8 @@ inline engine::HttpForm With(engine::HttpForm form, const engine::HttpForm& chan
 class ServerTest : public testing::Test {
  protected:
   static engine::HttpForm StatusForm(const std::string& key) {
-    return {{"device_id", key},    {"country_code", "JP"},  {"user_state01", "3"}, {"user_state02", "600"},
-            {"user_state03", "1"}, {"user_state04", "6"},   {"user_state05", "2"}, {"user_state10", "15"},
+    return {{"device_id", key},    {"country_code", "JP"},  {"user_state01", "3"},  {"user_state02", "600"},
+            {"user_state03", "1"}, {"user_state04", "6"},   {"user_state05", "2"},  {"user_state10", "15"},
             {"user_event", "1"},   {"user_achieve", "321"}, {"user_difficult", ""}, {"user_items", "1_-1_0"}};
   }
 

@@ -97,6 +97,7 @@ void Database::ExecuteScript(const std::string& sql) {
 
 int Database::Changes() const { return sqlite3_changes(connection_.get()); }
 int64_t Database::LastInsertRowId() const { return sqlite3_last_insert_rowid(connection_.get()); }
+bool Database::InTransaction() const { return !sqlite3_get_autocommit(connection_.get()); }
 
 bool Database::IsSound() {
   try {
@@ -116,7 +117,9 @@ std::string Database::Bytes() const {
   return bytes ? std::string(reinterpret_cast<const char*>(bytes.get()), size) : std::string();
 }
 
-Transaction::Transaction(Database& database) : database_(database) { database_.Execute("SAVEPOINT work"); }
+Transaction::Transaction(Database& database) : database_(database), nested_(database.InTransaction()) {
+  database_.Execute("SAVEPOINT work");
+}
 
 void Transaction::Commit() {
   database_.Execute("RELEASE work");
@@ -124,12 +127,12 @@ void Transaction::Commit() {
 }
 
 Transaction::~Transaction() {
-  if (committed_) return;
+  // After some failures, a full disk for one, SQLite has rolled back by itself.
+  if (committed_ || !database_.InTransaction()) return;
   try {
-    database_.ExecuteScript("ROLLBACK TO work; RELEASE work");
+    database_.ExecuteScript(nested_ ? "ROLLBACK TO work; RELEASE work" : "ROLLBACK");
   } catch (const DatabaseError& error) {
-    // After some failures, a full disk for one, SQLite has rolled back by itself.
-    LogWarning("rolling back: {}", error.what());
+    LogError("rolling back: {}", error.what());
   }
 }
 

@@ -140,6 +140,7 @@ class Database {
   void ExecuteScript(const std::string& sql);
 
   int64_t LastInsertRowId() const;
+  bool InTransaction() const;
   // False when the file is not a database or fails SQLite's own check.
   bool IsSound();
   // The bytes a file holding this database would have.
@@ -169,6 +170,7 @@ class Transaction {
 
  private:
   Database& database_;
+  bool nested_;
   bool committed_ = false;
 };
 
