@@ -7,7 +7,7 @@
 
 #include "engine/art/font.h"
 #include "engine/art/library.h"
-#include "engine/art/utf8.h"
+#include "engine/text/utf8.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr uint32_t kGround = 0xfffff6e3, kCell = 0xfff3e6cc;
 
 Image Caption(const std::string& text) {
   engine::Font& font = engine::Font::Get(engine::FontWeight::Bold);
-  const std::u32string codes = engine::DecodeUtf8(text);
+  const std::u32string codes = engine::utf8::Decode(text);
   float width = 1, x = 0;
   for (char32_t code : codes) width += font.Advance(code) * kCaptionSize;
   Image caption(int(width) + 1, kCaptionHeight);

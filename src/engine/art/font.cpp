@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "engine/art/utf8.h"
 #include "engine/core/fault.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
@@ -97,7 +97,7 @@ float Font::Advance(char32_t code) {
   if (FT_Face face = faces_->Load(code)) {
     entry->second = float(face->glyph->metrics.horiAdvance) / face->units_per_EM;
   } else {
-    ReportMissing("glyph", fmt::format("U+{:04X} {}", uint32_t(code), EncodeUtf8({&code, 1})));
+    ReportMissing("glyph", fmt::format("U+{:04X} {}", uint32_t(code), utf8::Encode(code)));
   }
   return entry->second;
 }

@@ -8,7 +8,7 @@
 
 #include "engine/art/expression.h"
 #include "engine/art/font.h"
-#include "engine/art/utf8.h"
+#include "engine/text/utf8.h"
 
 namespace engine::art {
 namespace {
@@ -31,7 +31,7 @@ pugi::xml_attribute Inherited(pugi::xml_node node, const char* name) {
 
 std::string TextPath(pugi::xml_node text) {
   Font& font = Font::Get();
-  const std::u32string codes = DecodeUtf8(text.text().get());
+  const std::u32string codes = utf8::Decode(text.text().get());
   float size = Inherited(text, "font-size").as_float(16), spacing = Inherited(text, "letter-spacing").as_float();
   float width = -spacing;
   for (char32_t code : codes) width += font.Advance(code) * size + spacing;

@@ -49,7 +49,7 @@ void PressKey(Key key);
 void ReleaseKey(Key key);
 void Type(std::string_view text);
 void Compose(std::string_view text);
-// Call before each step.
+// Call before each step. Pressing a key that is held repeats it, if it is Backspace.
 void BeginFrame();
 
 }  // namespace input

@@ -14,7 +14,16 @@ class Button : public Component, public PointerListener {
   Ref<Node> face;
 
   void OnPress(bool pressed) override;
+  void OnDrag(Vec2 delta) override;
   void OnClick() override;
+  void OnFrame() override;
+  void OnDisable() override;
+
+ private:
+  void Sink(float depth);
+
+  bool held_ = false;
+  float sunk_ = 0;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ class Camera : public Component {
   // Screen points are touch positions: units from the bottom left.
   Vec2 ScreenToWorld(Vec2 screen) const;
   Vec2 WorldToScreen(Vec2 world) const;
+  Affine View() const;  // from the world to the screen
+  Rect ScreenArea() const;
 };
 
 // The same for the screen's own camera.

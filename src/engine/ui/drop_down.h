@@ -21,9 +21,19 @@ class DropDown : public Component, public PointerListener {
   Ref<Label> label;  // shows the value, and lends the list its style
   std::string listSprite;
   std::string highlightSprite;
-  Event<> onChange;
+  Event<> onChange;  // when another value is chosen or set
+
+  bool isOpen() const { return bool(list_); }
+  void Close();
+
+  void OnEnable() override;
+  void OnDisable() override { Close(); }
+  void OnClick() override;
 
  private:
+  void AddRow(Node& rows, const std::string& item, Vec2 at, Vec2 size);
+
+  Ref<Node> list_;
   std::string value_;
 };
 

@@ -29,6 +29,16 @@ class FrameAnimator : public Component {
   // From its first frame; an unknown name changes nothing.
   void Play(std::string_view clip);
   const std::string& current() const;
+
+  void OnEnable() override { Show(); }
+  void OnFrame() override;
+
+ private:
+  void Show();
+
+  std::size_t clip_ = 0, frame_ = 0;
+  float secondsInFrame_ = 0;
+  bool finished_ = false;
 };
 
 }  // namespace engine

@@ -2,14 +2,16 @@
 // the pivot says. Markup: [RRGGBB] and [RRGGBBAA] set a colour, [-] restores the one before, [s] and [/s] strike out.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/art/font.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
 
-enum class FontWeight { Bold, ExtraBold };
+struct TextLayout;
 
 class Label : public Widget {
  public:
@@ -20,6 +22,7 @@ class Label : public Widget {
   std::string PlainText() const;
   Vec2 PrintedSize() const;
   Rect Bounds() const override;
+  void Paint(Painter& painter, Brush brush) const override;
 
   float fontSize = 20;
   FontWeight weight = FontWeight::ExtraBold;
@@ -28,9 +31,14 @@ class Label : public Widget {
   bool markup = true;  // off for what players typed
   float outline = 0;   // in units
   Color outlineColor = Black;
+  bool caret = false;  // a bar after the last letter
 
  private:
+  struct Typeset;
+  const TextLayout& Layout() const;
+
   std::string text_;
+  mutable std::shared_ptr<const Typeset> typeset_;
 };
 
 }  // namespace engine

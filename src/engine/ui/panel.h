@@ -14,6 +14,8 @@ class Panel : public Component {
   Panel() = default;
   explicit Panel(int depth) : depth(depth) {}
 
+  bool clips() const { return clipSize != Vec2(0); }
+
   int depth = 0;    // added to the depth of the panel above it
   float alpha = 1;  // multiplied by that of the panel above it
   // In the node's own units; a size of (0, 0) clips nothing.

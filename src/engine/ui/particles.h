@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/widget.h"
 
@@ -35,6 +36,25 @@ class Particles : public Widget {
   void Clear();
   // Emitting, or with particles in flight.
   bool isPlaying() const;
+  // Seconds for which it has played since Play.
+  float time() const { return time_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+  void Paint(Painter& painter, Brush brush) const override;
+
+ private:
+  struct Particle {
+    Vec2 position, velocity;
+    float size, angle, spin, lifetime, age;
+  };
+
+  void Emit(int count);
+
+  std::vector<Particle> particles_;
+  bool emitting_ = false;
+  float time_ = 0, cycleTime_ = 0, owed_ = 0;
 };
 
 }  // namespace engine

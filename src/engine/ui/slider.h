@@ -19,7 +19,15 @@ class Slider : public Component, public PointerListener {
   Ref<Node> knob;      // may be unset
   Event<> onChange;    // only when it is dragged or set to another value
 
+  void OnEnable() override { Show(); }
+  void OnStart() override { Show(); }
+  void OnPress(bool pressed) override;
+  void OnDrag(Vec2 delta) override;
+
  private:
+  void Show();
+  void FollowPointer();
+
   float value_ = 0;
 };
 

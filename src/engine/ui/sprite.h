@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/draw/fill.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
 
-class Image;
-
-enum class Fill { None, Horizontal, Vertical, Radial };
+class Picture;
+struct Image;
 
 // With a size of (0, 0) each picture is drawn at its natural size; any other size stays when the picture changes.
 // A picture with borders is nine-sliced.
@@ -29,6 +29,7 @@ class Sprite : public Widget {
   Vec2 NaturalSize() const;
   void UseNaturalSize() { size = NaturalSize(); }
   Rect Bounds() const override;
+  void Paint(Painter& painter, Brush brush) const override;
 
   bool keepAspect = false;  // fits the picture inside the size instead of stretching it
   bool flipX = false;
@@ -41,6 +42,8 @@ class Sprite : public Widget {
 
  private:
   std::string spriteName_;
+  const Picture* picture_ = nullptr;
+  std::shared_ptr<const Picture> ownPicture_;
 };
 
 }  // namespace engine

@@ -28,7 +28,15 @@ class TextField : public Component, public PointerListener {
   Event<> onChange;
   Event<> onSubmit;  // at Enter, and when it loses the keyboard
 
+  void OnClick() override { selected(true); }
+  void OnEnable() override { Show(); }
+  void OnFrame() override;
+  void OnDisable() override { selected(false); }
+
  private:
+  void Show();
+
+  double lastEdit_ = 0;  // the caret blinks from here
   std::string value_;
 };
 

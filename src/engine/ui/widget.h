@@ -7,6 +7,9 @@
 
 namespace engine {
 
+class Painter;
+struct Brush;
+
 // Which point of the rectangle lies on the node.
 enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
@@ -20,6 +23,13 @@ class Widget : public Component {
 
   // In the node's own units.
   virtual Rect Bounds() const;
+  // The brush is placed at the top left of the bounds.
+  virtual void Paint(Painter&, Brush) const;
+
+ protected:
+  // The pivot as shares of the size, from the bottom left.
+  Vec2 PivotShare() const;
+  Rect AroundPivot(Vec2 extent) const;
 };
 
 }  // namespace engine

@@ -27,6 +27,10 @@ class WidgetTween : public Component {
 
  protected:
   virtual void Apply(float factor) = 0;
+
+ private:
+  float progress_ = 0, waited_ = 0;
+  bool forward_ = true;
 };
 
 class PositionTween : public WidgetTween {

@@ -1,0 +1,71 @@
+#include "engine/draw/pictures.h"
+
+#include <deque>
+
+#include "engine/art/library.h"
+#include "engine/core/fault.h"
+#include "engine/io/log.h"
+
+namespace engine {
+namespace {
+
+struct Catalogue {
+  std::optional<art::Library> library;
+  std::deque<Picture> pictures;  // Never shrinks: sprites point into it.
+  std::map<std::string, const Picture*, std::less<>> byName;
+};
+
+Catalogue& catalogue() {
+  static Catalogue instance;
+  return instance;
+}
+
+}  // namespace
+
+Picture::Picture(std::string name, std::optional<Image> bitmap) : name_(std::move(name)), bitmap_(std::move(bitmap)) {
+  if (bitmap_) metrics_ = {float(bitmap_->width), float(bitmap_->height)};
+}
+
+void Picture::OpenLibrary(const std::filesystem::path& folder) {
+  catalogue().byName.clear();
+  for (const std::string& error : catalogue().library.emplace(folder).errors()) LogWarning("{}", error);
+}
+
+bool Picture::Exists(std::string_view name) {
+  const Catalogue& all = catalogue();
+  return all.library && all.library->sources().contains(name);
+}
+
+const Picture* Picture::Find(std::string_view name) {
+  Catalogue& all = catalogue();
+  if (const auto found = all.byName.find(name); found != all.byName.end()) return found->second;
+  if (Exists(name)) return all.byName[std::string(name)] = &all.pictures.emplace_back(std::string(name));
+  if (all.library && !name.empty()) ReportMissing("sprite", name);
+  return nullptr;
+}
+
+const Picture& Picture::Solid() {
+  static const Picture solid("", Image(1, 1, 0xffffffff));
+  return solid;
+}
+
+const art::Metrics& Picture::metrics() const {
+  try {
+    if (!metrics_) metrics_ = catalogue().library->Measure(name_);
+  } catch (const art::Error& error) {
+    ReportMissing("sprite", name_ + ": " + error.what());
+    metrics_.emplace();
+  }
+  return *metrics_;
+}
+
+Image Picture::Rasterise(int width, int height) const {
+  try {
+    return bitmap_ ? bitmap_->Resized(width, height) : catalogue().library->Rasterise(name_, width, height);
+  } catch (const art::Error& error) {
+    ReportMissing("sprite", name_ + ": " + error.what());
+    return Image(width, height);
+  }
+}
+
+}  // namespace engine

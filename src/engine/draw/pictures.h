@@ -1,0 +1,40 @@
+// The pictures that sprites show, by name. A name is only ever a key into the art library, never a path.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/art/svg.h"
+
+namespace engine {
+
+class Picture {
+ public:
+  explicit Picture(std::string name, std::optional<Image> bitmap = {});
+
+  // Indexes an art folder; pictures already handed out stay valid. Until one is open every name is unknown.
+  static void OpenLibrary(const std::filesystem::path& folder);
+  // Null for an empty or unknown name; an unknown one is reported as missing.
+  static const Picture* Find(std::string_view name);
+  static bool Exists(std::string_view name);
+  // One opaque white unit.
+  static const Picture& Solid();
+
+  // Unlike an address, never reused.
+  uint64_t id() const { return id_; }
+  // A faulty source is reported as missing, and is then without size and transparent.
+  const art::Metrics& metrics() const;
+  Image Rasterise(int width, int height) const;
+
+ private:
+  static inline uint64_t count_ = 0;
+
+  uint64_t id_ = ++count_;
+  std::string name_;
+  std::optional<Image> bitmap_;
+  mutable std::optional<art::Metrics> metrics_;
+};
+
+}  // namespace engine

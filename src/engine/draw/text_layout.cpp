@@ -1,0 +1,145 @@
+#include "engine/draw/text_layout.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/text/utf8.h"
+
+namespace engine {
+namespace {
+
+using Glyphs = std::vector<TextLayout::Glyph>;
+
+constexpr float kMiddleHeight = 0.37f;  // Of capitals and kana above the baseline, in ems.
+constexpr float kShrinkForWord = 0.7f;  // A word that is still too long at this share of the size is split.
+constexpr float kSmallestSize = 4, kShrinkStep = 0.5f, kTolerance = 0.01f;
+
+std::optional<glm::vec4> ParseColor(std::string_view tag) {
+  uint32_t value = 0;
+  const char* end = tag.data() + tag.size();
+  if ((tag.size() != 6 && tag.size() != 8) || std::from_chars(tag.data(), end, value, 16).ptr != end) return {};
+  if (tag.size() == 6) value = value << 8 | 255;
+  return glm::vec4(value >> 24, value >> 16 & 255, value >> 8 & 255, value & 255) / 255.f;
+}
+
+Glyphs Parse(std::string_view text, bool markup) {
+  Glyphs glyphs;
+  std::vector<std::optional<glm::vec4>> colors{std::nullopt};
+  bool struck = false;
+  const auto apply = [&](std::string_view tag) {
+    if (tag == "s" || tag == "/s") {
+      struck = tag == "s";
+    } else if (tag == "-") {
+      if (colors.size() > 1) colors.pop_back();
+    } else if (const auto color = ParseColor(tag)) {
+      colors.push_back(color);
+    } else {
+      return false;
+    }
+    return true;
+  };
+  for (size_t at = 0; at < text.size();) {
+    const size_t close = markup && text[at] == '[' ? text.find(']', at) : text.npos;
+    if (close != text.npos && apply(text.substr(at + 1, close - at - 1))) {
+      at = close + 1;
+    } else if (const char32_t code = utf8::Next(text, at); code != U'\r') {
+      glyphs.push_back({code, {}, 0, colors.back(), struck});
+    }
+  }
+  return glyphs;
+}
+
+// For each glyph, whether a line may end after it.
+std::vector<char> FindBreaks(const Glyphs& glyphs) {
+  std::vector<utf32_t> codes;
+  for (const auto& glyph : glyphs) codes.push_back(glyph.code);
+  std::vector<char> breaks(codes.size());
+  set_linebreaks_utf32(codes.data(), codes.size(), "ja-strict", breaks.data());
+  for (char& kind : breaks) kind = kind == LINEBREAK_ALLOWBREAK;
+  return breaks;
+}
+
+struct Block {
+  struct Line {
+    size_t first, end;
+    float width;
+  };
+
+  std::vector<Line> lines;
+  glm::vec2 extent{0};
+  bool splitsWord = false;
+};
+
+Block BreakLines(const Glyphs& glyphs, const std::vector<char>& breaks, const TextFormat& format, float size) {
+  Block block;
+  for (size_t first = 0; first <= glyphs.size();) {
+    Block::Line line{first, first, 0}, atLastBreak = line;
+    bool full = false;
+    for (float pen = 0; line.end < glyphs.size() && glyphs[line.end].code != U'\n'; ++line.end) {
+      pen += glyphs[line.end].advance * size;
+      if (glyphs[line.end].code != U' ') {  // Spaces may hang past the edge.
+        full = !breaks.empty() && pen > format.box.x + kTolerance && line.end > first;
+        if (full) break;
+        line.width = pen;
+      }
+      pen += format.letterSpacing;
+      if (!breaks.empty() && breaks[line.end]) atLastBreak = {first, line.end + 1, line.width};
+    }
+    if (full && atLastBreak.end > first) {
+      line = atLastBreak;
+    } else if (full) {
+      block.splitsWord = true;
+    }
+    block.lines.push_back(line);
+    block.extent.x = std::max(block.extent.x, line.width);
+    first = full ? line.end : line.end + 1;
+  }
+  block.extent.y = size * (1 + format.lineHeight * float(block.lines.size() - 1));
+  return block;
+}
+
+bool Fits(const Block& block, const TextFormat& format, float size) {
+  const glm::vec2 box = format.box;
+  return !(block.splitsWord && size > format.size * kShrinkForWord) && (box.x <= 0 || block.extent.x <= box.x + kTolerance) &&
+         (box.y <= 0 || block.extent.y <= box.y + kTolerance);
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view text, const TextFormat& format) {
+  TextLayout layout{.glyphs = Parse(text, format.markup), .size = format.size, .weight = format.weight};
+  Glyphs& glyphs = layout.glyphs;
+  for (auto& glyph : glyphs) glyph.advance = Font::Get(format.weight).Advance(glyph.code);
+
+  const std::vector<char> breaks = format.wrap && format.box.x > 0 && !glyphs.empty() ? FindBreaks(glyphs) : std::vector<char>{};
+  Block block = BreakLines(glyphs, breaks, format, layout.size);
+  while (format.shrink && !Fits(block, format, layout.size) && layout.size > kSmallestSize) {
+    layout.size -= kShrinkStep;
+    block = BreakLines(glyphs, breaks, format, layout.size);
+  }
+
+  layout.extent = block.extent;
+  float baseline = layout.size * (0.5f + kMiddleHeight);
+  for (const Block::Line& line : block.lines) {
+    float x = (block.extent.x - line.width) * format.align;
+    for (size_t i = line.first; i < line.end; ++i) {
+      glyphs[i].pen = {x, baseline};
+      glyphs[i].advance = glyphs[i].advance * layout.size + format.letterSpacing;
+      x += glyphs[i].advance;
+    }
+    layout.end = {x, baseline};
+    baseline += layout.size * format.lineHeight;
+  }
+  std::erase_if(glyphs, [](const auto& glyph) { return glyph.code < U' '; });
+  return layout;
+}
+
+std::string StripMarkup(std::string_view text) {
+  std::string plain;
+  for (const auto& glyph : Parse(text, true)) plain += utf8::Encode(glyph.code);
+  return plain;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/ui/label.h"
+
+#include "engine/draw/painter.h"
+#include "engine/text/utf8.h"
+
+namespace engine {
+
+struct Label::Typeset {
+  TextFormat format;
+  TextLayout layout;
+};
+
+void Label::text(std::string_view value) {
+  if (value == text_) return;
+  text_ = value;
+  typeset_.reset();
+  // Measuring reports a missing glyph, even if the label is never drawn.
+  for (std::size_t at = 0; at < text_.size();) Font::Get(weight).Advance(utf8::Next(text_, at));
+}
+
+std::string Label::PlainText() const { return markup ? StripMarkup(text_) : text_; }
+
+const TextLayout& Label::Layout() const {
+  const TextFormat format{.size = fontSize,
+                          .weight = weight,
+                          .box = size,
+                          .wrap = wrap,
+                          .shrink = true,
+                          .markup = markup,
+                          .align = PivotShare().x,
+                          .lineHeight = lineSpacing};
+  if (!typeset_ || typeset_->format != format) {
+    typeset_ = std::make_shared<Typeset>(Typeset{format, LayOutText(text_, format)});
+  }
+  return typeset_->layout;
+}
+
+Vec2 Label::PrintedSize() const { return text_.empty() ? Vec2(0) : Layout().extent; }
+
+Rect Label::Bounds() const {
+  return AroundPivot({size.x > 0 ? size.x : PrintedSize().x, size.y > 0 ? size.y : PrintedSize().y});
+}
+
+void Label::Paint(Painter& painter, Brush brush) const {
+  const TextLayout& layout = Layout();
+  const Vec2 share(PivotShare().x, 1 - PivotShare().y);
+  brush.placement.origin = brush.placement((Bounds().size() - layout.extent) * share);
+  const float shrunk = fontSize > 0 ? layout.size / fontSize : 0;
+  painter.Draw(layout, brush, outline * shrunk, {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a});
+  if (!caret) return;
+  brush.placement.origin = brush.placement(layout.end + Vec2(1, -0.92f * layout.size));
+  painter.Draw(Picture::Solid(), {.size = {2, 1.1f * layout.size}}, brush);
+}
+
+}  // namespace engine

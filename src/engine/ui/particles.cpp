@@ -1,0 +1,106 @@
+#include "engine/ui/particles.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/draw/painter.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+constexpr float FadingShare = 0.5f;  // the end of a particle's life, over which it fades
+
+float Within(Vec2 range) { return random::Decoration().Range(std::min(range.x, range.y), std::max(range.x, range.y)); }
+Vec2 Heading(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
+
+}  // namespace
+
+void Particles::Play() {
+  Picture::Find(spriteName);  // reports a missing one, even if nothing is ever drawn
+  emitting_ = loop || (rate > 0 && duration > 0);
+  time_ = cycleTime_ = owed_ = 0;
+  Emit(burst);
+}
+
+void Particles::Stop() { emitting_ = false; }
+void Particles::Clear() { particles_.clear(); }
+bool Particles::isPlaying() const { return emitting_ || !particles_.empty(); }
+
+void Particles::OnEnable() {
+  if (!playOnEnable) return;
+  Clear();
+  Play();
+}
+
+void Particles::OnDisable() {
+  Stop();
+  Clear();
+}
+
+void Particles::Emit(int count) {
+  if (count <= 0) return;
+  const Affine toSpace = worldSpace ? node().LocalToWorld() : Affine{};
+  const Rect area = Bounds();
+  for (int i = 0; i < count; ++i) {
+    Vec2 birthplace{Within({area.min.x, area.max.x}), Within({area.min.y, area.max.y})};
+    if (size == Vec2(0)) birthplace = Heading(Within({0, 360})) * radius * std::sqrt(Within({0, 1}));
+    particles_.push_back({.position = toSpace * birthplace,
+                          .velocity = toSpace.Direction(Heading(Within(direction)) * Within(speed)),
+                          .size = Within(startSize) * glm::length(toSpace.x),
+                          .angle = spin == Vec2(0) ? 0 : Within({0, 360}),
+                          .spin = Within(spin),
+                          .lifetime = Within(lifetime),
+                          .age = 0});
+  }
+}
+
+void Particles::OnFrame() {
+  if (!isPlaying()) return;
+  const float seconds = clock::Delta();
+  time_ += seconds;
+  for (Particle& particle : particles_) {
+    particle.age += seconds;
+    particle.velocity.y -= gravity * seconds;
+    particle.velocity *= std::max(0.0f, 1 - drag * seconds);
+    particle.position += particle.velocity * seconds;
+    particle.angle += particle.spin * seconds;
+  }
+  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  if (!emitting_) return;
+
+  owed_ += rate * seconds;
+  Emit(Truncate(owed_));
+  owed_ -= std::trunc(owed_);
+  cycleTime_ += seconds;
+  if (duration <= 0 || cycleTime_ < duration) return;
+  cycleTime_ -= duration;
+  emitting_ = loop;
+  if (loop) Emit(burst);
+}
+
+void Particles::Paint(Painter& painter, Brush brush) const {
+  const Picture* picture = particles_.empty() ? nullptr : Picture::Find(spriteName);
+  if (!picture) return;
+  // All are drawn from one raster, of the largest starting size.
+  const Vec2 natural(picture->metrics().width, picture->metrics().height);
+  const float largest = std::max(startSize.x, startSize.y);
+  if (largest <= 0 || natural.x <= 0) return;
+  const Vec2 extent = natural * largest / std::max(natural.x, natural.y);
+
+  const Placement& corner = brush.placement;
+  Affine toPixels{corner.right, -corner.down, corner({-Bounds().min.x, Bounds().max.y})};
+  if (worldSpace) toPixels = toPixels * node().LocalToWorld().Inverse();
+  const float alpha = brush.color.a;
+  brush.motion = Motion::Resizing;
+  brush.additive = additive;
+  for (const Particle& particle : particles_) {
+    const float life = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
+    const Vec2 axis = Heading(particle.angle) * particle.size / largest * Lerp(1.0f, endScale, life);
+    const Vec2 right = toPixels.Direction(axis), down = toPixels.Direction({axis.y, -axis.x});
+    brush.placement = {toPixels * particle.position - (right * extent.x + down * extent.y) / 2.0f, right, down};
+    brush.color.a = alpha * (fadeOut ? Clamp01((1 - life) / FadingShare) : 1);
+    painter.Draw(*picture, {.size = extent}, brush);
+  }
+}
+
+}  // namespace engine

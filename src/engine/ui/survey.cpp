@@ -1,0 +1,116 @@
+#include "engine/ui/survey.h"
+
+#include "engine/scene/world.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/collider.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+namespace {
+
+Affine ScreenView() { return {{1, 0}, {0, 1}, WorldToScreen({0, 0})}; }
+Rect WholeScreen() { return {{0, 0}, {ScreenWidth, ScreenHeight}}; }
+Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+// What a node inherits from those above it.
+struct Context {
+  void Enter(const Node& node) {
+    toScreen = toScreen * node.LocalToParent();
+    order.nearness -= node.localPosition.z;
+    const Panel* panel = node.Get<Panel>();
+    if (!panel || !panel->enabled()) return;
+    if (panel->camera && panel->camera.get() != camera) {
+      camera = panel->camera;
+      toScreen = camera->View() * node.LocalToWorld();
+      clip = camera->running() ? Overlap(WholeScreen(), camera->ScreenArea()) : Rect{};
+      order.camera = camera->depth;
+    }
+    order.panel += panel->depth;
+    alpha *= Clamp01(panel->alpha);
+    if (panel->clips()) clip = Overlap(clip, Enclose(toScreen, Rect::Around(panel->clipCenter, panel->clipSize)));
+  }
+
+  template <class T>
+  Seen<T> See(T& component, int depth) const {
+    Seen<T> seen{&component, camera, toScreen, clip, alpha, order};
+    seen.order.widget = depth;
+    return seen;
+  }
+
+  const Camera* camera = nullptr;
+  Affine toScreen = ScreenView();
+  Rect clip = WholeScreen();
+  float alpha = 1;
+  DrawOrder order;
+};
+
+template <class Visitor>
+void Walk(const Node& node, Context context, int& sequence, const Visitor& visit) {
+  if (!node.activeInHierarchy()) return;
+  context.Enter(node);
+  if (HasArea(context.clip)) {
+    for (const auto& component : node.components()) {
+      context.order.sequence = ++sequence;
+      if (component->running()) visit(*component, context);
+    }
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) Walk(node.Child(i), context, sequence, visit);
+}
+
+template <class Visitor>
+void WalkWorld(const Visitor& visit) {
+  int sequence = 0;
+  for (const Node* root : world::Roots()) Walk(*root, {}, sequence, visit);
+}
+
+template <class T>
+void SortBackToFront(std::vector<Seen<T>>& all) {
+  std::ranges::stable_sort(all, [](const Seen<T>& a, const Seen<T>& b) { return a.order < b.order; });
+}
+
+}  // namespace
+
+Rect Enclose(const Affine& placement, const Rect& rect) {
+  const Vec2 size = rect.size();
+  return Rect::Around(placement * rect.center(), glm::abs(placement.x * size.x) + glm::abs(placement.y * size.y));
+}
+
+Affine NodeToScreen(const Node& node) {
+  for (const Node* above = &node; above; above = above->parent()) {
+    const Panel* panel = above->Get<Panel>();
+    if (panel && panel->enabled() && panel->camera) return panel->camera->View() * node.LocalToWorld();
+  }
+  return ScreenView() * node.LocalToWorld();
+}
+
+std::vector<Seen<Widget>> SurveyWidgets() {
+  std::vector<Seen<Widget>> widgets;
+  WalkWorld([&](Component& component, const Context& context) {
+    auto* widget = dynamic_cast<Widget*>(&component);
+    if (!widget || widget->color.a <= 0 || context.alpha <= 0 || context.toScreen.Determinant() == 0) return;
+    widgets.emplace_back(context.See(*widget, widget->depth)).alpha *= Clamp01(widget->color.a);
+  });
+  SortBackToFront(widgets);
+  return widgets;
+}
+
+Rect ShownBounds(const Seen<Widget>& seen) { return Overlap(seen.clip, Enclose(seen.toScreen, seen.component->Bounds())); }
+
+Touchables SurveyPoint(Vec2 screen) {
+  Touchables found;
+  WalkWorld([&](Component& component, const Context& context) {
+    if (!context.clip.Contains(screen) || std::abs(context.toScreen.Determinant()) < 1e-12f) return;
+    if (auto* view = dynamic_cast<ScrollView*>(&component)) found.scrollViews.push_back(context.See(*view, 0));
+    auto* box = dynamic_cast<BoxCollider*>(&component);
+    if (!box || !Rect::Around(box->center, glm::abs(box->size)).Contains(context.toScreen.Inverse() * screen)) return;
+    const Widget* widget = box->node().Get<Widget>();
+    found.colliders.push_back(context.See(*box, widget ? widget->depth : 0));
+  });
+  SortBackToFront(found.colliders);
+  SortBackToFront(found.scrollViews);
+  return found;
+}
+
+}  // namespace engine
