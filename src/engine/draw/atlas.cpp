@@ -75,9 +75,8 @@ const Texture* Atlas::Use(const Region& region) {
 bool Atlas::BeginFrame() {
   std::ranges::sort(pages_, std::greater{}, &Page::lastUsed);
   size_t idle = 0;
-  const auto firstDropped = std::ranges::find_if(pages_, [&](const auto& page) {
-    return page->lastUsed != frame_ && (idle += page->bytes()) > kIdleBytes;
-  });
+  const auto firstDropped = std::ranges::find_if(
+      pages_, [&](const auto& page) { return page->lastUsed != frame_ && (idle += page->bytes()) > kIdleBytes; });
   const bool dropped = firstDropped != pages_.end();
   pages_.erase(firstDropped, pages_.end());
   ++frame_;

@@ -38,9 +38,11 @@ Split Lerp(Split a, Split b, Channels weight) {
           ((a.greenAlpha << 8) + (b.greenAlpha - a.greenAlpha) * weight) >> 8};
 }
 
-Pixels Bilinear(Pixels topLeft, Pixels topRight, Pixels bottomLeft, Pixels bottomRight, Channels across, Channels down) {
+Pixels Bilinear(Pixels topLeft, Pixels topRight, Pixels bottomLeft, Pixels bottomRight, Channels across,
+                Channels down) {
   if (AllZero(topLeft | topRight | bottomLeft | bottomRight)) return Pixels{};
-  return Pack(Lerp(Lerp(Unpack(topLeft), Unpack(topRight), across), Lerp(Unpack(bottomLeft), Unpack(bottomRight), across), down));
+  return Pack(Lerp(Lerp(Unpack(topLeft), Unpack(topRight), across),
+                   Lerp(Unpack(bottomLeft), Unpack(bottomRight), across), down));
 }
 
 class Blender {
@@ -93,10 +95,12 @@ void DrawSpan(const Blender& blender, const Image& image, uint32_t* row, int cou
     if (across == 0 && down == 0) return blender.Row(row, count, [&](int i) { return Load(top + i); });
     return blender.Row(row, count, [&](int i) {
       const uint32_t* p = top + i;
-      return Bilinear(Load(p), Load(p + 1), Load(p + stride), Load(p + stride + 1), Channels{} + across, Channels{} + down);
+      return Bilinear(Load(p), Load(p + 1), Load(p + stride), Load(p + stride + 1), Channels{} + across,
+                      Channels{} + down);
     });
   }
-  const Pixels lanes{0, 1, 2, 3}, xs = uint32_t(start.x) + lanes * uint32_t(step.x), ys = uint32_t(start.y) + lanes * uint32_t(step.y);
+  const Pixels lanes{0, 1, 2, 3}, xs = uint32_t(start.x) + lanes * uint32_t(step.x),
+                                  ys = uint32_t(start.y) + lanes * uint32_t(step.y);
   blender.Row(row, count, [&](int i) {
     const auto texel = [&](int lane) {
       const glm::ivec2 at = start + step * std::min(i + lane, count - 1);
@@ -105,12 +109,15 @@ void DrawSpan(const Blender& blender, const Image& image, uint32_t* row, int cou
     const uint32_t *a = texel(0), *b = texel(1), *c = texel(2), *d = texel(3);
     const auto gather = [&](int offset) { return Pixels{a[offset], b[offset], c[offset], d[offset]}; };
     return Bilinear(gather(0), gather(1), gather(stride), gather(stride + 1),
-                    BothHalves((xs + uint32_t(i * step.x)) >> 8 & 255), BothHalves((ys + uint32_t(i * step.y)) >> 8 & 255));
+                    BothHalves((xs + uint32_t(i * step.x)) >> 8 & 255),
+                    BothHalves((ys + uint32_t(i * step.y)) >> 8 & 255));
   });
 }
 
 // The first pixel whose centre is at or past `edge`. Quads that share an edge thus neither overlap nor leave a gap.
-int FirstPixel(float edge, int low, int high) { return int(std::ceil(std::clamp(edge - 0.5f, float(low), float(high)))); }
+int FirstPixel(float edge, int low, int high) {
+  return int(std::ceil(std::clamp(edge - 0.5f, float(low), float(high))));
+}
 
 void DrawQuad(const Quad& quad, const PixelTarget& target) {
   const auto& p = quad.corners;
@@ -118,7 +125,8 @@ void DrawQuad(const Quad& quad, const PixelTarget& target) {
   const float area = std::abs(glm::determinant(sides));
   const PixelRect clip = quad.clip.Within({0, 0, target.width, target.height});
   if (!std::isfinite(area) || area < 1e-3f || clip.empty()) return;
-  const glm::mat2 toTexels = glm::mat2(quad.texels[1] - quad.texels[0], quad.texels[2] - quad.texels[0]) * glm::inverse(sides);
+  const glm::mat2 toTexels =
+      glm::mat2(quad.texels[1] - quad.texels[0], quad.texels[2] - quad.texels[0]) * glm::inverse(sides);
 
   struct Edge {
     float top, bottom, x, slope;
@@ -130,7 +138,8 @@ void DrawQuad(const Quad& quad, const PixelTarget& target) {
   }
 
   const Image& image = quad.texture->image;
-  const glm::vec2 lastTexel(image.width - 2, image.height - 3);  // Textures end in spare rows for the filter and the lanes.
+  const glm::vec2 lastTexel(image.width - 2,
+                            image.height - 3);  // Textures end in spare rows for the filter and the lanes.
   const auto fixed = [&](glm::vec2 pixel) {
     const glm::vec2 texel = quad.texels[0] + toTexels * (pixel - p[0]) - 0.5f;
     return glm::ivec2(glm::clamp(texel, glm::vec2(0), lastTexel) * 256.f + 0.5f) * 256;
@@ -149,7 +158,8 @@ void DrawQuad(const Quad& quad, const PixelTarget& target) {
     const int first = FirstPixel(left, clip.left, clip.right), count = FirstPixel(right, clip.left, clip.right) - first;
     if (count <= 0) continue;
     const glm::ivec2 start = fixed({float(first) + 0.5f, centre}), last = fixed({float(first + count) - 0.5f, centre});
-    DrawSpan(blender, image, target.pixels + ptrdiff_t(y) * target.stride + first, count, start, (last - start) / std::max(count - 1, 1));
+    DrawSpan(blender, image, target.pixels + ptrdiff_t(y) * target.stride + first, count, start,
+             (last - start) / std::max(count - 1, 1));
   }
 }
 

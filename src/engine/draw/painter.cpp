@@ -14,7 +14,7 @@ using glm::vec2;
 
 constexpr int kFramesToSteady = 10, kFramesToRest = 3;
 constexpr float kMostMagnification = 4, kLongestRaster = 4000, kLargestGlyph = 500;
-constexpr float kSoftest = 1.25f;   // How far a raster may be enlarged before a bigger one is made.
+constexpr float kSoftest = 1.25f;         // How far a raster may be enlarged before a bigger one is made.
 constexpr int kCostlyPixels = 600 * 600;  // Rasterising more than this drops frames.
 
 struct Box {
@@ -41,7 +41,8 @@ bool Visible(const Brush& brush, const Box& box) {
   return brush.color.a > 0 && overlap.x > 0 && overlap.y > 0 && std::isfinite(high.x - low.x + high.y - low.y);
 }
 
-Quad MakeQuad(const Texture* texture, const Brush& brush, std::array<vec2, 4> corners, const std::array<vec2, 4>& texels) {
+Quad MakeQuad(const Texture* texture, const Brush& brush, std::array<vec2, 4> corners,
+              const std::array<vec2, 4>& texels) {
   for (vec2& corner : corners) corner = brush.placement(corner);
   const glm::vec4 color = glm::clamp(brush.color, 0.f, 1.f);
   return {texture, corners, texels, {glm::vec3(color) * color.a, brush.additive ? 0 : color.a}, brush.clip};
@@ -83,7 +84,8 @@ Cuts Cut(float length, float whole, float before, float after, float firstTexel,
 }
 
 // A fan of triangles, an eighth of a turn each.
-void AddSector(DrawList& quads, const Texture* texture, const Box& source, const PictureShape& shape, const Brush& brush) {
+void AddSector(DrawList& quads, const Texture* texture, const Box& source, const PictureShape& shape,
+               const Brush& brush) {
   const auto rim = [&](float turns) {
     const float angle = 2 * std::numbers::pi_v<float> * (shape.reversed ? -turns : turns);
     const vec2 direction(std::sin(angle), -std::cos(angle));
@@ -108,7 +110,8 @@ bool Placement::upright() const {
 
 Motion MotionTracker::Track(const Placement& placement, vec2 size) {
   if (size_) {
-    if (size != *size_ || glm::distance(Scale(placement), Scale(last_)) > 1e-4f * glm::length(Scale(placement))) framesUntilSteady_ = kFramesToSteady;
+    if (size != *size_ || glm::distance(Scale(placement), Scale(last_)) > 1e-4f * glm::length(Scale(placement)))
+      framesUntilSteady_ = kFramesToSteady;
     if (glm::distance(placement.origin, last_.origin) > 0.002f) framesUntilResting_ = kFramesToRest;
   }
   last_ = placement;
@@ -122,7 +125,8 @@ void Painter::BeginFrame(float pixelScale) {
   pixelScale_ = pixelScale;
   quads_.clear();
   if (!atlas_.BeginFrame()) return;
-  for (auto& [picture, rasters] : rasters_) std::erase_if(rasters, [](const Raster& r) { return r.region.page.expired(); });
+  for (auto& [picture, rasters] : rasters_)
+    std::erase_if(rasters, [](const Raster& r) { return r.region.page.expired(); });
   std::erase_if(rasters_, [](const auto& entry) { return entry.second.empty(); });
   std::erase_if(glyphs_, [](const auto& entry) { return entry.second.region.page.expired(); });
 }
@@ -143,14 +147,16 @@ Painter::Raster Painter::Choose(const Picture& picture, vec2 units, vec2 scale, 
     if (raster.size() == exact) return raster;
     const vec2 stretch = vec2(exact) / vec2(raster.size());
     const float enlargement = std::max(stretch.x, stretch.y);
-    const bool serves = resizing ? enlargement <= (costly ? 2 : kSoftest) && raster.size().x <= 3 * std::max(exact.x, unscaled.x)
-                                 : costly && raster.pixelScale == pixelScale_ && enlargement <= kSoftest && enlargement > 0.6f;
+    const bool serves =
+        resizing ? enlargement <= (costly ? 2 : kSoftest) && raster.size().x <= 3 * std::max(exact.x, unscaled.x)
+                 : costly && raster.pixelScale == pixelScale_ && enlargement <= kSoftest && enlargement > 0.6f;
     if (serves && (!best || raster.size().x < best->size().x)) best = &raster;
   }
   if (best) return *best;
 
   const vec2 magnification = units * scale / vec2(unscaled);
-  const glm::ivec2 size = resizing ? limited(vec2(unscaled) * vec2(Level(magnification.x), Level(magnification.y))) : exact;
+  const glm::ivec2 size =
+      resizing ? limited(vec2(unscaled) * vec2(Level(magnification.x), Level(magnification.y))) : exact;
   for (const Raster& raster : rasters) {
     if (raster.edge == edge && raster.size() == size) return raster;
   }
@@ -160,7 +166,8 @@ Painter::Raster Painter::Choose(const Picture& picture, vec2 units, vec2 scale, 
 void Painter::Draw(const Picture& picture, const PictureShape& shape, Brush brush) {
   const vec2 size = shape.size;
   const Fill fill = shape.amount >= 1 ? Fill::None : shape.fill;
-  if (size.x <= 0 || size.y <= 0 || (fill != Fill::None && !(shape.amount > 0)) || !Visible(brush, {vec2(0), size})) return;
+  if (size.x <= 0 || size.y <= 0 || (fill != Fill::None && !(shape.amount > 0)) || !Visible(brush, {vec2(0), size}))
+    return;
   const art::Metrics& metrics = picture.metrics();
   if (metrics.width <= 0) return;
   const bool upright = brush.placement.upright(), snapped = upright && brush.motion == Motion::Resting;
@@ -211,18 +218,21 @@ void Painter::Draw(const Picture& picture, const PictureShape& shape, Brush brus
     for (int column = 0; column < 3; ++column) {
       const Box cell{{across.units[column], down.units[row]}, {across.units[column + 1], down.units[row + 1]}};
       const Box texels{{across.texels[column], down.texels[row]}, {across.texels[column + 1], down.texels[row + 1]}};
-      if (cell.max.x > cell.min.x && cell.max.y > cell.min.y) quads_.push_back(MakeQuad(texture, brush, cell.Corners(), texels.Corners()));
+      if (cell.max.x > cell.min.x && cell.max.y > cell.min.y)
+        quads_.push_back(MakeQuad(texture, brush, cell.Corners(), texels.Corners()));
     }
   }
 }
 
-const Painter::GlyphRaster& Painter::Glyph(char32_t code, FontWeight weight, float pixelSize, float spread, int quarter) {
-  const uint64_t key = uint64_t(code) | uint64_t(weight) << 24 | uint64_t(quarter) << 28 | uint64_t(pixelSize * 4) << 32 |
-                       uint64_t(spread * 4) << 48;
+const Painter::GlyphRaster& Painter::Glyph(char32_t code, FontWeight weight, float pixelSize, float spread,
+                                           int quarter) {
+  const uint64_t key = uint64_t(code) | uint64_t(weight) << 24 | uint64_t(quarter) << 28 |
+                       uint64_t(pixelSize * 4) << 32 | uint64_t(spread * 4) << 48;
   const auto [entry, isNew] = glyphs_.try_emplace(key);
   if (isNew) {
     const Font::Bitmap bitmap = Font::Get(weight).Rasterise(code, pixelSize, spread, float(quarter) / 4);
-    if (!bitmap.image.pixels.empty()) entry->second = {atlas_.Add(bitmap.image, Atlas::Edge::Clear), vec2(bitmap.left, bitmap.top)};
+    if (!bitmap.image.pixels.empty())
+      entry->second = {atlas_.Add(bitmap.image, Atlas::Edge::Clear), vec2(bitmap.left, bitmap.top)};
   }
   return entry->second;
 }
@@ -238,7 +248,8 @@ void Painter::DrawGlyphs(const TextLayout& text, const Brush& brush, float sprea
 
   for (const TextLayout::Glyph& glyph : text.glyphs) {
     Brush ink = brush;
-    if (glyph.color) ink.color = {useMarkup ? glm::vec3(*glyph.color) : glm::vec3(brush.color), brush.color.a * glyph.color->a};
+    if (glyph.color)
+      ink.color = {useMarkup ? glm::vec3(*glyph.color) : glm::vec3(brush.color), brush.color.a * glyph.color->a};
     const vec2 pen = brush.placement(glyph.pen);
     int quarter = 0;
     if (snapped) {
@@ -255,7 +266,8 @@ void Painter::DrawGlyphs(const TextLayout& text, const Brush& brush, float sprea
       const Box source = ToBox(raster.region.rect);
       const float rim = snapped ? 0 : 0.5f;
       const Box place{raster.offset - rim, raster.offset + source.max - source.min + rim};
-      quads_.push_back(MakeQuad(atlas_.Use(raster.region), ink, place.Corners(), Box{source.min - rim, source.max + rim}.Corners()));
+      quads_.push_back(
+          MakeQuad(atlas_.Use(raster.region), ink, place.Corners(), Box{source.min - rim, source.max + rim}.Corners()));
     }
     if (glyph.struck) {
       const float thickness = text.size / 10 + 2 * spread;

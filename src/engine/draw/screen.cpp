@@ -52,7 +52,8 @@ class CardScreen : public Screen {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     for (auto first = quads.begin(); first != quads.end();) {
-      const auto last = std::find_if(first, quads.end(), [&](const Quad& q) { return q.texture != first->texture || q.clip != first->clip; });
+      const auto last = std::find_if(
+          first, quads.end(), [&](const Quad& q) { return q.texture != first->texture || q.clip != first->clip; });
       DrawBatch(first, last);
       first = last;
     }
@@ -73,11 +74,13 @@ class CardScreen : public Screen {
     Copy& copy = copies_[&original];
     if (!copy.texture) {
       copy.original = original.weak_from_this();
-      copy.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+      copy.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height));
       SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
-      SDL_SetTextureBlendMode(copy.texture.get(), SDL_ComposeCustomBlendMode(
-          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+      SDL_SetTextureBlendMode(
+          copy.texture.get(),
+          SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
     }
     for (; copy.uploaded < original.written.size(); ++copy.uploaded) {
       const SDL_Rect rect = ToSdl(original.written[copy.uploaded]);

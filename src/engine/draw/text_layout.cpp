@@ -102,8 +102,8 @@ Block BreakLines(const Glyphs& glyphs, const std::vector<char>& breaks, const Te
 
 bool Fits(const Block& block, const TextFormat& format, float size) {
   const glm::vec2 box = format.box;
-  return !(block.splitsWord && size > format.size * kShrinkForWord) && (box.x <= 0 || block.extent.x <= box.x + kTolerance) &&
-         (box.y <= 0 || block.extent.y <= box.y + kTolerance);
+  return !(block.splitsWord && size > format.size * kShrinkForWord) &&
+         (box.x <= 0 || block.extent.x <= box.x + kTolerance) && (box.y <= 0 || block.extent.y <= box.y + kTolerance);
 }
 
 }  // namespace
@@ -113,7 +113,8 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format) {
   Glyphs& glyphs = layout.glyphs;
   for (auto& glyph : glyphs) glyph.advance = Font::Get(format.weight).Advance(glyph.code);
 
-  const std::vector<char> breaks = format.wrap && format.box.x > 0 && !glyphs.empty() ? FindBreaks(glyphs) : std::vector<char>{};
+  const std::vector<char> breaks =
+      format.wrap && format.box.x > 0 && !glyphs.empty() ? FindBreaks(glyphs) : std::vector<char>{};
   Block block = BreakLines(glyphs, breaks, format, layout.size);
   while (format.shrink && !Fits(block, format, layout.size) && layout.size > kSmallestSize) {
     layout.size -= kShrinkStep;

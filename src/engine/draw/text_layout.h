@@ -20,7 +20,7 @@ struct TextFormat {
   bool wrap = false;    // Break lines at the box's width.
   bool shrink = false;  // Lower the size until the text fits the box.
   bool markup = true;
-  float align = 0.5f;  // Of lines within the block: 0 left, 1 right.
+  float align = 0.5f;        // Of lines within the block: 0 left, 1 right.
   float lineHeight = 1.25f;  // From baseline to baseline, in ems.
   float letterSpacing = 0;
 
@@ -39,7 +39,7 @@ struct TextLayout {
   std::vector<Glyph> glyphs;
   glm::vec2 extent{0};
   glm::vec2 end{0};  // The pen after the last glyph.
-  float size = 0;  // After shrinking.
+  float size = 0;    // After shrinking.
   FontWeight weight = FontWeight::ExtraBold;
 };
 

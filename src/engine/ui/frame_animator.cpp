@@ -34,7 +34,8 @@ void FrameAnimator::OnFrame() {
 }
 
 void FrameAnimator::Show() {
-  if (sprite && clip_ < clips.size() && frame_ < clips[clip_].frames.size()) sprite->spriteName(clips[clip_].frames[frame_]);
+  if (sprite && clip_ < clips.size() && frame_ < clips[clip_].frames.size())
+    sprite->spriteName(clips[clip_].frames[frame_]);
 }
 
 }  // namespace engine

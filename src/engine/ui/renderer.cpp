@@ -22,7 +22,9 @@ PixelRect ScreenArea(glm::ivec2 windowSize) {
   return {corner.x, corner.y, corner.x + size.x, corner.y + size.y};
 }
 
-Vec2 WindowToScreen(Vec2 point, glm::ivec2 windowSize) { return ScreenToWindow(ScreenArea(windowSize)).Inverse() * point; }
+Vec2 WindowToScreen(Vec2 point, glm::ivec2 windowSize) {
+  return ScreenToWindow(ScreenArea(windowSize)).Inverse() * point;
+}
 
 const DrawList& Renderer::Draw(glm::ivec2 windowPixels) {
   ++frame_;

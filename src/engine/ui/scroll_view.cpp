@@ -91,7 +91,8 @@ void ScrollView::Drag(Vec2 delta) {
   const float step = -glm::dot(NodeToScreen(node()).Inverse().Direction(delta), Forward());
   // Past an end the content follows less and less. Undo that give, move, and apply it again.
   const float shown = offset() - limits.Clamp(offset());
-  const float pulled = offset() - shown + std::copysign(std::expm1(std::abs(shown) / StretchLength), shown) * 2 * StretchLength + step;
+  const float pulled =
+      offset() - shown + std::copysign(std::expm1(std::abs(shown) / StretchLength), shown) * 2 * StretchLength + step;
   const float beyond = pulled - limits.Clamp(pulled);
   MoveTo(pulled - beyond + std::copysign(std::log1p(std::abs(beyond) / (2 * StretchLength)), beyond) * StretchLength);
   dragged_ += step;

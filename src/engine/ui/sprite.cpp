@@ -24,7 +24,9 @@ void Sprite::image(std::shared_ptr<const Image> image) {
 
 bool Sprite::Exists(std::string_view name) { return Picture::Exists(name); }
 
-Vec2 Sprite::NaturalSize() const { return picture_ ? Vec2(picture_->metrics().width, picture_->metrics().height) : Vec2(0); }
+Vec2 Sprite::NaturalSize() const {
+  return picture_ ? Vec2(picture_->metrics().width, picture_->metrics().height) : Vec2(0);
+}
 
 Rect Sprite::Bounds() const {
   if (size == Vec2(0)) return AroundPivot(NaturalSize());

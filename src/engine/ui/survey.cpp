@@ -96,7 +96,9 @@ std::vector<Seen<Widget>> SurveyWidgets() {
   return widgets;
 }
 
-Rect ShownBounds(const Seen<Widget>& seen) { return Overlap(seen.clip, Enclose(seen.toScreen, seen.component->Bounds())); }
+Rect ShownBounds(const Seen<Widget>& seen) {
+  return Overlap(seen.clip, Enclose(seen.toScreen, seen.component->Bounds()));
+}
 
 Touchables SurveyPoint(Vec2 screen) {
   Touchables found;
