@@ -1,0 +1,174 @@
+// The cat room, scene "Cage". It builds the cats from the user's items (or from the house being visited), sorts cats
+// and furniture by height, ties the movable furniture to the cats on it, and leads the two guided tours.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/data/rows.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "room/cat_manager.h"
+
+class BannerAdBalance;
+class BowlManager;
+class CatSelectWindow;
+class CatStatusWindow;
+class DangleToyManager;
+class DressUpWindow;
+class FurnitureManager;
+class HamsterAnimation;
+class HelpManager;
+class ItemShopWindow;
+class MessageWindow;
+class NameInputWindow;
+class StationaryMove;
+class UnlockManager;
+
+namespace engine {
+class Label;
+class ScrollView;
+}  // namespace engine
+
+class CageManager : public engine::Component {
+ public:
+  static constexpr int CreateCatMax = 12;
+  static constexpr int cageNo = 0;
+
+  static inline int catNum = 0;  // in the room
+  static inline bool CheckAchieveCatCapacityFlag = false;
+  static inline bool DressUpScene = false;
+  static inline bool DressUpScenePrev = false;  // the form to return to after a visit
+  static inline bool TiredFirst = true;
+  static inline bool DressTutorialFinishFlag = false;  // despite its name: the dress-up tour is running
+
+  engine::Ref<CatManager> catBase;
+  engine::Ref<HamsterAnimation> hamsterAnimation;
+  engine::Ref<BowlManager> bowl;
+  engine::Ref<DangleToyManager> dangleToy;
+  engine::Ref<FurnitureManager> bed, board, floor, curtain, wall, window, mat, ball, stand, sofa, slide;
+  engine::Refs<engine::Node> dressUpSceneObjectList, nomalCageObjectList;
+
+  engine::Ref<CatSelectWindow> catSelectWindow;
+  engine::Ref<CatStatusWindow> catStatusWindow;
+  engine::Ref<DressUpWindow> dressWindow;
+  engine::Ref<ItemShopWindow> furniturShopWindow;
+  engine::Ref<MessageWindow> menuWindow, catOverWindow, userTiredWindow, userTiredMaxWindow;
+  engine::Ref<engine::Label> buyLifeLabel;
+  engine::Ref<UnlockManager> unlockManager;
+  engine::Ref<BannerAdBalance> bannerAdBalance;
+
+  engine::Ref<engine::Panel> strokeNumFrame;
+  engine::Ref<engine::Label> strokeNumLabel;
+  engine::Ref<engine::Node> rouletteButton;
+
+  engine::Ref<engine::Node> finger, dressFinger, tutorialMessage, dressItemParentObj, nameInputMessageWindowPanel;
+  engine::Ref<engine::Label> tutorialLabel;
+  engine::Ref<engine::BoxCollider> furnitureShopButtonCollider;
+  engine::Ref<engine::ScrollView> catDraggablePanel, shopDraggablePanel, shopTabDraggablePanel;
+  engine::Ref<HelpManager> catHelpManager, helpManager;
+  engine::Ref<NameInputWindow> nameInputWindow;
+
+  engine::Refs<CatManager> catList;  // a hidden one is a free slot
+  engine::Refs<StationaryMove> moveItemList;
+
+  // The cats (cage_manager.cpp).
+  static std::vector<Tbl_User_Item> GetCageCats(int cageNo);
+  static std::vector<Tbl_User_Item> GetCageCatsShuffle(int cageNo);
+  // Those on show, the hamster included.
+  std::vector<CatManager*> GetCatManagerList() const;
+  // The first of them whose flag is set, such as &CatManager::standFlag.
+  CatManager* FindCat(bool CatManager::*flag) const;
+  bool CheckCatsCatch() const { return FindCat(&CatManager::catchFlag) != nullptr; }
+  bool CheckItemCatch() const;
+  bool CheckWindowOpen() const;
+  // Puts a cat of the collection into the room or takes it out; false when nothing changed.
+  bool ChangeCatAtlas(int catNo, int identityNo, float scale);
+  void DoubleTouch(engine::Vec3 touchPos);
+  void SetDressUpScene();
+
+  // The furniture (cage_furniture.cpp). The category is a BuyDiamondWindow::Category; item -1 is none.
+  void ChangeFurnitureSprite(int category, int itemId);
+  void ChangeStandSprite();
+  void ChangeSofaSprite();
+
+  // The windows (cage_windows.cpp).
+  void OpenCatSelectWindow();
+  void OpenMenuWindow();
+  void OpenCatStatusWindow(int catNo, int identityNo, float scale);
+  void OpenCatMaxUp();
+  void OpenCatOverWindow(const std::string& text);
+  void DispCatOpenDescription(const std::string& openDescription, bool catBuyButtonActive);
+  void BabyCatMaxOpenDescription(const std::string& openDescription);
+  void OpenUserTiredWindow();
+  void OpenUserTiredMaxWindow();
+  void PlayStrokeNum();
+
+  // The room's tour (room_tour.cpp).
+  static bool CatTutorialFlag();
+  static void CatTutorialFlag(bool finished);
+  void EndPaper();
+  void SetFinger(int index);
+  void CheckCatDisp();
+  void CheckBowlDisp();
+  void ClickShopButton();
+  void ClickShopUseButton() { ClickShopButton(); }
+  void ClickShopBowlTab(int category);
+  void ClickBowl();
+
+  // The dress-up tour (dress_tour.cpp). Its step is -1 once it is finished.
+  static int DressUpTutorialFlag();
+  static void DressUpTutorialFlag(int step);
+  void InitDressUpTutorial();
+  void SetDressFinger(int index);
+  void SetDressFinger(const std::string& index);
+  void SetDressFingerTransform(int index);
+  void SetDressFingerTransform(const std::string& index);
+  void EndDressTutorial(int no);
+  void DressFingerActiveFalse();
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void Receive(engine::Message& message) override;
+
+ private:
+  void CreateCat();
+  engine::Vec3 GetRandomPosition() const;
+  void UpdateCatDepth();
+
+  void InitItem();
+  void InitBannerAdBalance();
+  void Carry(bool CatManager::*flag, engine::Vec3 movePos);
+  void CatchBall(engine::Vec3 ballPos);
+  void ThrowBall(engine::Vec3 ballPos);
+
+  void SetCatOverWindow(bool buttonActive);
+  void UpdateStrokeNumLabel();
+  void CheckAchieveCatCapacity();
+
+  void InitTutorial();
+  void InitFinger();
+  void UpdateTutorial();
+  void PointAtBowlOrShop();
+  engine::Vec3 BannerShift() const;
+
+  void UpdateDressTutorial();
+  void PlaceDressFinger(int index);
+  void PointAtDressTab();
+  void PointAtDressItem();
+  void ShowDressStep(int step);
+  void SetDressUpMessage(int index);
+
+  engine::Refs<MessageWindow> messageWindowList;
+  float catScaleHalf = 0;
+  float strokeNumDispTimer = 0, strokeNumStartClearDsipTimer = 0;
+  bool initBannerAdBalance = false;
+
+  bool tutorialFlag = false;          // the room's tour runs
+  bool trainingTutorialFlag = false;  // and has reached the shop and the bowl
+  int fingerIndex = -1;
+  engine::Ref<engine::Node> orgFingerParent;
+  DressType dressUpTabNo = DressType::head;
+  int dressUpItemNo = 0;  // counted from 0
+};

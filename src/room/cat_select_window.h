@@ -1,0 +1,125 @@
+// The collection: an icon for each of the player's cats and a locked one for each kind still to be found. A tap puts a
+// cat into the room or takes it out; in mixing mode it picks one of the two parents of a kitten.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/data/rows.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+class BuyDiamondButton;
+class CageManager;
+class CatIcon;
+class CatManager;
+class CouplingCheckWindow;
+class Header;
+class MessageWindow;
+
+namespace Halv::Android {
+class BillingControllerCustom;
+}
+
+namespace engine {
+class Label;
+class ScrollView;
+class Sprite;
+}  // namespace engine
+
+class CatSelectWindow : public engine::Component {
+ public:
+  // Set before loading the room to have the collection open there.
+  static inline bool CatSelectOpenFlag = false;
+
+  // How one of the pair is shown under the list.
+  struct PairSide {
+    engine::Ref<engine::Node> object;
+    engine::Ref<CatManager> icon;
+    engine::Ref<engine::Label> name;
+  };
+
+  engine::Ref<CageManager> cageManager;
+  engine::Ref<Header> header;
+  engine::Ref<MessageWindow> catSelectWindow;
+  engine::Ref<CatIcon> catIconBase;
+  engine::Ref<engine::ScrollView> catDraggablePanel;
+  engine::Ref<engine::Sprite> dragFillter;  // the well behind the list
+  engine::Ref<engine::Label> titleLabel, desLabel, menuCouplingDes, menuCouplingUpperLimit;
+  engine::Ref<engine::Node> babyButton, babyBackButton, couplingButton, coupleInfo;
+  engine::Ref<engine::Label> couplingLabel;
+  std::array<PairSide, 2> pairSides;
+  engine::Ref<CouplingCheckWindow> couplingCheckWindow;
+
+  engine::Ref<BuyDiamondButton> button, diamondButton;
+  engine::Ref<Halv::Android::BillingControllerCustom> catBuyButton;
+  engine::Ref<engine::Node> catBuyButtonObject, selectButtonObject;
+  engine::Ref<engine::Label> valueLabel, diamondValueLabel, selectButtonLabel;
+
+  engine::Refs<CatIcon> catIconList;
+  std::array<engine::Ref<CatIcon>, 2> couplingCatList;  // the pair, left and right
+  bool couplingFlag = false;
+  float heartScale = 0;  // the pulse that every heart shares
+
+  // The collection (cat_select_window.cpp).
+  void Open();
+  CatIcon* GetCatIcon(int catNo, int identityNo) const;
+  void SetCheckMark();
+  // Counts a profile opened from an icon: after three the hint has done its job.
+  void SetDesLabel();
+  void OfferCat(int catNo);
+  void ReloadScene();
+
+  // Mixing (cat_mixing.cpp).
+  void CloseNormalAndOpenCoupling();
+  void CloseCouplingAndOpenNormal();
+  void OpenCouplingReserve() { openCouplingReserve = 2; }
+  void OpenNormalReserve() { openNormalReserve = 2; }
+  void OpenCoupling();
+  // Whether a mix is running or waits to be collected; its parents are then the pair.
+  bool CheckCoupling();
+  void TogglePair(CatIcon& icon);
+  void OpenCouplingDes();
+  void StartCoupling();
+  void FinishCoupling();
+  // A kind that only mixing gives and that the player lacks, by its chance; else -1.
+  static int CheckNewCat();
+
+  void OnStart() override;
+  void OnFrame() override;
+  void Receive(engine::Message& message) override;
+
+ private:
+  void AddIcon(int catNo, const Tbl_User_Item* row);
+  void SetLayout(bool mixing);
+  void WhenClosed(engine::Target receiver, std::string message);
+  void UpdateDiamondButton();
+  bool CheckBabyCapacity();
+  bool PairFull() const { return couplingCatList[0] && couplingCatList[1]; }
+  void ShowPair();
+
+  bool catselectOpenInit = false;
+  bool normalOpen = true;
+  int openCouplingReserve = 0, openNormalReserve = 0;  // frames
+  float heartTimer = 0;
+};
+
+class CatIcon : public engine::Component {
+ public:
+  engine::Ref<CatSelectWindow> catSelectWindow;
+  engine::Ref<CatManager> catManager;
+  engine::Ref<engine::Sprite> iconSprite, lockSprite;
+  engine::Ref<engine::Node> checkSprite, heartSprite, babySprite, loveSprite;
+  engine::Ref<engine::Label> nameLabel;
+  ItemUseFlag useFlag = ItemUseFlag::Get;
+
+  bool locked() const;
+  bool mixing() const { return useFlag == ItemUseFlag::Coupling || useFlag == ItemUseFlag::CouplingEnd; }
+  void SelectCat();
+
+  void OnFrame() override;
+  void Receive(engine::Message& message) override;
+
+ private:
+  void DescribeLockedKind();
+};
