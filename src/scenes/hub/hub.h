@@ -1,0 +1,41 @@
+// What the stage select shares with the room and the stage: the top bar, the settings, the help and the windows that
+// mark the player's progress. Each builder adds its component, builds its nodes and wires them.
+#pragma once
+
+#include "scenes/kit/kit.h"
+
+class Header;
+class HelpManager;
+class LevelUpManager;
+class RecordManager;
+class Setting;
+class UnlockManager;
+
+namespace scenes {
+
+// The bar covers the screen above this height.
+inline constexpr float TopBarBottom = 336;
+// The centre of its third counter, 116 x 36, which each hub fills: stars on the map, cats in the room.
+inline constexpr kit::Vec2 TopBarThirdCounter{122, 368};
+
+// Hearts with their timer (and a Heart, found among the bar's children), diamonds, the settings' gear and the "level
+// too low" popup. The Header's node is a panel at Layer::TopBar, centred on the screen: put the hub's own buttons on it
+// and give them, the shops and their windows to the Header. The gear opens `setting`.
+Header& BuildTopBar(engine::Node& parent, Setting& setting);
+// The way to the other hub, 88 x 88, with its finger hint.
+void BuildSceneMoveButton(Header& header, kit::Vec2 at);
+
+// With the contact form and the records; its help row opens `help`.
+Setting& BuildSettingsWindow(engine::Node& parent, HelpManager& help);
+// Send it "Open".
+RecordManager& BuildRecordsWindow(engine::Node& parent);
+
+enum class HelpBook { Map, Room, DressUp };
+// Opened by "OpenHelp". Its `onClosed` tells when the player has finished reading.
+HelpManager& BuildHelpViewer(engine::Node& parent, HelpBook book);
+
+UnlockManager& BuildUnlockWindow(engine::Node& parent);
+// The level-up window and the one after it. `stage` is sent "CloseLevelUpAnime" when the last of them has closed.
+LevelUpManager& BuildLevelUpWindows(engine::Node& parent, engine::Target stage);
+
+}  // namespace scenes
