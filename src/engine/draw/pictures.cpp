@@ -4,6 +4,7 @@
 
 #include "engine/art/library.h"
 #include "engine/core/fault.h"
+#include "engine/io/files.h"
 #include "engine/io/log.h"
 
 namespace engine {
@@ -20,6 +21,11 @@ Catalogue& catalogue() {
   return instance;
 }
 
+art::Library& library() {
+  if (!catalogue().library) Picture::OpenLibrary(AssetPath("art"));
+  return *catalogue().library;
+}
+
 }  // namespace
 
 Picture::Picture(std::string name, std::optional<Image> bitmap) : name_(std::move(name)), bitmap_(std::move(bitmap)) {
@@ -31,16 +37,14 @@ void Picture::OpenLibrary(const std::filesystem::path& folder) {
   for (const std::string& error : catalogue().library.emplace(folder).errors()) LogWarning("{}", error);
 }
 
-bool Picture::Exists(std::string_view name) {
-  const Catalogue& all = catalogue();
-  return all.library && all.library->sources().contains(name);
-}
+bool Picture::Exists(std::string_view name) { return library().sources().contains(name); }
 
 const Picture* Picture::Find(std::string_view name) {
+  if (name.empty()) return nullptr;
   Catalogue& all = catalogue();
   if (const auto found = all.byName.find(name); found != all.byName.end()) return found->second;
   if (Exists(name)) return all.byName[std::string(name)] = &all.pictures.emplace_back(std::string(name));
-  if (all.library && !name.empty()) ReportMissing("sprite", name);
+  ReportMissing("sprite", name);
   return nullptr;
 }
 
@@ -51,7 +55,7 @@ const Picture& Picture::Solid() {
 
 const art::Metrics& Picture::metrics() const {
   try {
-    if (!metrics_) metrics_ = catalogue().library->Measure(name_);
+    if (!metrics_) metrics_ = library().Measure(name_);
   } catch (const art::Error& error) {
     ReportMissing("sprite", name_ + ": " + error.what());
     metrics_.emplace();
@@ -61,7 +65,7 @@ const art::Metrics& Picture::metrics() const {
 
 Image Picture::Rasterise(int width, int height) const {
   try {
-    return bitmap_ ? bitmap_->Resized(width, height) : catalogue().library->Rasterise(name_, width, height);
+    return bitmap_ ? bitmap_->Resized(width, height) : library().Rasterise(name_, width, height);
   } catch (const art::Error& error) {
     ReportMissing("sprite", name_ + ": " + error.what());
     return Image(width, height);

@@ -14,7 +14,7 @@ class Picture {
  public:
   explicit Picture(std::string name, std::optional<Image> bitmap = {});
 
-  // Indexes an art folder; pictures already handed out stay valid. Until one is open every name is unknown.
+  // Indexes an art folder; pictures already handed out stay valid. Without this call it is the assets' own.
   static void OpenLibrary(const std::filesystem::path& folder);
   // Null for an empty or unknown name; an unknown one is reported as missing.
   static const Picture* Find(std::string_view name);

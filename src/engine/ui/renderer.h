@@ -1,6 +1,5 @@
 // Draws the world. It only reads the scene, so a run that never draws behaves the same as one that does.
 //
-//   Picture::OpenLibrary(assets / "art");                  once, before any scene is built
 //   screen->Present(renderer.Draw(screen->PixelSize()));   for a window (engine/draw/screen.h)
 //   renderer.Capture().SavePng(file);                      without one
 #pragma once

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "engine/art/library.h"
+#include "engine/io/files.h"
+
+namespace engine::art {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string Expand(std::string_view source) {
+  return Template(source, "t.svg").Expand({{"n", 7}, {"legs", Value::List{10, 20}}});
+}
+
+TEST(ArtTemplate, Expands) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{{1 + 2 * 3 - 8 / 4 - 1}} {{-n % 4}} {{sin(180)}}", "4 -3 0"},
+      {"{{'cat' + pad(n, 2) + unset}}", "cat07"},
+      {"{{unset || 5}} {{!unset && n >= 7 ? 'y' : 'n'}} {{legs[1]}}{{legs[2]}}", "5 y 20"},
+      {"{{mix('#f00', '#0000ff', 0.5)}} {{darken('#808080', 0.5)}}", "#800080 #404040"},
+      {"{{#for n 3}}{{#if n == 0}}a{{#elif n == 1}}b{{#else}}c{{/if}}{{/for}}{{n}}", "abc7"},
+      {"{{#for leg legs}}{{#set sum sum + leg}}{{/for}}{{sum}}", "30"},
+      {"{{#part p1}}{{n}}{{s}}{{#set n 0}}{{/part}}{{> ('p' + 1) n=(n + 1) s='a b'}}{{n}}", "8a b7"},
+      {"a<!-- {{> nothing}} -->b", "ab"},
+  };
+  for (const auto& [source, expected] : cases) EXPECT_EQ(Expand(source), expected) << source;
+}
+
+TEST(ArtTemplate, NamesTheLineOfAFault) {
+  for (const char* fault : {"{{1 +}}", "{{#if n}}", "{{/for}}", "{{> absent}}", "{{lighten('red', 1)}}",
+                            "{{#part p}}{{> p}}{{/part}}{{> p}}"}) {
+    EXPECT_THAT([&] { Expand(std::string("\n") + fault); }, ThrowsMessage<Error>(HasSubstr("t.svg:2:"))) << fault;
+  }
+}
+
+TEST(ArtLibrary, BuildsFamiliesAndSurvivesABadFile) {
+  const TemporaryFolder root;
+  WriteFile(root.path() / "a/bad.toml", "[[family");
+  WriteFile(root.path() / "common/_box.svg", R"(<rect width="99" height="99" fill="{{fur}}"/>)");
+  WriteFile(root.path() / "cats/_cat.svg", R"(<svg width="{{w}}" height="4">{{> box}}</svg>)");
+  WriteFile(root.path() / "cats/photo.svg", R"(<svg width="4" height="4">{{> cat2_sit}}</svg>)");
+  WriteFile(root.path() / "cats/cats.toml", R"(
+    coats = [{ id = 1 }, { id = 2, fur = "#00ff00" }]
+    poses = [{ pose = "sit", w = 4 }, { pose = "lie", w = 8 }]
+    [[family]]
+    name = "cat{{id}}_{{pose}}"
+    template = "_cat.svg"
+    each = ["coats", "poses"]
+    with = { fur = "#ff0000" })");
+
+  Library library(root.path());
+  EXPECT_THAT(library.errors(), testing::ElementsAre(HasSubstr("bad.toml")));
+  EXPECT_EQ(library.sources().size(), 5u);
+  EXPECT_EQ(library.Measure("cat1_lie").width, 8);
+  EXPECT_THAT(library.Rasterise("cat1_lie", 3, 9).pixels, testing::Each(0xffff0000));
+  EXPECT_THAT(library.Rasterise("photo", 2, 2).pixels, testing::Each(0xff00ff00));
+  EXPECT_THROW(library.Measure("../cats/photo"), Error);
+}
+
+TEST(ArtLibrary, EveryShippedSpriteExpands) {
+  Library library(AssetPath("art"));
+  EXPECT_THAT(library.errors(), testing::IsEmpty());
+  for (const auto& entry : library.sources()) EXPECT_NO_THROW(library.Measure(entry.first)) << entry.first;
+}
+
+}  // namespace
+}  // namespace engine::art

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "engine/io/files.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/renderer.h"
+#include "engine/ui/sprite.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t Red = 0xff0000, Green = 0x00ff00, Blue = 0x0000ff, Nothing = 0;
+
+class Drawing : public testing::Test {
+ protected:
+  Drawing() {
+    WriteFile(art.path() / "white.svg", R"(<svg width="20" height="20"><path d="M0 0H20V20H0z" fill="#fff"/></svg>)");
+    WriteFile(art.path() / "framed.svg", R"(<svg width="30" height="30" data-slice="10 10 10 10">
+      <path d="M0 0H30V30H0z" fill="#0f0"/><path d="M0 0H6V30H0z" fill="#f00"/></svg>)");
+    Picture::OpenLibrary(art.path());
+  }
+  ~Drawing() override { world::Clear(); }
+
+  Sprite& Square(Node& parent, std::uint32_t rgb, Vec2 at = {0, 0}, Vec2 size = {100, 100}) {
+    Sprite& sprite = parent.AddChild("square", at).Add<Sprite>("white", size);
+    sprite.color = Color::Hex(rgb);
+    return sprite;
+  }
+  std::uint32_t At(int x, int y) { return renderer.Capture().Row(400 - y)[240 + x] & 0xffffff; }
+
+  TemporaryFolder art;
+  Renderer renderer;
+  Node& root = world::NewNode("root");
+};
+
+TEST_F(Drawing, OrdersByPanelThenDepthThenZThenTree) {
+  Sprite& red = Square(root, Red);
+  Sprite& green = Square(root, Green);
+  EXPECT_EQ(At(0, 0), Green);
+  red.node().localPosition.z = -5000;
+  EXPECT_EQ(At(0, 0), Red);
+  green.depth = 1;
+  EXPECT_EQ(At(0, 0), Green);
+  red.node().Add<Panel>(1);
+  EXPECT_EQ(At(0, 0), Red);
+}
+
+TEST_F(Drawing, PanelsFadeClipAndChooseTheCamera) {
+  Panel& panel = root.Add<Panel>();
+  Square(root, Blue, {100, 0});
+  panel.alpha = 0.5f;
+  EXPECT_NEAR(At(100, 0), 128, 1);
+
+  panel.alpha = 1;
+  panel.clipSize = {200, 200};
+  panel.camera = world::NewNode("camera").Add<Camera>();
+  panel.camera->node().localPosition.x = 100;
+  panel.camera->orthographicSize = 2;
+  EXPECT_EQ(At(-24, 0), Blue);
+  EXPECT_EQ(At(-27, 0), Nothing);
+  EXPECT_EQ(At(2, 0), Nothing);
+
+  panel.camera->viewport = {{0, 0.5f}, {1, 1}};
+  EXPECT_EQ(At(-10, 200), Blue);
+  EXPECT_EQ(panel.camera->ScreenToWorld({230, 600}), Vec2(60, 0));
+}
+
+TEST_F(Drawing, SlicesKeepTheirMarginsAndLeaveNoSeam) {
+  Sprite& sprite = root.Add<Sprite>("framed", Vec2(200, 90));
+  EXPECT_EQ(At(-95, 0), Red);
+  EXPECT_EQ(At(-93, 0), Green);
+  sprite.flipX = true;
+  EXPECT_EQ(At(96, 0), Red);
+
+  sprite.color.a = 0.5f;
+  root.localAngles.z = 17;
+  root.localPosition.x = 0.3f;
+  const Image image = renderer.Capture(1.37f);
+  std::set<std::uint32_t> shades;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const Vec2 local =
+          root.LocalToWorld().Inverse() * ScreenToWorld(WindowToScreen(Vec2(x, y), {image.width, image.height}));
+      if (Rect{{-97, -42}, {91, 42}}.Contains(local)) shades.insert(image.Row(y)[x]);
+    }
+  }
+  EXPECT_THAT(shades, testing::ElementsAre(0xff007f00));
+}
+
+TEST_F(Drawing, FillsShowTheRightQuarters) {
+  struct Case {
+    Fill fill;
+    float amount;
+    bool inverted;
+    std::string shown;  // top left, top right, bottom left, bottom right
+  };
+  Sprite& sprite = Square(root, Red);
+  for (const Case& c : {Case{Fill::Horizontal, 0.5f, false, "#.#."}, Case{Fill::Horizontal, 0.5f, true, ".#.#"},
+                        Case{Fill::Vertical, 0.5f, false, "..##"}, Case{Fill::Radial, 0.75f, false, ".###"},
+                        Case{Fill::Radial, 0.25f, true, "#..."}, Case{Fill::Horizontal, NAN, false, "...."}}) {
+    sprite.fill = c.fill;
+    sprite.fillAmount = c.amount;
+    sprite.fillInverted = c.inverted;
+    std::string shown;
+    for (int i = 0; i < 4; ++i) shown += At(i % 2 ? 40 : -40, i / 2 ? -40 : 40) == Red ? '#' : '.';
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
+TEST_F(Drawing, TextureMemoryStopsGrowing) {
+  Sprite& scenery = root.Add<Sprite>();
+  for (int i = 0; i < 60; ++i) {
+    scenery.image(std::make_shared<Image>(480, 800));
+    renderer.Draw({480, 800});
+  }
+  EXPECT_LT(renderer.textureBytes(), 30u << 20);
+}
+
+TEST_F(Drawing, ReportsWhatIsMissingOnceWithoutDrawing) {
+  testing::internal::CaptureStderr();
+  for (const char* name : {"absent", "", "absent", "white"}) root.Add<Sprite>(name);
+  root.Add<Label>().text("猫♪\n\U0001F408\U0001F408");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "missing sprite absent\nmissing glyph U+1F408 \U0001F408\n");
+}
+
+std::string Lines(std::string_view text, float width) {
+  std::string lines;
+  float baseline = 0;
+  for (const auto& glyph : LayOutText(text, {.size = 20, .box = {width, 0}, .wrap = true}).glyphs) {
+    if (std::exchange(baseline, glyph.pen.y) != glyph.pen.y && !lines.empty()) lines += '|';
+    lines += utf8::Encode(glyph.code);
+  }
+  return lines;
+}
+
+TEST(TextLayouts, BreakByTheRulesOfEachLanguage) {
+  EXPECT_EQ(Lines("ねこです。いぬ", 80), "ねこで|す。いぬ");
+  EXPECT_EQ(Lines("feed the cats\nnow", 100), "feed the |cats|now");
+  EXPECT_EQ(Lines("mmm", 1), "m|m|m");
+}
+
+TEST(TextLayouts, ShrinkToFitAndReadMarkup) {
+  const TextLayout shrunk = LayOutText("あいうえおかきくけこ", {.size = 20, .box = {100, 0}, .shrink = true});
+  EXPECT_EQ(shrunk.size, 10);
+
+  const auto glyphs = LayOutText("[FF0000]a[0000FF80][s]b[/s][-]c[-][-]d", {}).glyphs;
+  ASSERT_EQ(glyphs.size(), 4u);
+  EXPECT_EQ(glyphs[1].color, glm::vec4(0, 0, 1, 128 / 255.f));
+  EXPECT_TRUE(glyphs[1].struck && !glyphs[2].struck);
+  EXPECT_EQ(glyphs[2].color, glm::vec4(1, 0, 0, 1));
+  EXPECT_FALSE(glyphs[3].color);
+  EXPECT_EQ(StripMarkup("[2222FF][Event] [12"), "[Event] [12");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/collider.h"
+#include "engine/ui/drop_down.h"
+#include "engine/ui/frame_animator.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/particles.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/widget_tween.h"
+
+namespace engine {
+namespace {
+
+class Widgets : public testing::Test {
+ protected:
+  ~Widgets() override { world::Clear(); }
+
+  static void Frames(int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      input::BeginFrame();
+      RoutePointer();
+      world::Step();
+    }
+  }
+  static void Drag(Vec2 from, Vec2 to, int steps = 10) {
+    input::PressPointer(WorldToScreen(from));
+    Frames();
+    for (int i = 1; i <= steps; ++i) {
+      input::MovePointer(WorldToScreen(Lerp(from, to, float(i) / steps)));
+      Frames();
+    }
+    input::ReleasePointer(WorldToScreen(to));
+    Frames();
+  }
+  static void Tap(Vec2 at) { Drag(at, at, 0); }
+
+  Button& AddButton(Node& parent, std::string name, Vec2 at = {0, 0}) {
+    Node& node = parent.AddChild(name, at);
+    node.Add<BoxCollider>(Vec2(100, 100));
+    node.Add<Widget>().size = {100, 100};
+    Button& button = node.Add<Button>();
+    button.onClick += [this, name] { clicks += name; };
+    return button;
+  }
+  // A window 200 high on rows 100 high, named from "0".
+  ScrollView& AddList(int rows) {
+    Node& list = root.AddChild("list");
+    list.Add<Panel>().clipSize = {300, 200};
+    for (int i = 0; i < rows; ++i) AddButton(list, std::to_string(i), {0, 50 - 100 * i});
+    return list.Add<ScrollView>();
+  }
+
+  Node& root = world::NewNode("root");
+  std::string clicks;
+};
+
+TEST_F(Widgets, AClickInsideOneFrameSpansTwo) {
+  input::PressPointer({10, 10});
+  input::MovePointer({12, 10});
+  input::ReleasePointer({12, 10});
+  Frames();
+  EXPECT_EQ(input::Touches()[0].phase, TouchPhase::Began);
+  EXPECT_EQ(input::Touches()[0].position, Vec2(10, 10));
+  Frames();
+  EXPECT_EQ(input::Touches()[0].phase, TouchPhase::Ended);
+  Frames();
+  EXPECT_TRUE(input::Touches().empty());
+}
+
+TEST_F(Widgets, OnlyTheTopmostIsClickedAndNeverAfterADrag) {
+  AddButton(root, "back");
+  Button& front = AddButton(root, "front");
+  front.face = front.node().AddChild("face");
+  Drag({0, 0}, {3, 3});
+  Drag({0, 0}, {30, 0});
+  front.enabled(false);
+  Tap({0, 0});
+  EXPECT_NEAR(front.face->localScale.x, 1, 1e-5);
+  front.node().localScale.y = 0;
+  Tap({0, 0});
+  EXPECT_EQ(clicks, "frontback");
+}
+
+TEST_F(Widgets, AButtonDestroyedWhileHeldIsForgotten) {
+  Node& node = AddButton(root, "gone").node();
+  input::PressPointer(WorldToScreen({0, 0}));
+  Frames();
+  node.DestroyNow();
+  input::ReleasePointer(WorldToScreen({0, 0}));
+  Frames(2);
+  EXPECT_EQ(clicks, "");
+}
+
+TEST_F(Widgets, RaysGoByZAndSkipWhatIsClipped) {
+  Node& near = AddButton(root, "near").node();
+  near.localPosition.z = -1;
+  AddButton(root, "far").node().Get<Widget>()->depth = 9;
+  EXPECT_EQ(Raycast(WorldToScreen({40, 0}))->node().name, "near");
+  root.Add<Panel>().clipSize = {50, 50};
+  EXPECT_EQ(Raycast(WorldToScreen({40, 0})), nullptr);
+}
+
+TEST_F(Widgets, AListGlidesSpringsBackAndKeepsItsWindow) {
+  AddButton(root, "backdrop").node().Get<BoxCollider>()->size = {480, 800};
+  ScrollView& view = AddList(5);
+  Drag({120, -50}, {120, 50});  // beside the rows
+  EXPECT_NEAR(view.offset(), 100, 12);
+  Frames(120);
+  EXPECT_GT(view.offset(), 180);
+  input::TurnWheel(-20);
+  Frames(60);
+  EXPECT_NEAR(view.offset(), 300 + view.padding, 0.01);
+  Tap({0, -50});
+  Tap({0, 150});  // a row that has scrolled out of the window
+  EXPECT_EQ(clicks, "4backdrop");
+
+  view.ResetPosition();
+  Drag({0, 50}, {0, -90});
+  EXPECT_THAT(view.offset(), testing::AllOf(testing::Lt(-20), testing::Gt(-100)));
+  Frames(90);
+  EXPECT_NEAR(view.node().localPosition.y, 0, 0.01);
+}
+
+TEST_F(Widgets, AListIgnoresDragsWhenShortOrCovered) {
+  ScrollView& brief = AddList(2);
+  Drag({0, -50}, {0, 50});
+  EXPECT_EQ(brief.offset(), 0);
+  ScrollView& covered = AddList(9);
+  AddButton(root, "cover");
+  Drag({0, -40}, {0, 40});
+  EXPECT_EQ(covered.offset(), 0);
+}
+
+TEST_F(Widgets, ASliderFiresOnlyOnAChange) {
+  root.Add<BoxCollider>(Vec2(120, 40));
+  Slider& slider = root.Add<Slider>();
+  std::vector<float> heard;
+  slider.onChange += [&] { heard.push_back(slider.value()); };
+  Frames(2);
+  Tap({25, 0});
+  Drag({25, 0}, {200, 0}, 2);
+  EXPECT_THAT(heard, testing::ElementsAre(0.75f, 1));
+}
+
+TEST_F(Widgets, AFieldEditsByCharacterInTheOrderTyped) {
+  root.Add<BoxCollider>(Vec2(120, 40));
+  TextField& field = root.Add<TextField>();
+  field.label = root.Add<Label>();
+  field.characterLimit = 3;
+  int submits = 0;
+  field.onSubmit += [&] { ++submits; };
+  Tap({0, 0});
+  input::Type("ね\tこねこ");
+  input::PressKey(Key::Backspace);
+  input::PressKey(Key::Backspace);
+  input::Type("ず");
+  input::Compose("み");
+  Frames(4);
+  EXPECT_EQ(field.label->text(), "ねずみ");
+  Tap({0, 300});
+  input::Type("x");
+  Frames();
+  EXPECT_EQ(field.value(), "ねず");
+  EXPECT_EQ(submits, 1);
+}
+
+TEST_F(Widgets, ADropDownOpensAboveEverythingAndSwallowsTheClosingClick) {
+  AddButton(root, "under", {0, -100}).node().Add<Panel>(500);
+  root.Add<BoxCollider>(Vec2(120, 40));
+  DropDown& choice = root.Add<DropDown>();
+  choice.items = {"one", "two"};
+  Tap({0, 0});
+  Tap({0, -95});
+  EXPECT_EQ(choice.value(), "two");
+  Tap({0, 0});
+  Tap({0, -145});
+  EXPECT_FALSE(choice.isOpen());
+  EXPECT_EQ(clicks, "");
+}
+
+TEST_F(Widgets, ATweenDisablesItselfAndPlaysAgain) {
+  AlphaTween& fade = root.Add<AlphaTween>();
+  const Panel& panel = root.Add<Panel>();
+  fade.to = 0;
+  fade.delay = 0.5f;
+  int finishes = 0;
+  fade.onFinished += [&] { ++finishes; };
+  Frames(60);
+  EXPECT_NEAR(panel.alpha, 0.5f, 0.02f);
+  fade.duration = 0;
+  Frames();
+  EXPECT_EQ(panel.alpha, 0);
+  EXPECT_FALSE(fade.enabled());
+  fade.Restart();
+  EXPECT_EQ(panel.alpha, 1);
+  Frames(40);
+  EXPECT_EQ(finishes, 2);
+}
+
+TEST_F(Widgets, AnimatorsAndParticlesEnd) {
+  FrameAnimator& animator = root.Add<FrameAnimator>();
+  animator.sprite = root.Add<Sprite>();
+  animator.clips = {{"fill", {"star_off", "star_on"}, 0.1f, false}};
+  animator.onFinished += [this] { clicks += "done"; };
+  Particles& sparks = root.Add<Particles>();
+  sparks.rate = 30;
+  sparks.duration = 0.5f;
+  sparks.Play();
+  Frames(50);
+  EXPECT_TRUE(sparks.isPlaying());
+  Frames(20);
+  EXPECT_FALSE(sparks.isPlaying());
+  EXPECT_EQ(animator.sprite->spriteName(), "star_on");
+  EXPECT_EQ(clicks, "done");
+}
+
+}  // namespace
+}  // namespace engine
