@@ -1,0 +1,81 @@
+#include "app/app.h"
+
+#include <random>
+
+#include "engine/audio/audio.h"
+#include "engine/core/clock.h"
+#include "engine/core/fault.h"
+#include "engine/core/random.h"
+#include "engine/draw/pictures.h"
+#include "engine/input/input.h"
+#include "engine/io/files.h"
+#include "engine/io/http.h"
+#include "engine/io/log.h"
+#include "engine/io/preferences.h"
+#include "engine/io/settings.h"
+#include "engine/scene/world.h"
+#include "engine/ui/pointer.h"
+#include "scenes/scenes.h"
+#include "server/listener.h"
+#include "server/service.h"
+
+namespace app {
+
+using namespace engine;
+
+constexpr std::chrono::seconds kTimeForLastRequests{2};
+
+App::App(const Options& options, std::optional<uint64_t> seed) {
+  if (options.verbose) SetLogLevel(LogLevel::Info);
+  RequireAssets();
+  ApplySettings(options);
+  SetDataFolder(DataFolderOf(options));
+  lock_.emplace(DataFolder());
+  std::filesystem::create_directories(PersistentFolder());
+
+  if (settings::Text("server.url").empty()) {
+    service_ = std::make_unique<server::Service>(DataFolder() / "server", seed);
+    listener_ = std::make_unique<server::Listener>(*service_);
+    settings::Set("server.url", listener_->url());
+  }
+
+  random::Seed(seed ? *seed : std::random_device()());
+  Picture::OpenLibrary(AssetPath("art"));
+  scenes::RegisterScenes();
+  world::LoadScene(options.firstScene);
+}
+
+App::~App() { Close(); }
+
+void App::Frame() {
+  http::Deliver();
+  input::BeginFrame();
+  Guard(RoutePointer);
+  world::Step(clock::FrameSeconds);
+  audio::Update(clock::FrameSeconds);
+}
+
+void App::Pause() {
+  if (std::exchange(paused_, true)) return;
+  audio::Suspend(true);
+  world::Pause();
+  Prefs().Save();
+}
+
+void App::Resume(double secondsAway) {
+  if (!std::exchange(paused_, false)) return;
+  clock::Skip(secondsAway);
+  audio::Suspend(false);
+  world::Resume();
+}
+
+void App::Close() {
+  if (std::exchange(closed_, true)) return;
+  Pause();
+  world::Quit();
+  world::Clear();
+  Prefs().Save();
+  http::WaitForAll(kTimeForLastRequests);
+}
+
+}  // namespace app

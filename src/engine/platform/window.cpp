@@ -1,0 +1,173 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/clock.h"
+#include "engine/draw/screen.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "engine/ui/renderer.h"
+#include "engine/ui/text_field.h"
+
+namespace engine {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using InSeconds = std::chrono::duration<double>;
+
+constexpr std::chrono::nanoseconds kStep{1'000'000'000 / 60};
+// After a longer stall the game goes on from where it was rather than race to catch up.
+constexpr int kMostStepsAtOnce = 6;
+
+std::atomic<bool> signalled = false;
+
+void OpenVideo() {
+  // Left to itself SDL settles for a driver that shows nothing, and the game would seem to hang.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    throw std::runtime_error("there is no display");
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(fmt::format("cannot open the display: {}", SDL_GetError()));
+  }
+}
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE: return Key::Back;
+    case SDLK_F10: return Key::Menu;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    default: return std::nullopt;
+  }
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+  const bool down = event.state == SDL_PRESSED;
+  if (down && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL) && SDL_IsTextInputActive()) {
+    const std::unique_ptr<char, void (*)(void*)> pasted(SDL_GetClipboardText(), SDL_free);
+    if (pasted) input::Type(pasted.get());
+  }
+  const auto key = KeyOf(event.keysym.sym);
+  if (!key || (event.repeat && key != Key::Backspace)) return;
+  if (!down || event.repeat) input::ReleaseKey(*key);
+  if (down) input::PressKey(*key);
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, double shareOfScreenHeight) {
+  OpenVideo();
+  SDL_Rect desktop{0, 0, 1280, 900};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  // In fifths of the height, so that both sides come out whole and the window opens without bars.
+  const int fifth = Truncate(std::min(desktop.h * std::clamp(shareOfScreenHeight, 0.2, 1.0) / 5, desktop.w / 3.0));
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 3 * fifth, 5 * fifth,
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+  SDL_SetWindowMinimumSize(window_.get(), 120, 200);
+  screen_ = Screen::Open(window_.get());
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { signalled = true; });
+}
+
+Window::~Window() = default;
+
+void Window::Close::operator()(SDL_Window* window) const {
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Run(const Hooks& hooks) {
+  SDL_ShowWindow(window_.get());
+  Renderer renderer;
+  auto due = Steady::now();
+  while (!IsClosing()) {
+    std::this_thread::sleep_until(due);
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    if (minimised_) {
+      WaitWhileMinimised(hooks);
+      due = Steady::now();
+      continue;
+    }
+
+    // A second step is taken only when a whole one behind, so that a display's jitter never doubles a frame.
+    const auto now = Steady::now();
+    int steps = 0;
+    do {
+      hooks.frame();
+      due += kStep;
+    } while (now - due > kStep && ++steps < kMostStepsAtOnce && !IsClosing());
+    if (now - due > kStep) clock::Skip(InSeconds(now - std::exchange(due, now)).count());
+
+    FollowTextField();
+    screen_->Present(renderer.Draw(screen_->PixelSize()));
+  }
+  SDL_HideWindow(window_.get());
+}
+
+bool Window::IsClosing() const { return closed_ || signalled || world::QuitRequested(); }
+
+void Window::WaitWhileMinimised(const Hooks& hooks) {
+  const auto since = Steady::now();
+  hooks.pause();
+  while (minimised_ && !IsClosing()) {
+    // A signal is no event, so the wait has to end now and then.
+    if (SDL_Event event; SDL_WaitEventTimeout(&event, 200)) Handle(event);
+  }
+  // Also when closing: the game then counts the time away before it saves.
+  hooks.resume(InSeconds(Steady::now() - since).count());
+}
+
+void Window::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_WINDOWEVENT: minimised_ = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED; break;
+    case SDL_MOUSEMOTION: input::MovePointer(ToScreenUnits(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) input::PressPointer(ToScreenUnits(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) input::ReleasePointer(ToScreenUnits(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEWHEEL: input::TurnWheel(event.wheel.preciseY); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: HandleKey(event.key); break;
+    case SDL_TEXTINPUT: input::Type(event.text.text); break;
+    case SDL_TEXTEDITING: input::Compose(event.edit.text); break;
+    default: break;
+  }
+}
+
+// The input method is on only while a field has the keyboard, with its candidates shown beside that field.
+void Window::FollowTextField() {
+  const TextField* field = TextField::Selected();
+  if ((field != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (!field) return SDL_StopTextInput();
+  const Vec2 units = NodeToScreen(field->node()).origin;
+  const PixelRect area = ScreenArea(Size());
+  const Vec2 at = Vec2(area.left, area.bottom) + Vec2(units.x, -units.y) * (area.height() / ScreenHeight);
+  SDL_Rect beside{Truncate(at.x), Truncate(at.y), 1, 24};
+  SDL_StartTextInput();
+  SDL_SetTextInputRect(&beside);
+}
+
+glm::ivec2 Window::Size() const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  return size;
+}
+
+Vec2 Window::ToScreenUnits(int x, int y) const { return WindowToScreen(Vec2(x, y) + 0.5f, Size()); }
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// The desktop window and its loop. It steps the game 60 times a second whatever the display does, draws the world
+// between bars that keep it 3:5, and feeds the mouse and the keyboard to the input queue.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Screen;
+
+class Window {
+ public:
+  struct Hooks {
+    std::function<void()> frame;
+    std::function<void()> pause;  // Minimising is a pause; losing the focus is nothing.
+    std::function<void(double secondsAway)> resume;
+  };
+
+  // Stays hidden until Run. Throws when there is no display.
+  Window(const std::string& title, double shareOfScreenHeight);
+  ~Window();
+
+  // Returns when the window is closed, the game asks to quit, or SIGINT, SIGTERM or SIGHUP arrives.
+  void Run(const Hooks& hooks);
+
+ private:
+  struct Close {
+    void operator()(SDL_Window* window) const;
+  };
+
+  bool IsClosing() const;
+  void Handle(const SDL_Event& event);
+  void WaitWhileMinimised(const Hooks& hooks);
+  void FollowTextField();
+  // In the mouse's coordinates, which on a dense display are not pixels.
+  glm::ivec2 Size() const;
+  Vec2 ToScreenUnits(int x, int y) const;
+
+  std::unique_ptr<SDL_Window, Close> window_;
+  std::unique_ptr<Screen> screen_;
+  bool minimised_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace engine

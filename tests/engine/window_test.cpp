@@ -1,0 +1,67 @@
+// A real window on a virtual X server, worked from outside as a player would.
+#include "engine/platform/window.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/input/input.h"
+
+namespace engine {
+namespace {
+
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    const std::string command = fmt::format("exec Xvfb -displayfd {} -screen 0 1280x1000x24 -nolisten tcp", ends[1]);
+    const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
+    posix_spawnp(&server_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
+    close(ends[1]);
+    std::string name = ":";
+    for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+    close(ends[0]);
+    setenv("DISPLAY", name.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+  }
+
+  ~VirtualDisplay() {
+    if (server_ > 0 && kill(server_, SIGTERM) == 0) waitpid(server_, nullptr, 0);
+  }
+
+ private:
+  pid_t server_ = 0;
+};
+
+void OnTheWindow(std::string_view actions) {
+  EXPECT_EQ(std::system(fmt::format("timeout 20 xdotool search --sync --name '^Probe$' {}", actions).c_str()), 0);
+}
+
+TEST(Window, TakesAClickAfterAResizeAndClosesOnASignal) {
+  const VirtualDisplay display;
+  Window window("Probe", 0.8);
+  int frame = 0;
+  std::optional<Vec2> click;
+  window.Run({.frame = [&] {
+    input::BeginFrame();
+    ++frame;
+    if (frame == 5) OnTheWindow("windowmove 0 0 windowsize --sync 1000 400");
+    // The game is now 240 x 400, between bars of 380.
+    if (frame == 20) OnTheWindow("mousemove --window %1 440 100 click 1");
+    if (input::PointerUp()) click = input::PointerPosition();
+    if (click || frame > 600) std::raise(SIGTERM);
+  }});
+
+  ASSERT_TRUE(click);
+  EXPECT_NEAR(click->x, 120, 2);
+  EXPECT_NEAR(click->y, 600, 2);
+}
+
+}  // namespace
+}  // namespace engine

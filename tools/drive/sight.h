@@ -1,0 +1,33 @@
+// What a player would see on the screen now, in the driver's points.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/io/record.h"
+
+namespace drive {
+
+struct Sighting {
+  std::string object;
+  std::optional<std::string> sprite, text;
+  int x = 0, y = 0;  // The centre.
+  int w = 0, h = 0;
+  bool tappable = false;  // A tap there reaches a collider on this object or on one that holds it.
+
+  engine::Vec2 center() const { return engine::Vec2(x, y); }
+  RECORD_FIELDS(object, sprite, text, x, y, w, h, tappable)
+};
+
+// Back to front.
+std::vector<Sighting> Look();
+
+// Where to tap, when there is such a thing in sight. Of several, one that can be tapped wins, then a text that matches
+// whole, then the one in front.
+std::optional<engine::Vec2> FindText(std::string_view part);  // A line break matches a space, or nothing.
+std::optional<engine::Vec2> FindSprite(std::string_view name);
+std::optional<engine::Vec2> FindObject(std::string_view path);  // "Close", or "Shop/Close" for one anywhere in "Shop".
+
+}  // namespace drive
