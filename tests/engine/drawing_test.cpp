@@ -90,6 +90,15 @@ TEST_F(Drawing, SlicesKeepTheirMarginsAndLeaveNoSeam) {
   EXPECT_THAT(shades, testing::ElementsAre(0xff007f00));
 }
 
+TEST_F(Drawing, TilesMeetAtAnyScale) {
+  for (int i = 0; i < 10; ++i) Square(root, Red, {i * 51 - 230, 0}, {51, 51}).color.a = 0.5f;
+  for (float scale : {1.0f, 1.125f, 1.3f}) {
+    const Image image = renderer.Capture(scale);
+    EXPECT_THAT(std::vector(image.Row(image.height / 2), image.Row(image.height / 2 + 1)), testing::Each(0xff7f0000))
+        << scale;
+  }
+}
+
 TEST_F(Drawing, FillsShowTheRightQuarters) {
   struct Case {
     Fill fill;

@@ -30,15 +30,20 @@ Box ToBox(const PixelRect& rect) { return {vec2(rect.left, rect.top), vec2(rect.
 // The power of two, at least 1, that brings a raster near enough to `magnification`.
 float Level(float magnification) { return std::exp2(std::max(0.f, std::ceil(std::log2(magnification / kSoftest)))); }
 
+// Also turns away what has been scaled to nothing or flung beyond the reach of arithmetic.
 bool Visible(const Brush& brush, const Box& box) {
-  vec2 low(INFINITY), high(-INFINITY);
+  constexpr float kFarthest = 1e8f, kThinnest = 0.01f;
+  vec2 low(kFarthest), high(-kFarthest);
   for (vec2 corner : box.Corners()) {
-    low = glm::min(low, brush.placement(corner));
-    high = glm::max(high, brush.placement(corner));
+    const vec2 pixel = brush.placement(corner);
+    if (!(std::abs(pixel.x) + std::abs(pixel.y) < kFarthest)) return false;
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
   }
   const Box clip = ToBox(brush.clip);
   const vec2 overlap = glm::min(high, clip.max) - glm::max(low, clip.min);
-  return brush.color.a > 0 && overlap.x > 0 && overlap.y > 0 && std::isfinite(high.x - low.x + high.y - low.y);
+  const vec2 sides = Scale(brush.placement) * (box.max - box.min);
+  return brush.color.a > 0 && std::min({overlap.x, overlap.y, sides.x, sides.y}) > kThinnest;
 }
 
 Quad MakeQuad(const Texture* texture, const Brush& brush, std::array<vec2, 4> corners,
@@ -48,11 +53,13 @@ Quad MakeQuad(const Texture* texture, const Brush& brush, std::array<vec2, 4> co
   return {texture, corners, texels, {glm::vec3(color) * color.a, brush.additive ? 0 : color.a}, brush.clip};
 }
 
-// Moves an upright drawing's edges to whole pixels.
+// Moves an upright drawing's edges to whole pixels, each on its own, so that tiles still meet.
 void Snap(Placement& placement, vec2 size) {
-  const vec2 span = placement(size) - placement.origin;
-  const vec2 whole = glm::sign(span) * glm::max(Round(glm::abs(span)), 1.f);
-  placement = {Round(placement.origin + (span - whole) / 2.f), {whole.x / size.x, 0}, {0, whole.y / size.y}};
+  constexpr float kTieBreak = 0.01f;  // Edges often lie on half pixels, where noise would round them either way.
+  const vec2 near = placement.origin + kTieBreak, far = placement(size) + kTieBreak;
+  const vec2 span =
+      glm::sign(vec2(placement.right.x, placement.down.y)) * glm::max(glm::abs(Round(far) - Round(near)), 1.f);
+  placement = {Round(near), {span.x / size.x, 0}, {0, span.y / size.y}};
 }
 
 // Where a picture is cut along one axis, in the drawing's units and in texels.
