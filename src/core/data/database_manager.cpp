@@ -1,0 +1,43 @@
+#include "core/data/database_manager.h"
+
+#include "engine/io/files.h"
+
+std::filesystem::path DatabaseManager::WorkingCopyPath() const {
+  return engine::PersistentFolder().replace_filename("DB") / (name + ".bytes");
+}
+
+const std::string& DatabaseManager::TemplateBytes() {
+  if (templateBytes.empty()) {
+    const std::string script = "master/" + name + ".sql";
+    const std::optional<std::string> sql = engine::ReadAsset(script);
+    if (!sql) throw engine::DatabaseError("cannot read " + script);
+    templateBytes = engine::BuildDatabaseTemplate(*sql);
+  }
+  return templateBytes;
+}
+
+bool DatabaseManager::Transact(const std::function<void()>& work) {
+  return Attempt([&](engine::Database& database) {
+    struct Leave {
+      ~Leave() { flag = before; }
+      bool& flag;
+      bool before;
+    } leave{inTransaction, std::exchange(inTransaction, true)};
+
+    engine::Transaction transaction(database);
+    work();
+    transaction.Commit();
+  });
+}
+
+bool DatabaseManager::Attempt(const std::function<void(engine::Database&)>& work) {
+  try {
+    if (!connection) connection = engine::OpenWorkingCopy(WorkingCopyPath(), TemplateBytes());
+    work(*connection);
+    return true;
+  } catch (const engine::DatabaseError& error) {
+    if (inTransaction) throw;
+    Debug::LogError(name + ": " + error.what());
+    return false;
+  }
+}

@@ -1,0 +1,57 @@
+// One database: its template, built from "master/NAME.sql", and its working copy "DB/NAME.bytes", opened on first use.
+// A failing statement is logged and reads as nothing; inside Transact it undoes the whole transaction instead.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/io/database.h"
+#include "foundation/singleton.h"
+
+class DatabaseManager : public engine::Component {
+ public:
+  explicit DatabaseManager(std::string name) : name(std::move(name)) {}
+  DatabaseManager(const DatabaseManager&) = delete;
+
+  std::filesystem::path WorkingCopyPath() const;
+  const std::string& TemplateBytes();
+  // The next statement opens the file again.
+  void Close() { connection.reset(); }
+
+  template <class... Args>
+  void Execute(std::string_view sql, const Args&... args) {
+    Attempt([&](engine::Database& database) { database.Execute(sql, args...); });
+  }
+
+  template <class Row, class... Args>
+  std::vector<Row> Query(std::string_view sql, const Args&... args) {
+    std::vector<Row> rows;
+    Attempt([&](engine::Database& database) { rows = database.Query<Row>(sql, args...); });
+    return rows;
+  }
+
+  template <class Row, class... Args>
+  std::optional<Row> First(std::string_view sql, const Args&... args) {
+    std::optional<Row> row;
+    Attempt([&](engine::Database& database) { row = database.First<Row>(sql, args...); });
+    return row;
+  }
+
+  // All of the work or none of it; false when it was undone.
+  bool Transact(const std::function<void()>& work);
+
+ private:
+  bool Attempt(const std::function<void(engine::Database&)>& work);
+
+  std::string name;
+  std::string templateBytes;
+  std::optional<engine::Database> connection;
+  bool inTransaction = false;
+};
+
+// These keep a database manager's object alive across scenes, and remove a later copy of it.
+class DBManagerBasic : public Halv::SingletonDontDestroy<DBManagerBasic> {};
+class DBManagerBasicMst : public Halv::SingletonDontDestroy<DBManagerBasicMst> {};

@@ -1,0 +1,17 @@
+#include "device/browser.h"
+
+namespace device {
+namespace {
+
+std::function<bool(const std::string&)> urlOpener;
+
+}  // namespace
+
+bool OpenUrl(const std::string& url) {
+  const bool allowed = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("mailto:");
+  return allowed && urlOpener && urlOpener(url);
+}
+
+void SetUrlOpener(std::function<bool(const std::string& url)> opener) { urlOpener = std::move(opener); }
+
+}  // namespace device

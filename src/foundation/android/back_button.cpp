@@ -1,0 +1,25 @@
+#include "foundation/android/back_button.h"
+
+#include "core/main_manager.h"
+#include "core/message_window.h"
+#include "device/plugin.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+
+namespace Halv::Android {
+
+void AndroidBackButton::OnLateFrame() {
+  if (!device::plugin::IsPresent()) return;
+  if (span > 0) span -= engine::clock::Delta();
+  if (span > 0 || !engine::input::KeyDown(engine::Key::Back)) return;
+  span = Span;
+  Execute();
+}
+
+void AndroidButtonDialogQuit::Show() { window->Open(); }
+
+void AndroidButtonDialogQuit::Positive() { MainManager::instance->ApplicationQuit(); }
+
+void AndroidButtonDialogQuit::Receive(engine::Message& message) { ENGINE_ANSWER(message, Show, Positive); }
+
+}  // namespace Halv::Android

@@ -1,0 +1,36 @@
+// The back key: its watcher, and the popup that asks whether to quit.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class MessageWindow;
+
+namespace Halv::Android {
+
+// Acts on the back key at most once a second.
+class AndroidBackButton : public engine::Component {
+ public:
+  static constexpr float Span = 1;
+
+  virtual void Execute() = 0;
+
+  void OnLateFrame() override;
+  void OnResume() override { span = 0; }
+
+ private:
+  float span = 0;
+};
+
+class AndroidButtonDialogQuit : public engine::Component {
+ public:
+  engine::Ref<MessageWindow> window;
+
+  void Show();
+  void Positive();
+
+  void Receive(engine::Message& message) override;
+};
+
+class AndroidButtonDialogQuitCustom : public AndroidButtonDialogQuit {};
+
+}  // namespace Halv::Android
