@@ -38,7 +38,9 @@ std::vector<Tbl_Data_Int> ORMAccess::GetDataInt() {
   return Query<Tbl_Data_Int>(" SELECT * FROM Tbl_Data_Int order by Id asc");
 }
 
-void ORMAccess::UpdateDataInt2(int id, int data) { Execute(" Update Tbl_Data_Int set Data = ?  Where Id = ?;", data, id); }
+void ORMAccess::UpdateDataInt2(int id, int data) {
+  Execute(" Update Tbl_Data_Int set Data = ?  Where Id = ?;", data, id);
+}
 
 void ORMAccess::InsertDataInt2(int id, int data) { Execute(" INSERT INTO Tbl_Data_Int VALUES(?, ?);", id, data); }
 
@@ -69,7 +71,8 @@ Tbl_Stage ORMAccess::GetStage(int gamemode, int stageid) {
 
 void ORMAccess::UpdateStage(int gamemode, int stage, int stagestatus) {
   if (First<Tbl_Stage>(" SELECT * FROM Tbl_Stage where Game_Mode = ? and Stage_Id = ? ", gamemode, stage)) {
-    Execute(" Update Tbl_Stage set Stage_Data = ?  Where   Game_Mode = ? and Stage_Id = ?", stagestatus, gamemode, stage);
+    Execute(" Update Tbl_Stage set Stage_Data = ?  Where   Game_Mode = ? and Stage_Id = ?", stagestatus, gamemode,
+            stage);
   } else {
     Execute(" INSERT INTO Tbl_Stage VALUES(?, ?, ?);", gamemode, stage, stagestatus);
   }

@@ -29,12 +29,12 @@ void SaveData::LoadCat() {
 
 void SaveData::LoadUserCat() {
   tbl_user_catList = oRMAccess->GetDataItemList(Cat);
-  //LINK CatManager::StrokeNum = CatManager::EatNum = CatManager::LoveMaxNum = 0;
-  //LINK for (const Tbl_User_Item& cat : tbl_user_catList) {
-  //LINK   CatManager::StrokeNum += std::max(cat.state01, 0);
-  //LINK   CatManager::EatNum += std::max(cat.state02, 0);
-  //LINK   if (CatManager::CheckLoveMax(cat.state01, cat.state02)) ++CatManager::LoveMaxNum;
-  //LINK }
+  // PENDING: CatManager::StrokeNum = CatManager::EatNum = CatManager::LoveMaxNum = 0;
+  // PENDING: for (const Tbl_User_Item& cat : tbl_user_catList) {
+  // PENDING:   CatManager::StrokeNum += std::max(cat.state01, 0);
+  // PENDING:   CatManager::EatNum += std::max(cat.state02, 0);
+  // PENDING:   if (CatManager::CheckLoveMax(cat.state01, cat.state02)) ++CatManager::LoveMaxNum;
+  // PENDING: }
 }
 
 const Mst_Cat* SaveData::SearchCat(int catNo) const {
@@ -99,11 +99,11 @@ void SaveData::UpdateItemUseFlag(CategoryType catgoryType, int catNo, int identi
 
 void SaveData::SendGetCatData(int catNo, int identityNo, int scale, CategoryType category) {
   const auto answered = [self = engine::Ref(this)](JsonOperation& reply) { self->OnGetCatReply(reply); };
-  JsonManager::Send(URL::InsertUserAction2,
-                    {Post::DeviceID, Global::deviceId, Post::ActionState01, category, Post::ActionState02, catNo,
-                     Post::ActionState03, identityNo, Post::UserState1, scale, Post::ActionCategory, AcquisitionAction,
-                     Post::AppVerStr, Post::AppVer},
-                    answered, answered);
+  JsonManager::Send(
+      URL::InsertUserAction2,
+      {Post::DeviceID, Global::deviceId, Post::ActionState01, category, Post::ActionState02, catNo, Post::ActionState03,
+       identityNo, Post::UserState1, scale, Post::ActionCategory, AcquisitionAction, Post::AppVerStr, Post::AppVer},
+      answered, answered);
 }
 
 bool SaveData::SendGetCatData(int catNo, int identityNo, int scale, CategoryType category,

@@ -47,10 +47,10 @@ void SaveData::Load() {
   if (!HasDatabase() || !oRMAccess->dbManager->Transact([&] { data = ReadSlots(); })) return;
   loaded = true;
 
-  //LINK WorldManager::LoadStageData();
+  // PENDING: WorldManager::LoadStageData();
   // The debug-device check looks for the stored key, so the key goes first.
   if (!data.deviceId.empty()) Global::deviceId = data.deviceId;
-  //LINK WorldManager::InitDebugDevice();
+  // PENDING: WorldManager::InitDebugDevice();
   SetLevelFromStar(false);
   for (const DressType type : AllDressTypes) LoadDressList(type);
   LoadSaleRestTime();
@@ -89,5 +89,5 @@ void SaveData::AddChancePoint(int add) {
 }
 
 void SaveData::Commit() {
-  //LINK Halvenor::Basic::Data::Serialize::Commit();
+  // PENDING: Halvenor::Basic::Data::Serialize::Commit();
 }

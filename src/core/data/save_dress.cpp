@@ -29,7 +29,8 @@ const DressKind* KindOf(DressType type) {
 std::vector<int> ParseDressList(DressType type, const std::string& text) {
   std::vector<int> list;
   for (const std::string& piece : engine::Split(text, "_")) list.push_back(engine::ParseInt(piece).value_or(0));
-  list.resize(std::max<size_t>(list.size(), 10)); static_cast<void>(type); //LINK DressUp::GetTypeMaxNum(type)
+  list.resize(std::max<size_t>(list.size(), 10));
+  static_cast<void>(type);  // PENDING: DressUp::GetTypeMaxNum(type)
   return list;
 }
 

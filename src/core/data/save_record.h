@@ -1,5 +1,6 @@
 // The player's record, SaveData::Data. Any code changes it in place and calls SaveData::Save to make that last; a new
-// field needs a slot in save_slots.cpp. Countdowns are doubles: a float stops moving by a frame's time after a few days.
+// field needs a slot in save_slots.cpp. Countdowns are doubles: a float stops moving by a frame's time after a few
+// days.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 struct SaveRecord {
   // The account.
   int user_id = 0;
-  std::string deviceId;     // the account key
+  std::string deviceId;      // the account key
   std::string resisteredId;  // shown as the contact id
   std::string userName;
   int newUser = 0;  // 1: features open by level

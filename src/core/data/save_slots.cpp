@@ -92,15 +92,13 @@ struct Match : Cases... {
 };
 
 int Get(const Data& data, const IntField& field) {
-  return std::visit(Match{[](Unused) { return 0; },
-                          [&](Inverted inverted) { return data.*inverted.flag ? 0 : 1; },
+  return std::visit(Match{[](Unused) { return 0; }, [&](Inverted inverted) { return data.*inverted.flag ? 0 : 1; },
                           [&](auto Data::*member) { return engine::Truncate(data.*member); }},
                     field);
 }
 
 void Set(Data& data, const IntField& field, int value) {
-  std::visit(Match{[](Unused) {},
-                   [&](Inverted inverted) { data.*inverted.flag = value == 0; },
+  std::visit(Match{[](Unused) {}, [&](Inverted inverted) { data.*inverted.flag = value == 0; },
                    [&]<class T>(T Data::*member) { data.*member = static_cast<T>(value); }},
              field);
 }
@@ -116,11 +114,11 @@ std::optional<std::string> Get(const Data& data, const TextField& field) {
 
 // A number that does not parse reads as 0.
 void Set(Data& data, const TextField& field, const std::string& value) {
-  std::visit(Match{[&](std::string Data::*text) { data.*text = value; },
-                   [&](Nullable slot) { data.*slot.text = value; },
-                   [&](double Data::*number) { data.*number = engine::ParseDouble(value).value_or(0); },
-                   [&](SaveTime slot) { data.*slot.ticks = engine::ParseInt64(value).value_or(0); }},
-             field);
+  std::visit(
+      Match{[&](std::string Data::*text) { data.*text = value; }, [&](Nullable slot) { data.*slot.text = value; },
+            [&](double Data::*number) { data.*number = engine::ParseDouble(value).value_or(0); },
+            [&](SaveTime slot) { data.*slot.ticks = engine::ParseInt64(value).value_or(0); }},
+      field);
 }
 
 template <class Row, class Slots>

@@ -124,8 +124,8 @@ void JsonOperation::LogUnreadable(const std::type_info& type) {
   Debug::Log("JSONキャスト失敗 : " + ShortTypeName(type));
 }
 
-JsonManager::Operation JsonManager::Create(const std::string& url, Callback success, Callback failure,
-                                           Callback finally, const FormPairList& parameter) {
+JsonManager::Operation JsonManager::Create(const std::string& url, Callback success, Callback failure, Callback finally,
+                                           const FormPairList& parameter) {
   JsonManager* host = Instance();
   if (!host) {
     Debug::Log("JsonManagerが見つかりませんでした。");

@@ -9,8 +9,8 @@ constexpr std::string_view Mask = "***";
 
 // Forms say "device_id" where replies say "deviceId", so names are compared in lower case and without underscores.
 bool IsSecret(std::string_view name) {
-  constexpr std::string_view secrets[] = {"deviceid",  "generateid", "changecode", "invitationcode",
-                                          "receipt",   "signature",  "token"};
+  constexpr std::string_view secrets[] = {"deviceid", "generateid", "changecode", "invitationcode",
+                                          "receipt",  "signature",  "token"};
   std::string plain;
   for (const unsigned char letter : name) {
     if (letter != '_') plain += static_cast<char>(std::tolower(letter));

@@ -1,0 +1,48 @@
+#include "core/app_frame.h"
+
+#include "core/main_manager.h"
+#include "core/nodes.h"
+#include "core/scene_manager2.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+
+void StartManager::OnFrame() {
+  if (++frames == 2) SceneManager2::instance->Load("Title");
+}
+
+void TitleManager::OnStart() {
+  MainManager::AllSpriteTranslationInit();
+  SetActive(iOSMoreButton, false);
+}
+
+void TitleManager::OnFrame() {
+  // A key that is still held from the press that led here does not count.
+  if (engine::input::KeyDown(engine::Key::Back)) backPressed = true;
+  if (engine::input::KeyUp(engine::Key::Back) && backPressed) quitDialog->Show();
+}
+
+void TitleManager::TouchToStart() { MainManager::instance->PlaySound(MainManager::SoundType::TouchToStart); }
+
+void TitleManager::Positive() { MainManager::instance->Finish(); }
+
+void TitleManager::Receive(engine::Message& message) { ENGINE_ANSWER(message, TouchToStart, Positive); }
+
+void AndroidBackButtonCustom::ModeBack() {
+  // PENDING: if (RewardVideoButton::AnimationFlag || RewardVideoButton::VideoPlaying) return;
+
+  const std::string& scene = engine::world::ActiveSceneName();
+  if (scene == "Ranking") {
+    SceneManager2::instance->Load("StageSelect000");
+  } else if (scene == "StageSelect000") {
+    if (EventRankingFlag || WeeklyEventRankingFlag || BattleEventRankingFlag || NormalRankingFlag) return;
+    // PENDING: Halv::Android::Analytics::AnalyticsManager::SendEvent("StageSelect", "Click", "");
+    SceneManager2::instance->Load("Title");
+  } else if (scene == "Cage") {
+    // PENDING: if (VisitManager::VisitMode) return;
+    // PENDING: Halv::Android::Analytics::AnalyticsManager::SendEvent("Cage", "Click", "");
+    // PENDING: if (engine::random::Range(0, 100) < Halv::Android::Ad::AdManager::ChangeSceneInterstatial) {
+    // PENDING:   MainManager::instance->PlaySpecialAd(Halv::AdSetting::ScreenSwitchingInterstitical);
+    // PENDING: }
+    SceneManager2::instance->Load("StageSelect000");
+  }
+}

@@ -1,0 +1,199 @@
+// Start-up, the timers that run in every scene, and pause, resume and quit.
+#include "core/data/save_data.h"
+#include "core/global.h"
+#include "core/main_manager.h"
+#include "core/message_window.h"
+#include "device/browser.h"
+#include "engine/engine.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/label.h"
+#include "foundation/net/json_manager.h"
+#include "foundation/net/post.h"
+#include "foundation/net/url.h"
+
+namespace {
+
+constexpr std::string_view RouletteTimerKey = "RouletteTimerKey";
+constexpr int StarterOffered = 1, StarterExpired = 3;
+
+SaveData::Data& Record() { return SaveData::instance->data; }
+
+int WholeRealSeconds() { return engine::Truncate(engine::clock::RealTime()); }
+
+// Negative when the clock has been set back.
+double SecondsAway() {
+  return static_cast<double>((engine::clock::Now() - Record().logoutTime) / engine::TicksPerSecond);
+}
+
+bool HeartsAreFull(const SaveData::Data& data) { return data.chancePoint >= data.addChance + SaveData::chanceMax; }
+
+void RegenerateHearts(SaveData::Data& data, float seconds) {
+  if (!HeartsAreFull(data)) {
+    data.addChanceTimer -= seconds;
+    if (data.addChanceTimer >= 0) return;
+    ++data.chancePoint;
+  }
+  data.addChanceTimer = SaveData::addChanceTime;
+}
+
+void CountDownStarterOffer(SaveData::Data& data, float seconds) {
+  if (data.StarterTimer > 0) data.StarterTimer -= seconds;
+  if (data.StarterTimer >= 0) return;
+  data.StarterTimer = 0;
+  if (data.itemPack == StarterOffered) data.itemPack = StarterExpired;
+}
+
+void CountDownRoulette([[maybe_unused]] double seconds) {
+  // PENDING: if (RouletteManager::RouletteBonusCount() <= 0) return;
+  // PENDING: RouletteManager::RouletteTimer = std::max(RouletteManager::RouletteTimer - seconds, 0.0);
+}
+
+}  // namespace
+
+void MainManager::OnCreate() {
+  if (instance) {
+    node().SetActive(false);
+    node().Destroy();
+    return;
+  }
+  instance = this;
+}
+
+void MainManager::OnStart() {
+  // PENDING: if (AccountRemovalController::ApplyFlag()) AccountRemovalController::DeleteAllData();
+  // The server's first message may come before the title has chosen a language.
+  SeedLanguageSettings();
+  SetBGMVolume(BGMVolume());
+  SetSEVolume(SEVolume());
+  SetBGM(BgmType::BgmMap);
+
+  CatchUp();
+  playTimeTotal = Record().playTime;
+  InitUserStatus();
+  LoadAdStatus();
+  InitInformationDialog();
+  // PENDING: NoLifeWindow::NoLifeFlag(false);
+  ++Record().loginTotal;
+  startTime = WholeRealSeconds();
+
+  // PENDING: DiamondShop::LoadProductInfo();
+  // PENDING: GachaTest::LoadCollectionRoulette();
+  InitPurchase();
+  InitRouletTimer();
+}
+
+void MainManager::OnFrame() {
+  const float seconds = engine::clock::Delta();
+  playTimeTotal += seconds;
+  if (SaveData* save = SaveData::instance) {
+    save->minusTime += seconds;
+    RegenerateHearts(save->data, seconds);
+    CountDownStarterOffer(save->data, seconds);
+  }
+  if (displayFillterTimer > 0 && (displayFillterTimer -= seconds) <= 0) DisplayFillter(false);
+  // PENDING: if (std::exchange(specialAdPlay, false) && AdmobManager::Instance())
+  // AdmobManager::Instance()->ShowAdInterstatial({});
+  UpdateRouletTimer();
+}
+
+void MainManager::CatchUp() {
+  initChancePoint = true;
+  SaveData& save = *SaveData::instance;
+  SaveData::Data& data = save.data;
+  if (const double seconds = SecondsAway(); seconds >= 1) {
+    data.addChanceTimer -= seconds;
+    save.InitCouplingCat(seconds, false);
+    data.StarterTimer -= seconds;
+    save.InitSaleRestTime(seconds);
+  }
+  while (data.addChanceTimer < 0) {
+    if (HeartsAreFull(data)) {
+      data.addChanceTimer = SaveData::addChanceTime;
+    } else {
+      ++data.chancePoint;
+      data.addChanceTimer += SaveData::addChanceTime;
+    }
+  }
+}
+
+void MainManager::InitRouletTimer() {
+  // PENDING: RouletteManager::RouletteTimer = engine::Prefs().GetFloat(RouletteTimerKey);
+  CountDownRoulette(SecondsAway());
+}
+
+void MainManager::UpdateRouletTimer() { CountDownRoulette(engine::clock::Delta()); }
+
+void MainManager::ApplicationPause(bool pause) {
+  // Before the start there is no play to report, and the timers still hold what was loaded.
+  if (!initChancePoint) return;
+  if (pause) {
+    // PENDING: engine::Prefs().SetFloat(RouletteTimerKey, static_cast<float>(RouletteManager::RouletteTimer));
+    ReportLogin();
+    SaveUserStatus();
+  } else {
+    startTime = WholeRealSeconds();
+    playTimeTotal = Record().playTime;
+    CatchUp();
+    InitRouletTimer();
+  }
+}
+
+void MainManager::ApplicationQuit() {
+  appEnd = true;
+  ReportLogin();
+  SaveUserStatus();
+  engine::world::RequestQuit();
+}
+
+void MainManager::ReportLogin() {
+  SaveData& save = *SaveData::instance;
+  // A quit is followed by a pause, which must not count the same seconds again.
+  const int now = WholeRealSeconds();
+  const int played = now - std::exchange(startTime, now);
+  save.data.playTime += played;
+  if (initChancePoint) save.data.logoutTime = engine::clock::Now();
+  save.SaveCouplingCat();
+  save.SaveSaleRestTimeAll();
+  SaveData::Save();
+
+  JsonManager::Send(URL::InsertUserLogin,
+                    {Post::DeviceID, Global::deviceId, Post::TotalPlaytime, played, Post::UserValue1,
+                     save.loginStrokeNum, Post::UserValue2, save.loginEatNum, Post::AppVerStr, Post::AppVer});
+  save.loginStrokeNum = save.loginEatNum = 0;
+}
+
+void MainManager::DisplayFillter(bool shown) {
+  if (!displayFillter) return;
+  displayFillter->SetActive(shown);
+  displayFillterTimer = shown ? DisplayFillterTime : 0;
+}
+
+void MainManager::PlaySpecialAd(int) {
+  // PENDING: if (std::ssize(Record().stageStars) >= DiamondShop::AdDispStage() - 1) specialAdPlay = true;
+}
+
+void MainManager::SetBannerAdCheck() {
+  // PENDING: if (bannerAdCheck) bannerAdCheck->Set();
+}
+
+void MainManager::AndroidBackButtonNeutral() { device::OpenUrl(backButtonNeutralUrl); }
+
+void MainManager::OpenTapJoyMessage(int tapPoints) {
+  tapJoyMessageObject->SetActive(true);
+  tapJoyMessageWindowTitle->text(Japanese(false) ? "ネコ缶をゲットしました！" : "You got Cat food!");
+  tapJoyMessageWindow->text("x" + std::to_string(tapPoints));
+  tapJoyMessageWindow->Open();
+}
+
+void MainManager::FinishTapJoyMessage() { tapJoyMessageObject->SetActive(false); }
+
+MainManager::ReplyHandler MainManager::Handler(void (MainManager::*method)(JsonOperation&)) {
+  return [self = engine::Ref(this), method](JsonOperation& reply) {
+    if (self) (self.get()->*method)(reply);
+  };
+}
+
+void MainManager::Receive(engine::Message& message) {
+  ENGINE_ANSWER(message, ApplicationQuit, Finish, AndroidBackButtonNeutral, FinishTapJoyMessage,
+                InformationDialogPositive, InformationDialogNegative, CheckNewsLater, BuySuccessStageUnlock);
+}

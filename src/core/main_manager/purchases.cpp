@@ -1,0 +1,131 @@
+// Buying from the store, crediting what it sold, and giving cats and furniture.
+#include "core/data/save_data.h"
+#include "core/global.h"
+#include "core/main_manager.h"
+#include "engine/core/fault.h"
+
+namespace {
+
+constexpr int SmallPrice = 99, StarterPackPrice = 240;  // yen
+constexpr int StarterPackDiamonds = 15;
+constexpr int StarterOffered = 1, StarterBought = 2;
+constexpr int PurchaseEvent = 9;
+// The shop numbers its categories this much higher than the database does.
+constexpr int ShopCategoryOffset = 40;
+
+struct SimpleProduct {
+  std::string_view id;
+  int SaveData::Data::*field;
+  int amount;
+};
+
+constexpr SimpleProduct SimpleProducts[] = {
+    {"lifepoint", &SaveData::Data::chancePoint, 5},
+    {"continueticket", &SaveData::Data::continuePoint, 1},
+    {"eventcontinueticket", &SaveData::Data::eventContinueTicket, 1},
+};
+
+void CreditStarterPack(SaveData::Data& data) {
+  data.StarterTimer = 0;
+  // PENDING: DiamondShop::ItemPackFlag = false;
+  // PENDING: for (int* item : {&data.crossPoint, &data.bombPoint, &data.rainbowPoint, &data.hammerPoint}) {
+  // PENDING:   *item += DiamondShop::ItemPackNum;
+  // PENDING: }
+  data.diamondPoint += StarterPackDiamonds;
+  if (data.itemPack == StarterOffered) data.itemPack = StarterBought;
+}
+
+void RunOnce(engine::Action& action) {
+  if (const engine::Action taken = std::exchange(action, nullptr)) taken();
+}
+
+}  // namespace
+
+void MainManager::InitPurchase(engine::Action action) {
+  if (Global::deviceId.empty()) return;
+  purchaseAction = std::move(action);
+  // PENDING: HV::Purchase::PurchaseManager::Initialize(this, Global::deviceId);
+}
+
+void MainManager::OnInitializeSeccess([[maybe_unused]] const HV::Purchase::ProductJson& json) {
+  // PENDING: productJson = std::make_shared<HV::Purchase::ProductJson>(json);
+  RunOnce(purchaseAction);
+}
+
+void MainManager::Purchase(const std::string& productId, bool init, [[maybe_unused]] engine::Action successAction) {
+  // PENDING: if (productJson && !productJson->productList.empty()) {
+  // PENDING:   const auto& products = productJson->productList;
+  // PENDING:   const auto found = std::ranges::find_if(products, [&](const auto& row) { return row.productId ==
+  // productId; }); PENDING:   if (found == products.end()) return; PENDING:   buySuccessAction =
+  // std::move(successAction); PENDING:   HV::Purchase::PurchaseManager::Purchase(static_cast<int>(found -
+  // products.begin()) + 1); PENDING:   return; PENDING: }
+  if (!init) return;
+  productIdWork = productId;
+  InitPurchase([this] { Purchase(); });
+}
+
+void MainManager::Purchase() { Purchase(productIdWork, false); }
+
+void MainManager::OnPurchaseSeccess([[maybe_unused]] const HV::Purchase::PurchaseJson& purchaseJson) {
+  // PENDING: const std::string& productId = purchaseJson.productId;
+  // PENDING: const int revenue = Credit(productId);
+  // PENDING: engine::Guard([&] {
+  // PENDING:   HV::GoogleAnalytics::GoogleAnalyticsManager::LogTransaction(productId, productId, revenue, 0, 0, "JPY");
+  // PENDING:   AffiliateSetting::CPA(PurchaseEvent, std::to_string(revenue));
+  // PENDING: });
+  RunOnce(buySuccessAction);
+}
+
+int MainManager::Credit(const std::string& productId) {
+  SaveData::Data& data = SaveData::instance->data;
+  // PENDING: if (const auto pack = DiamondShop::GetDiamondInfo(productId)) {
+  // PENDING:   data.diamondPoint += pack->num;
+  // PENDING:   ++data.isPurchase;
+  // PENDING:   SaveData::Save();
+  // PENDING:   return pack->valueJP;
+  // PENDING: }
+  if (productId == "starterpack") {
+    CreditStarterPack(data);
+    SaveData::Save();
+    return StarterPackPrice;
+  }
+  if (productId == "stageunlock") {
+    BuySuccessStageUnlock();
+    return SmallPrice;
+  }
+  if (productId == "cat22") {
+    // PENDING: BuyDiamondWindow::GetItem(BuyDiamondWindow::Category::Cat, 22, 1, 0, true);
+    return SmallPrice;
+  }
+  const auto simple = std::ranges::find(SimpleProducts, productId, &SimpleProduct::id);
+  if (simple == std::end(SimpleProducts)) return 0;
+  data.*simple->field += simple->amount;
+  SaveData::Save();
+  return SmallPrice;
+}
+
+void MainManager::BuySuccessStageUnlock() { SaveData::instance->AddPlayLockStage(SaveData::PlayUnlockType::Ticket); }
+
+int MainManager::ItemNumberLimit(ItemCategory category) {
+  if (category == ItemCategory::Cat) return SaveData::catKindMax;
+  // PENDING: return BuyDiamondWindow::GetItemNum(BuyDiamondWindow::Category{static_cast<int>(category) +
+  // ShopCategoryOffset}, true);
+  return 0;  // PENDING: remove
+}
+
+int MainManager::GetIdentityNo(ItemCategory category, int itemNo) const {
+  if (itemNo < 1 || itemNo > ItemNumberLimit(category)) return 0;
+  int next = 0;
+  for (const Tbl_User_Item& row : SaveData::instance->oRMAccess->GetDataItemList(category, itemNo)) {
+    next = std::max(next, row.state03 + 1);
+  }
+  return next;
+}
+
+void MainManager::GetCatGift(ItemCategory category, int itemNo, int scale) {
+  if (itemNo < 1 || itemNo > ItemNumberLimit(category)) return;
+  SaveData& save = *SaveData::instance;
+  const int identityNo = GetIdentityNo(category, itemNo);
+  save.oRMAccess->InsertDataItem(category, itemNo, 0, 0, identityNo, scale, 0, ItemUseFlag::Waiting);
+  save.SendGetCatData(itemNo, identityNo, identityNo > 0 ? scale : 0, category);
+}
