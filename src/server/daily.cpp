@@ -32,11 +32,12 @@ Reply CheckDailyBonus(Request& request) {
     request.db.Execute("INSERT OR REPLACE INTO daily_bonus VALUES(?, ?, ?)", user, today, last == today - 1);
   }
   // Later visits repeat the first one's word on the run of days, since the room's bonus goes by the latest reply.
-  return Json::Object({{"bonus_flg", first ? 1 : 0},
-                       {"is_renzoku", request.db.First<int>("SELECT in_a_row FROM daily_bonus WHERE user_id = ?", user)},
-                       {"roulette_list", request.Offer<std::vector<RouletteSlice>>("roulette")},
-                       {"roulette_haba_type", 1},
-                       {"eof", true}});
+  return Json::Object(
+      {{"bonus_flg", first ? 1 : 0},
+       {"is_renzoku", request.db.First<int>("SELECT in_a_row FROM daily_bonus WHERE user_id = ?", user)},
+       {"roulette_list", request.Offer<std::vector<RouletteSlice>>("roulette")},
+       {"roulette_haba_type", 1},
+       {"eof", true}});
 }
 
 Reply ListGacha(Request& request) {

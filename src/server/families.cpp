@@ -6,6 +6,9 @@ void AddAccountPaths(Routes& routes);
 void AddBackupPaths(Routes& routes);
 void AddHistoryPaths(Routes& routes);
 void AddNoticePaths(Routes& routes);
+void AddPurchasePaths(Routes& routes);
+void AddDailyPaths(Routes& routes);
+void AddInstallRewardPaths(Routes& routes);
 
 Routes AllRoutes() {
   Routes routes;
@@ -13,6 +16,9 @@ Routes AllRoutes() {
   AddBackupPaths(routes);
   AddHistoryPaths(routes);
   AddNoticePaths(routes);
+  AddPurchasePaths(routes);
+  AddDailyPaths(routes);
+  AddInstallRewardPaths(routes);
   return routes;
 }
 

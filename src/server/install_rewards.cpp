@@ -96,10 +96,11 @@ Reply StorePage(Request& request) {
   const App app = NamedApp(request);
   request.db.Execute("INSERT OR IGNORE INTO app_install VALUES(?, ?, ?)", Device(request), app.app_id,
                      engine::DateTime::FromTicks(request.now).Format("yyyy-MM-dd"));
-  return Reply("text/plain; charset=utf-8",
-               fmt::format("{} はサンプルです。インストールしたことになりました。ゲームに戻って報酬を受け取ってください。\n\n"
-                           "{} is only a sample, and now counts as installed. Return to the game for your reward.\n",
-                           app.name_jp, app.name_en));
+  return Reply(
+      "text/plain; charset=utf-8",
+      fmt::format("{} はサンプルです。インストールしたことになりました。ゲームに戻って報酬を受け取ってください。\n\n"
+                  "{} is only a sample, and now counts as installed. Return to the game for your reward.\n",
+                  app.name_jp, app.name_en));
 }
 
 }  // namespace

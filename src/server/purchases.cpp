@@ -61,8 +61,9 @@ Reply CheckReceipt(Request& request) {
     return Finished(request).Set("status", Verdict::Failed);
   }
 
-  const bool fresh = request.db.Execute("INSERT OR IGNORE INTO purchase(transaction_id, product_id, at) VALUES(?, ?, ?)",
-                                        receipt->transactionId, receipt->productId, request.now) > 0;
+  const bool fresh =
+      request.db.Execute("INSERT OR IGNORE INTO purchase(transaction_id, product_id, at) VALUES(?, ?, ?)",
+                         receipt->transactionId, receipt->productId, request.now) > 0;
   return Finished(request)
       .Set("id", request.db.First<int>("SELECT id FROM purchase WHERE transaction_id = ?", receipt->transactionId))
       .Set("status", fresh ? Verdict::Purchased : Verdict::Consumed)

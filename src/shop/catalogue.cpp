@@ -106,16 +106,11 @@ constexpr struct {
   int price, number;
   const char* name;
 } kEventFurniture[] = {
-    {Category::Board, 25, 13, "切り株ボード"},
-    {Category::Bowl, 20, 10, "ヤシの実ボール"},
-    {Category::Bowl, 20, 11, "台付きボール"},
-    {Category::Dangle, 15, 10, "ライトスタンド"},
-    {Category::Food, 20, 8, "ハートのおやつ"},
-    {Category::Food, 20, 9, "チーズのおやつ"},
-    {Category::Mat, 20, 10, "パンダのマット"},
-    {Category::Toy, 10, 10, "ネズミ入り靴下のおもちゃ"},
-    {Category::Toy, 10, 11, "殻付きひよこのおもちゃ"},
-    {Category::Toy, 10, 12, "ショートケーキのおもちゃ"},
+    {Category::Board, 25, 13, "切り株ボード"},         {Category::Bowl, 20, 10, "ヤシの実ボール"},
+    {Category::Bowl, 20, 11, "台付きボール"},          {Category::Dangle, 15, 10, "ライトスタンド"},
+    {Category::Food, 20, 8, "ハートのおやつ"},         {Category::Food, 20, 9, "チーズのおやつ"},
+    {Category::Mat, 20, 10, "パンダのマット"},         {Category::Toy, 10, 10, "ネズミ入り靴下のおもちゃ"},
+    {Category::Toy, 10, 11, "殻付きひよこのおもちゃ"}, {Category::Toy, 10, 12, "ショートケーキのおもちゃ"},
 };
 
 std::vector<Item> BuildRows() {
@@ -131,16 +126,28 @@ std::vector<Item> BuildRows() {
     for (int number = 1; int price : kind.prices) {
       const auto numbered = [&](const char* name) { return name ? fmt::format("{}{}", name, number) : ""; };
       const std::string text = FurnitureDescription(kind.category, number);
-      rows[at++] = {numbered(kind.title.jp), numbered(kind.title.en), text, text,
-                    BuyDiamondWindow::GetShopItemSpriteName(kind.category, number), CurrencyType::Diamond, price,
-                    number, kind.category};
+      rows[at++] = {numbered(kind.title.jp),
+                    numbered(kind.title.en),
+                    text,
+                    text,
+                    BuyDiamondWindow::GetShopItemSpriteName(kind.category, number),
+                    CurrencyType::Diamond,
+                    price,
+                    number,
+                    kind.category};
       ++number;
     }
   }
   for (auto at = static_cast<size_t>(ItemType::EventShop1); const auto& row : kEventFurniture) {
-    rows[at++] = {row.name, row.name, row.name, row.name,
-                  BuyDiamondWindow::GetShopItemSpriteName(row.category, row.number), CurrencyType::EventCoin,
-                  row.price, row.number, row.category};
+    rows[at++] = {row.name,
+                  row.name,
+                  row.name,
+                  row.name,
+                  BuyDiamondWindow::GetShopItemSpriteName(row.category, row.number),
+                  CurrencyType::EventCoin,
+                  row.price,
+                  row.number,
+                  row.category};
   }
   rows.push_back({"MAX", "MAX", "ダミー", "ダミー", "diamond", CurrencyType::Diamond, 100, 1, Category::None});
   return rows;
