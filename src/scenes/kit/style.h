@@ -20,6 +20,8 @@ inline constexpr Color Pink = Color::Hex(0xf4557a);
 inline constexpr Color Amber = Color::Hex(0xffb020);
 inline constexpr Color Sky = Color::Hex(0x2f9fd0);
 
+inline constexpr float SmallestTouch = 44;
+
 // Panel depths. Each popup that opens takes the next ten above `Popups`.
 struct Layer {
   static constexpr int Screen = 0, Hud = 10, TopBar = 20, Popups = 100, Tutorial = 400, SceneFade = 800,

@@ -1,0 +1,23 @@
+#include "foundation/ui/touch_message.h"
+
+#include "core/main_manager.h"
+#include "core/scene_manager2.h"
+#include "engine/scene/world.h"
+
+void TouchMessage::OnClick() {
+  if (onClickFlag) OnClickExecute();
+}
+
+void TouchMessage::OnClickExecute() {
+  // A copy, since a receiver may rebind this very button.
+  for (const SendObject& entry : std::vector(sendObjects)) {
+    if (entry.sendObject && sendObjectActivate) entry.sendObject->SetActive(true);
+    if (entry.sendObject) entry.sendObject->Send(entry.methodName, entry.stringParam);
+  }
+  if (nextSceneSame) {
+    SceneManager2::instance->Load(engine::world::ActiveSceneName());
+  } else if (!nextSceneName.empty()) {
+    SceneManager2::instance->Load(nextSceneName);
+  }
+  if (playSound) MainManager::instance->PlaySound(MainManager::SoundType::TouchSound);
+}
