@@ -17,6 +17,8 @@ endif()
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread)
 # GCC 12 raises these two inside std::string and std::optional on sound code.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+# And, when optimising, these for a std::string made from a long literal.
+add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 add_link_options(-pthread)
 
 if(FELIMOOR_SANITIZE)

@@ -40,6 +40,15 @@ refused "already running" "$bin/felimoor-drive" --data-dir running -
 kill -TERM $running
 wait $running || fail "SIGTERM did not close the game cleanly"
 
+"$bin/felimoor-server" --data-dir shared >address &
+serving=$!
+for _ in {1..300}; do [[ -s address ]] || sleep 0.1; done
+refused "cannot listen" "$bin/felimoor-server" --data-dir other --port "$(cut -d: -f3 address)"
+echo 'wait 1' | "$bin/felimoor-drive" --data-dir guest --server "$(<address)" - >/dev/null || fail "no start with --server"
+[[ ! -e guest/server ]] || fail "the local server ran beside the one named"
+kill -TERM $serving
+wait $serving || fail "SIGTERM did not stop the server cleanly"
+
 # One answer a command, across a restart inside an include; standard input goes on after an error.
 printf '# a comment\nwait 0.1\nrestart\nwait 0.1\n' >steps.play
 answers=$(printf 'include steps.play\nnonsense\n\nwait x\nrestart 60\nframes 1' | "$bin/felimoor-drive" - | cut -d: -f1)

@@ -11,11 +11,11 @@ namespace {
 
 using Node = nlohmann::ordered_json;
 
-// Copying a value recurses, so a hostile depth must be refused while parsing.
-constexpr int kMaxDepth = 64;
+// Reading uses the sorted kind: the ordered one takes quadratic time over a huge object and recurses on a deep one.
+using ReadNode = nlohmann::json;
 
 template <class T>
-bool ReadInteger(const Node* node, T& out) {
+bool ReadInteger(const ReadNode* node, T& out) {
   if (!node || !node->is_number()) return false;
   // A long double holds every 64-bit integer exactly.
   const long double value = std::trunc(node->get<long double>());
@@ -25,7 +25,7 @@ bool ReadInteger(const Node* node, T& out) {
 }
 
 template <class T>
-bool ReadReal(const Node* node, T& out) {
+bool ReadReal(const ReadNode* node, T& out) {
   if (!node || !node->is_number() || std::abs(node->get<double>()) > std::numeric_limits<T>::max()) return false;
   out = node->get<T>();
   return true;
@@ -34,8 +34,7 @@ bool ReadReal(const Node* node, T& out) {
 }  // namespace
 
 std::optional<JsonView> JsonView::Parse(std::string_view text) {
-  const auto shallow = [](int depth, Node::parse_event_t, Node&) { return depth <= kMaxDepth; };
-  auto document = std::make_shared<const Node>(Node::parse(text, shallow, false));
+  auto document = std::make_shared<const ReadNode>(ReadNode::parse(text, nullptr, false));
   if (document->is_discarded()) return std::nullopt;
   return JsonView(std::move(document));
 }

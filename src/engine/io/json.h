@@ -61,7 +61,7 @@ class JsonView {
   }
 
  private:
-  explicit JsonView(std::shared_ptr<const nlohmann::ordered_json> node) : node_(std::move(node)) {}
+  explicit JsonView(std::shared_ptr<const nlohmann::json> node) : node_(std::move(node)) {}
 
   bool ReadValue(bool& out) const;
   bool ReadValue(int& out) const;
@@ -70,7 +70,7 @@ class JsonView {
   bool ReadValue(double& out) const;
   bool ReadValue(std::string& out) const;
 
-  std::shared_ptr<const nlohmann::ordered_json> node_;  // Shares ownership of the whole document.
+  std::shared_ptr<const nlohmann::json> node_;  // Shares ownership of the whole document.
 };
 
 // A JSON value to be written: made from anything a field can be, or put together by hand where a record would be used
