@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "device/desktop/device_facts.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
@@ -41,6 +42,7 @@ App::App(const Options& options, std::optional<uint64_t> seed) {
 
   random::Seed(seed ? *seed : std::random_device()());
   Picture::OpenLibrary(AssetPath("art"));
+  device::desktop::ProvideDeviceFacts();
   scenes::RegisterScenes();
   world::LoadScene(options.firstScene);
 }

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/app.h"
+#include "device/desktop/device_facts.h"
 #include "engine/audio/audio.h"
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
@@ -17,6 +18,7 @@ void Play(const app::Options& options) {
   engine::Window window("Felimoor", engine::settings::Number("window.height_share"));
   app::App game(options);
 
+  device::desktop::UseSystemBrowser();
   engine::audio::Open();
   window.Run({.frame = [&] { game.Frame(); },
               .pause = [&] { game.Pause(); },

@@ -1,0 +1,74 @@
+#include "core/app_frame.h"
+#include "core/data/database_manager.h"
+#include "core/data/save_data.h"
+#include "core/main_manager.h"
+#include "foundation/android/url_scheme.h"
+#include "foundation/net/json_manager.h"
+#include "foundation/resources.h"
+#include "scenes/start/start.h"
+
+namespace scenes {
+namespace {
+
+// In the order of MainManager::BgmType and MainManager::SoundType.
+constexpr const char* Music[] = {"BgmMap", "BgmGame", "BgmCage"};
+// clang-format off
+constexpr const char* Effects[] = {
+    "BlockClash", "Bomb", "Damage", "EnemyExplosion", "FallFinish", "HeatSound", "LineRelease", "Rainbow", "Star",
+    "TouchSound", "BlockSwap", "SpecialBlockCreate", "RainbowBlockCreate", "SpecialMixLine", "SpecialMixBomb",
+    "ClearBlock", "MouseBorn", "MouseCrush", "LockCrush", "HinderCrush", "TimeBomb", "TimeCountDown", "StageClear",
+    "GameOver", "GetNewCat", "GetDiamond", "BuyItem", "EatFood", "StageOpen", "StageLockOpen", "TouchToStart",
+    "Dialog", "BookFlip", "GetExp", "LevelUp", "UseHammer", "Stroke", "RestTouchBonus",
+};
+// clang-format on
+static_assert(std::size(Effects) == static_cast<size_t>(MainManager::SoundType::Max));
+
+// Each has a node of its own, because a singleton's copy takes its whole node with it.
+engine::Node& Lasting(engine::Node& root, std::string name) {
+  engine::Node& node = root.AddChild(std::move(name));
+  node.Add<Halv::DontDestroySceneNode>();
+  return node;
+}
+
+template <class Access, class Keeper>
+Access& BuildDatabase(engine::Node& root, const std::string& name) {
+  engine::Node& node = root.AddChild(name + " database");
+  auto& access = node.Add<Access>();
+  access.dbManager = node.Add<DatabaseManager>(name);
+  node.Add<Keeper>();
+  return access;
+}
+
+MainManager& BuildMainManager(engine::Node& node) {
+  auto& main = node.Add<MainManager>();
+  for (const std::string name : Music) main.bgmList.emplace_back("bgm_" + name, true);
+  for (const std::string name : Effects) main.soundList.emplace_back("se_" + name);
+  main.displayFillter =
+      kit::View(node).Panel("Touch filter", kit::Layer::TouchFilter).Blocker("DisplayFillter").Hidden();
+  BuildInformationDialog(node, main);
+  BuildCatFoodMessage(node, main);
+  return main;
+}
+
+}  // namespace
+
+void BuildStartScene(engine::Node& root) {
+  root.AddChild("Resources").Add<ResourcesManager>();
+  // The save object sends requests and reads both databases as it wakes, so those come before it.
+  root.AddChild("JsonManager").Add<JsonManager>();
+  auto& user = BuildDatabase<ORMAccess, DBManagerBasic>(root, "user");
+  auto& master = BuildDatabase<ORMAccessMst, DBManagerBasicMst>(root, "master");
+  auto& save = Lasting(root, "SaveData").Add<SaveData>();
+  save.oRMAccess = user;
+  save.oRMAccessMst = master;
+  save.mainManager = BuildMainManager(Lasting(root, "MainManager"));
+
+  BuildSceneFade(root.AddChild("SceneManager2"));
+  BuildLoadingIndicator(Lasting(root, "Loading"));
+  Lasting(root, "BackButton").Add<AndroidBackButtonCustom>();
+  Lasting(root, "UrlScheme").Add<Halv::Android::UrlScheme>();
+
+  root.AddChild("StartManager").Add<StartManager>();
+}
+
+}  // namespace scenes
