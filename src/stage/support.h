@@ -1,0 +1,55 @@
+// Small things that the source files of stage play share.
+#pragma once
+
+#include <string>
+
+#include "core/data/save_data.h"
+#include "core/main_manager.h"
+#include "engine/engine.h"
+#include "progression/stage_data.h"
+#include "progression/world_manager.h"
+
+namespace stage {
+
+namespace tween = engine::tween;
+using engine::Call;
+using engine::Ease;
+using engine::Vec2;
+using engine::Vec3;
+using Sound = MainManager::SoundType;
+
+inline constexpr char StageSelectScene[] = "StageSelect000";
+
+inline bool InWorld(WorldManager::Mode mode) { return WorldManager::worldMode == mode; }
+inline SaveData::Data& Player() { return SaveData::instance->data; }
+
+// In the language of texts, and in that of buttons.
+inline std::string Text(const char* jp, const char* en) { return MainManager::GetLanguageIsJapanese(false) ? jp : en; }
+inline std::string Caption(const char* jp, const char* en) {
+  return MainManager::GetLanguageIsJapanese(true) ? jp : en;
+}
+
+inline std::string OutOfMovesText() { return Text("もう移動できません！！", "Can not be moved!!"); }
+
+// "x3"
+inline std::string Times(int count) { return "x" + std::to_string(count); }
+
+inline void Show(engine::Target target, bool shown = true) { target.node->SetActive(shown); }
+inline void Hide(engine::Target target) { Show(target, false); }
+inline bool Shown(engine::Target target) { return target.node->activeSelf(); }
+
+inline float MoveTowards(float from, float to, float step) {
+  return from < to ? std::min(from + step, to) : std::max(from - step, to);
+}
+
+inline bool MasterOpen() { return SaveData::instance->oRMAccessMst && SaveData::instance->oRMAccessMst->dbManager; }
+inline bool OwnsCat(int catNo) {
+  return SaveData::instance->oRMAccess->GetDataItemOne(ORMAccess::CategoryType::Cat, catNo, 0).has_value();
+}
+
+// A number from the record of the current stage.
+int RecordValue(StageData::DataOffset column);
+// Whether the player has yet to clear this stage of the Normal world.
+inline bool NeverRecorded(int stageNumber) { return std::ssize(Player().stageStars) < stageNumber; }
+
+}  // namespace stage
