@@ -68,6 +68,8 @@ void BuildStartScene(engine::Node& root) {
   Lasting(root, "BackButton").Add<AndroidBackButtonCustom>();
   Lasting(root, "UrlScheme").Add<Halv::Android::UrlScheme>();
 
+  // The colour of the fade, so that nothing flickers before the title.
+  kit::View(root).Sprite("white", {0, 0}, {engine::ScreenWidth, engine::ScreenHeight}).color = kit::Cream;
   root.AddChild("StartManager").Add<StartManager>();
 }
 

@@ -1,0 +1,133 @@
+#include "core/game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Backup = GameTest;
+using enum ItemCategory;
+
+constexpr char Restore[] = "/user/loadUserStatusJoin", Status[] = "/user/updateUserStatus";
+
+TEST_F(Backup, AFreshStartRegistersOnce) {
+  const std::string key = Global::deviceId;
+  EXPECT_NE(key, "");
+  EXPECT_EQ(data().newUser, 1);
+  Relaunch();
+  EXPECT_EQ(Global::deviceId, key);
+}
+
+TEST_F(Backup, ProgressComesBackWholeAfterAForcedReload) {
+  ClearStages({3, 1, 2});
+  data().diamondPoint = 42;
+  items().InsertDataItem(Cat, 5, 10, 4, 1, 70, 0, ItemUseFlag::Cage1);
+  items().UpdateName(Cat, 5, 1, "ミ&ケ_");
+  items().InsertDataItem(Sofa, 2, -30, 45, 0, 0, 1, ItemUseFlag::Cage1);
+  items().InsertDataItem(Sale, 9, 500, 600, 2, 0, 0, ItemUseFlag{1});
+  save().GetDressItem(DressType::tail, 4);
+  game.Away(1);
+  game.Frames(5);
+
+  const std::string key = Global::deviceId;
+  ClearStages({3, 3, 3, 3});
+  data().diamondPoint = 0;
+  items().DeleteUserItem();
+  items().InsertDataItem(Cat, 8, 0, 0, 0, 0, 0, ItemUseFlag::Get);
+  manager().LoadDataForcing();
+  game.Frames(10);
+  EXPECT_FALSE(MainManager::LoadUserStatusFirst());
+  Relaunch();
+
+  EXPECT_EQ(Global::deviceId, key);
+  EXPECT_THAT(data().stageStars, ElementsAre(3, 1, 2));
+  EXPECT_EQ(data().diamondPoint, 42);
+  ASSERT_EQ(save().tbl_user_catList.size(), 1u);
+  const Tbl_User_Item cat = save().tbl_user_catList[0];
+  EXPECT_EQ(std::tie(cat.name, cat.item_id, cat.state01, cat.state03, cat.state04), std::tuple("ミケ", 5, 10, 1, 70));
+  const Tbl_User_Item sofa = items().GetDataItemOne(Sofa, ItemUseFlag::Cage1).value();
+  EXPECT_EQ(std::tie(sofa.item_id, sofa.state01, sofa.state02, sofa.state05), std::tuple(2, -30, 45, 1));
+  EXPECT_EQ(items().GetDataItemOne(Sale, 9, 2).value().state02, 600);
+  EXPECT_EQ(save().GetDress(DressType::tail, 4), 1);
+}
+
+TEST_F(Backup, AMergeKeepsTheBetterOfEach) {
+  TakeOverServer();
+  ClearStages({3, 1, 0, 2});
+  items().InsertDataItem(Cat, 1, 10, 4, 0, 0, 0, ItemUseFlag::Cage1);
+  replies[Restore] = R"({"status":true,"eof":true,"userAchieve":"22301","sale":"1_0_0_5_5_0_0_0_0",
+      "userCats":[{"no":1,"st01":7,"st02":9,"useFlag":-1},{"no":40}]})";
+  manager().LoadUserStatus();
+  game.Frames(3);
+
+  EXPECT_THAT(data().stageStars, ElementsAre(3, 2, 3, 2, 1));
+  EXPECT_EQ(items().GetStage(0, 3).Stage_Data, 3);
+  ASSERT_EQ(save().tbl_user_catList.size(), 1u);
+  const Tbl_User_Item cat = save().tbl_user_catList[0];
+  EXPECT_EQ(std::tie(cat.state01, cat.state02, cat.use_flag), std::tuple(10, 9, 0));
+  EXPECT_TRUE(items().GetDataItemList(Sale).empty());
+}
+
+TEST_F(Backup, ABadRestoreChangesNothingAndStaysPending) {
+  engine::LogCapture log;
+  TakeOverServer();
+  ClearStages({3, 2});
+  Break("INSERT ON Tbl_User_Item");
+  const std::string whole = R"({"status":true,"eof":true,"userAchieve":"1",)";
+  for (const std::string& reply : std::vector<std::string>{
+           "<html>", "{oops}", "{}", R"({"status":true,"eof":false})", whole + R"("userEvent":"1x"})",
+           whole + R"("userItems":"9_nine"})", whole + R"("dress":{"h":"1_?"}})",
+           whole + R"("sale":"1_0_0_x_0_0_0_0_0_0"})", whole + R"("userItems":"9_9","userCats":[{"no":1}]})"}) {
+    SCOPED_TRACE(reply);
+    const SaveData::Data before = data();
+    replies[Restore] = reply;
+    manager().LoadDataForcing();
+    game.Frames(3);
+    EXPECT_TRUE(data() == before);
+    EXPECT_EQ(items().GetStageList(0).size(), 2u);
+    EXPECT_TRUE(items().GetDataItemOne(Bed, 1, 0));
+    EXPECT_TRUE(MainManager::LoadUserStatusFirst());
+  }
+  game.Away(1);
+  game.Frames(3);
+  EXPECT_FALSE(sent.contains(Status));
+}
+
+TEST_F(Backup, AForcedReloadKeepsTheKeyUntilTheServerNamesTheAccountAgain) {
+  TakeOverServer();
+  const std::string key = Global::deviceId;
+  replies[Restore] = R"({"status":true,"eof":true})";
+  manager().LoadDataForcing();
+  game.Frames(5);
+  EXPECT_EQ(items().GetDataStr(0).Data, key);
+
+  data().userName = "Mine";
+  data().badgeNum = 4;
+  replies[Status] = "{}";
+  manager().InitData();
+  game.Frames(3);
+  EXPECT_EQ(std::tie(data().deviceId, data().userName, data().badgeNum), std::tuple(key, "Mine", 4));
+
+  replies[Status] = R"({"deviceId":"other","user_name":"Theirs"})";
+  manager().SaveUserStatus();
+  game.Frames(3);
+  EXPECT_EQ(std::tie(Global::deviceId, data().userName), std::tuple("other", "Theirs"));
+}
+
+TEST_F(Backup, TheRoomIsUploadedOnlyAfterItChanged) {
+  TakeOverServer();
+  items().InsertDataItem(Cat, 3, 0, 0, 0, 60, 0, ItemUseFlag::Cage1);
+  items().UpdatePosition(Bed, 1, 0, {-12.9f, 7.9f}, ORMAccess::State05Type::Use);
+  manager().updateUserOuchiInfo = true;
+  manager().SaveUserStatus();
+  manager().SaveUserStatus();
+  game.Frames(2);
+
+  ASSERT_EQ(sent["/friend/updateUserOuchiInfo"].size(), 1u);
+  Form room = sent["/friend/updateUserOuchiInfo"][0];
+  EXPECT_THAT(room["cats"], testing::MatchesRegex("3_60(_-1){28}"));
+  EXPECT_THAT((std::array{room["house"], room["bowl"], room["mat"], room["wall"], room["toy"]}),
+              ElementsAre("1_-12_7", "1_-9999_-9999", "-1_-9999_-9999", "1", "-1"));
+  EXPECT_EQ(sent[Status].at(0)["icon_id"], "3");
+  EXPECT_FALSE(sent[Status].at(1).contains("icon_id"));
+}
+
+}  // namespace

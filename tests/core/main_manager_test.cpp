@@ -1,0 +1,113 @@
+#include "core/game_test.h"
+#include "core/message_window.h"
+#include "core/scene_manager2.h"
+#include "device/browser.h"
+#include "engine/ui/sprite.h"
+#include "foundation/resources.h"
+
+namespace {
+
+using App = GameTest;
+using enum MainManager::IncentiveParamsType;
+
+constexpr char Messages[] = "/user/loadIncentiveFlgResource";
+
+std::string Message(const std::string& fields) {
+  return R"({"incentive_list":[{"activeFlg":1,"title":"T","message":"M","textOk":"Fine",)" + fields + "}]}";
+}
+
+TEST_F(App, HeartsGrowWhileTheGameRunsAndWhileItIsAway) {
+  data().chancePoint = 1;
+  data().addChanceTimer = 0.1;
+  game.Wait(0.2f);
+  EXPECT_EQ(data().chancePoint, 2);
+  game.Away(1300);
+  EXPECT_EQ(data().chancePoint, 3);
+  EXPECT_NEAR(data().addChanceTimer, 1100, 1);
+  game.Away(3 * 3600);
+  EXPECT_EQ(data().chancePoint, 5);
+  EXPECT_EQ(data().addChanceTimer, 1200);
+}
+
+TEST_F(App, AQuitFollowedByAPauseCountsThePlayTimeOnce) {
+  game.Wait(5);
+  manager().ApplicationQuit();
+  const double played = data().playTime;
+  EXPECT_GE(played, 5);
+  manager().ApplicationPause(true);
+  EXPECT_EQ(data().playTime, played);
+}
+
+TEST_F(App, TheAnswerGoesToTheMessageOnTheScreenAndOnlyOnce) {
+  TakeOverServer();
+  manager().InformationDialogPositive();
+  ClearStages({1});
+  replies[Messages] = Message(R"("id":3,"dispType":1,"isOneTimeOnly":-1,"incentiveType":21,"incentiveVolume":5)");
+  manager().OpenInformationDialog(StageStartRate);
+  game.Wait(1);
+  replies[Messages] = R"({"incentive_list":[]})";
+  manager().OpenInformationDialog(StageResultRate);
+  manager().OpenInformationDialog(StageResultRate);
+  game.Wait(1);
+  EXPECT_EQ(sent[Messages].size(), 2u);
+
+  game.Run("tap text Fine");
+  manager().InformationDialogPositive();
+  EXPECT_EQ(data().diamondPoint, 5);
+  EXPECT_EQ(data().incentiveParam, "100");
+}
+
+TEST_F(App, TheVersionCheckLeadsToTheNewsUnlessAnUpdateIsDue) {
+  TakeOverServer();
+  replies[Messages] = Message(R"("id":1,"dispType":3,"intervalType":260)");
+  Relaunch();
+  EXPECT_FALSE(manager().informationDialog->openFlag());
+  EXPECT_EQ(sent[Messages].at(1)["disp_type"], "4");
+
+  static std::string opened;
+  device::SetUrlOpener([](const std::string& url) { return !(opened = url).empty(); });
+  replies[Messages] = Message(R"("id":1,"dispType":3,"intervalType":261,"url":"https://example.org/new")");
+  Relaunch();
+  game.Run("tap text Fine");
+  EXPECT_EQ(opened, "https://example.org/new");
+  EXPECT_TRUE(manager().informationDialog->openFlag());
+}
+
+TEST_F(App, PicturesFollowTheirOwnLanguageSetting) {
+  engine::Node& hidden = engine::world::NewNode("Hidden");
+  hidden.SetActive(false);
+  auto &text = hidden.Add<engine::Sprite>("tx_shop_jp"), &button = hidden.Add<engine::Sprite>("gacha"),
+       &other = hidden.Add<engine::Sprite>("mark_new_jp");
+  engine::Prefs().SetInt(MainManager::settingLanguageKey, MainManager::languageEnglish);
+  engine::Prefs().SetInt(MainManager::settingButtonLanguageKey, MainManager::languageJapanese);
+  MainManager::AllSpriteTranslationInit();
+  EXPECT_EQ(text.spriteName(), "tx_shop");
+  EXPECT_EQ(button.spriteName(), "gacha_jp");
+  EXPECT_EQ(other.spriteName(), "mark_new_jp");
+}
+
+TEST_F(App, MutedMusicChangesWithoutPlaying) {
+  engine::AudioSource& map = *manager().bgm;
+  EXPECT_TRUE(map.isPlaying());
+  data().muteFlag = true;
+  manager().SetBGM(MainManager::BgmType::BgmGame);
+  manager().PauseBGM(false);
+  EXPECT_FALSE(map.isPlaying() || manager().bgm->isPlaying());
+  data().muteFlag = false;
+  manager().PauseBGM(false);
+  EXPECT_TRUE(manager().bgm->isPlaying());
+}
+
+TEST_F(App, OneSceneChangeAtATimeWithTouchesAndLoadsHeld) {
+  engine::world::RegisterScene("Next", [](engine::Node& root) { root.AddChild("R").Add<ResourcesManager>(); });
+  SceneManager2::instance->Load("Next");
+  SceneManager2::instance->Load("Title");
+  EXPECT_TRUE(Resources::LoadStop && manager().displayFillter->activeSelf());
+  EXPECT_EQ(Resources::Load("master/user.sql", true), nullptr);
+  game.Wait(1);
+  EXPECT_EQ(engine::world::ActiveSceneName(), "Next");
+  EXPECT_FALSE(manager().displayFillter->activeSelf());
+  EXPECT_NE(Resources::Load("master/user.sql", true), nullptr);
+}
+
+}  // namespace
