@@ -5,6 +5,12 @@
 #include "core/scene_manager2.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "room/visit_manager.h"
+#include "services/ads/ad_manager.h"
+#include "services/ads/reward_video_button.h"
+#include "services/analytics/analytics_manager.h"
+
+using Halv::Android::Analytics::AnalyticsManager;
 
 void StartManager::OnFrame() {
   if (++frames == 2) SceneManager2::instance->Load("Title");
@@ -28,21 +34,21 @@ void TitleManager::Positive() { MainManager::instance->Finish(); }
 void TitleManager::Receive(engine::Message& message) { ENGINE_ANSWER(message, TouchToStart, Positive); }
 
 void AndroidBackButtonCustom::ModeBack() {
-  // PENDING: if (RewardVideoButton::AnimationFlag || RewardVideoButton::VideoPlaying) return;
+  if (RewardVideoButton::AnimationFlag || RewardVideoButton::VideoPlaying) return;
 
   const std::string& scene = engine::world::ActiveSceneName();
   if (scene == "Ranking") {
     SceneManager2::instance->Load("StageSelect000");
   } else if (scene == "StageSelect000") {
     if (EventRankingFlag || WeeklyEventRankingFlag || BattleEventRankingFlag || NormalRankingFlag) return;
-    // PENDING: Halv::Android::Analytics::AnalyticsManager::SendEvent("StageSelect", "Click", "");
+    AnalyticsManager::SendEvent("StageSelect", "Click", "");
     SceneManager2::instance->Load("Title");
   } else if (scene == "Cage") {
-    // PENDING: if (VisitManager::VisitMode) return;
-    // PENDING: Halv::Android::Analytics::AnalyticsManager::SendEvent("Cage", "Click", "");
-    // PENDING: if (engine::random::Range(0, 100) < Halv::Android::Ad::AdManager::ChangeSceneInterstatial) {
-    // PENDING:   MainManager::instance->PlaySpecialAd(Halv::AdSetting::ScreenSwitchingInterstitical);
-    // PENDING: }
+    if (VisitManager::VisitMode) return;
+    AnalyticsManager::SendEvent("Cage", "Click", "");
+    if (engine::random::Range(0, 100) < Halv::Android::Ad::AdManager::ChangeSceneInterstatial) {
+      MainManager::instance->PlaySpecialAd(Halv::AdSetting::ScreenSwitchingInterstitical);
+    }
     SceneManager2::instance->Load("StageSelect000");
   }
 }

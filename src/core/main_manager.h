@@ -17,7 +17,6 @@
 #include "shop/purchase_listener.h"
 
 class BannerAdCheck;
-class CatAtlasList;
 class JsonOperation;
 class MessageWindow;
 
@@ -90,7 +89,6 @@ class MainManager : public engine::Component, public HV::Purchase::IPurchaseList
   MainManager(const MainManager&) = delete;
 
   bool catFlag = true;  // the cat room and all that belongs to it
-  engine::Ref<CatAtlasList> catAtlasList;
   engine::Ref<BannerAdCheck> bannerAdCheck;
   engine::Ref<engine::Node> displayFillter;
   std::string backButtonNeutralUrl;
@@ -198,12 +196,6 @@ class MainManager : public engine::Component, public HV::Purchase::IPurchaseList
 
   void OnInitializeSeccess(const HV::Purchase::ProductJson& json) override;
   void OnPurchaseSeccess(const HV::Purchase::PurchaseJson& purchaseJson) override;
-  // The pipeline reports its own failures.
-  void OnInitializeFailed(const std::string&) override {}
-  void OnPurchaseFailed(const std::string&) override {}
-  void OnRegisterPurchaseDeferred(const device::StoreProduct&) override {}
-  void OnRestoreTransactionsSuccess(bool) override {}
-  void OnRestoreTransactionsFailed(const std::string&) override {}
 
   void OnCreate() override;
   void OnStart() override;

@@ -68,11 +68,6 @@ void MessageWindow::openFlag(bool open) {
 void MessageWindow::StartOpening() {
   const engine::Call done(this, "OpenTweenComplete");
   const tween::Options overshoot{.time = tweenTime, .ease = Ease::OutBack, .onComplete = done};
-  // Whatever the last closing changed is put back first, since it may have been another kind of animation.
-  if (closeTweenType != openTweenType) {
-    window->localScale = defaultScale;
-    window->localPosition = defaultPosition;
-  }
   if (const auto offset = SlideOffset(openTweenType)) {
     window->localPosition = defaultPosition + *offset;
     tween::MoveTo(window, Along(*offset, defaultPosition), overshoot);
@@ -120,6 +115,12 @@ void MessageWindow::CloseTweenComplete() {
   CallAll(closeFinishMethodList);
   SetActive(tweenInvisibleObjects, false);
   WindowNode().SetActive(false);
+  // Undone out of sight, since the opening may be another kind of animation.
+  if (!first && SlideOffset(closeTweenType)) {
+    window->localPosition = defaultPosition;
+  } else if (!first && closeTweenType != TweenType::None) {
+    window->localScale = defaultScale;
+  }
   BlockTouches(false);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/panel.h"
 #include "foundation/debug.h"
 #include "foundation/resources.h"
+#include "services/analytics/affiliate_setting.h"
 
 void SceneManager2::OnCreate() {
   if (instance) {
@@ -62,7 +63,7 @@ engine::Routine SceneManager2::Change() {
   sceneChangeTiming = false;
   Resources::CleanCache();
   asyncOperation->allowActivation = true;
-  // PENDING: AffiliateSetting::DAUStart();
+  AffiliateSetting::DAUStart();
   while (!asyncOperation->done) co_await engine::NextFrame();
 
   nextSceneName.clear();

@@ -15,15 +15,16 @@ struct PurchaseJson;
 class IPurchaseListener {
  public:
   virtual void OnInitializeSeccess(const ProductJson& json) = 0;
-  virtual void OnInitializeFailed(const std::string& error) = 0;
+  virtual void OnInitializeFailed(const std::string& /*error*/) {}
   virtual void OnPurchaseSeccess(const PurchaseJson& purchaseJson) = 0;
-  virtual void OnPurchaseFailed(const std::string& error) = 0;
-  virtual void OnRegisterPurchaseDeferred(const device::StoreProduct& product) = 0;
-  virtual void OnRestoreTransactionsSuccess(bool result) = 0;
-  virtual void OnRestoreTransactionsFailed(const std::string& error) = 0;
+  virtual void OnPurchaseFailed(const std::string& /*error*/) {}
+  virtual void OnRegisterPurchaseDeferred(const device::StoreProduct& /*product*/) {}
+  virtual void OnRestoreTransactionsSuccess(bool /*result*/) {}
+  virtual void OnRestoreTransactionsFailed(const std::string& /*error*/) {}
 
  protected:
-  ~IPurchaseListener() = default;
+  // Signs off, so that a late answer finds no listener.
+  ~IPurchaseListener();
 };
 
 }  // namespace HV::Purchase

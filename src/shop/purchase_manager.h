@@ -9,6 +9,7 @@
 #include "device/store.h"
 #include "engine/io/record.h"
 #include "foundation/net/json_base.h"
+#include "shop/purchase_listener.h"
 
 namespace HV::Purchase {
 
@@ -32,21 +33,6 @@ struct PurchaseJson : Json::JsonBase {
   std::string transactionId;
   std::string productId;
   RECORD_FIELDS_AFTER(Json::JsonBase, id, status, transactionId, productId)
-};
-
-class IPurchaseListener {
- public:
-  virtual void OnInitializeSeccess(const ProductJson& json) = 0;
-  virtual void OnInitializeFailed(const std::string& /*error*/) {}
-  virtual void OnPurchaseSeccess(const PurchaseJson& purchaseJson) = 0;
-  virtual void OnPurchaseFailed(const std::string& /*error*/) {}
-  virtual void OnRegisterPurchaseDeferred(const device::StoreProduct& /*product*/) {}
-  virtual void OnRestoreTransactionsSuccess(bool /*result*/) {}
-  virtual void OnRestoreTransactionsFailed(const std::string& /*error*/) {}
-
- protected:
-  // Signs off, so that a late answer finds no listener.
-  ~IPurchaseListener();
 };
 
 class PurchaseManager {

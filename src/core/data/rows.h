@@ -90,17 +90,3 @@ struct Mst_Level {
   int id = 0, star = 0, item_type = 0, item_num = 0;
   RECORD_FIELDS(id, star, item_type, item_num)
 };
-
-// A sale offer. These rows come from the server, with their times as text for engine::DateTime::Parse.
-struct Mst_Sale {
-  int id = 0, active_flag = 0, scene = 0, sales_img = 0;
-  std::string product_id, item_info;
-  int before = 0, after = 0;
-  int conditions_1 = 0, conditions_2 = 0, conditions_3 = 0;
-  int conditions_1_num = 0, conditions_2_num = 0, conditions_3_num = 0;
-  int loop = 0, forcing = 0, need_ver = 0, sale_time = 0;
-  std::string title_jp, title_en, start_time, end_time;
-  RECORD_FIELDS(id, active_flag, scene, sales_img, product_id, item_info, before, after, conditions_1, conditions_2,
-                conditions_3, conditions_1_num, conditions_2_num, conditions_3_num, loop, forcing, need_ver, sale_time,
-                title_jp, title_en, start_time, end_time)
-};

@@ -5,6 +5,7 @@
 #include "foundation/net/json_manager.h"
 #include "foundation/net/post.h"
 #include "foundation/net/url.h"
+#include "room/cat_manager.h"
 
 namespace {
 
@@ -29,12 +30,12 @@ void SaveData::LoadCat() {
 
 void SaveData::LoadUserCat() {
   tbl_user_catList = oRMAccess->GetDataItemList(Cat);
-  // PENDING: CatManager::StrokeNum = CatManager::EatNum = CatManager::LoveMaxNum = 0;
-  // PENDING: for (const Tbl_User_Item& cat : tbl_user_catList) {
-  // PENDING:   CatManager::StrokeNum += std::max(cat.state01, 0);
-  // PENDING:   CatManager::EatNum += std::max(cat.state02, 0);
-  // PENDING:   if (CatManager::CheckLoveMax(cat.state01, cat.state02)) ++CatManager::LoveMaxNum;
-  // PENDING: }
+  CatManager::StrokeNum = CatManager::EatNum = CatManager::LoveMaxNum = 0;
+  for (const Tbl_User_Item& cat : tbl_user_catList) {
+    CatManager::StrokeNum += std::max(cat.state01, 0);
+    CatManager::EatNum += std::max(cat.state02, 0);
+    if (CatManager::CheckLoveMax(cat.state01, cat.state02)) ++CatManager::LoveMaxNum;
+  }
 }
 
 const Mst_Cat* SaveData::SearchCat(int catNo) const {

@@ -5,6 +5,7 @@
 #include "core/data/database_manager.h"
 #include "core/global.h"
 #include "foundation/android/user_data.h"
+#include "progression/world_manager.h"
 
 void SaveData::OnCreate() {
   if (instance) {
@@ -47,10 +48,10 @@ void SaveData::Load() {
   if (!HasDatabase() || !oRMAccess->dbManager->Transact([&] { data = ReadSlots(); })) return;
   loaded = true;
 
-  // PENDING: WorldManager::LoadStageData();
+  WorldManager::LoadStageData();
   // The debug-device check looks for the stored key, so the key goes first.
   if (!data.deviceId.empty()) Global::deviceId = data.deviceId;
-  // PENDING: WorldManager::InitDebugDevice();
+  WorldManager::InitDebugDevice();
   SetLevelFromStar(false);
   for (const DressType type : AllDressTypes) LoadDressList(type);
   LoadSaleRestTime();

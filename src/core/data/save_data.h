@@ -13,6 +13,7 @@
 #include "core/data/save_record.h"
 #include "engine/core/clock.h"
 #include "foundation/net/form_pair_list.h"
+#include "shop/mst_sale.h"
 
 class JsonOperation;
 class MainManager;

@@ -3,6 +3,7 @@
 #include "engine/text/number.h"
 #include "engine/text/strings.h"
 #include "foundation/net/post.h"
+#include "room/dress_up.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ const DressKind* KindOf(DressType type) {
 std::vector<int> ParseDressList(DressType type, const std::string& text) {
   std::vector<int> list;
   for (const std::string& piece : engine::Split(text, "_")) list.push_back(engine::ParseInt(piece).value_or(0));
-  list.resize(std::max<size_t>(list.size(), 10));
-  static_cast<void>(type);  // PENDING: DressUp::GetTypeMaxNum(type)
+  list.resize(std::max<size_t>(list.size(), DressUp::GetTypeMaxNum(type)));
   return list;
 }
 

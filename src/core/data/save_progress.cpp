@@ -1,12 +1,11 @@
 // The gates that halt the normal stages, the player's level, and what the player has been given or asked once.
-#include <numeric>
-
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "engine/io/preferences.h"
 #include "foundation/net/json_manager.h"
 #include "foundation/net/post.h"
 #include "foundation/net/url.h"
+#include "progression/world_manager.h"
 
 namespace {
 
@@ -65,7 +64,7 @@ void SaveData::AddPlayLockStage(PlayUnlockType playUnlockType) {
 
 void SaveData::SetLevelFromStar(bool save) {
   if (!oRMAccessMst) return;
-  const int total = std::reduce(data.stageStars.begin(), data.stageStars.end());
+  const int total = WorldManager::getStageStarsNumAll();
   data.level = 1;
   for (const Mst_Level& level : oRMAccessMst->GetMstLevelAll()) {
     if (level.star > total) break;

@@ -1,8 +1,6 @@
 // The three uploads of the player's progress. The reply to the first is also how a new device gets its account.
 #include <fmt/format.h>
 
-#include <numeric>
-
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/main_manager.h"
@@ -12,6 +10,10 @@
 #include "engine/text/strings.h"
 #include "foundation/net/service.h"
 #include "foundation/net/url.h"
+#include "online/event_ranking_manager.h"
+#include "progression/world_manager.h"
+#include "services/analytics/firebase_manager.h"
+#include "services/install_referrer.h"
 
 struct MainManager::UserStatus {
   int user_id = 0;
@@ -32,8 +34,6 @@ constexpr size_t ShowcaseCats = 15;
 constexpr int NoPosition = -9999;
 
 std::string Fields(const std::vector<int>& values) { return fmt::format("{}", fmt::join(values, "_")); }
-
-int Total(const std::vector<int>& stars) { return std::reduce(stars.begin(), stars.end()); }
 
 std::string CatStateString(Rows cats) {
   std::vector<std::string> records;
@@ -114,11 +114,11 @@ void MainManager::SaveUserStatus(ReplyHandler success, ReplyHandler failure) {
       .userName = save.data.userName,
       .stage = static_cast<int>(save.data.stageStars.size()),
       .playTime = save.data.playTime,
-      .eventStars = Total(save.stageStarsData.eventStage1),
-      .star = Total(save.data.stageStars),
+      .eventStars = WorldManager::getStageStarsNum(WorldManager::Mode::Event1),
+      .star = WorldManager::DebugUser ? 0 : WorldManager::getStageStarsNumAll(),
       .level = save.data.level,
       .tapPoints = save.data.tapJoyPoints,
-      // PENDING: .eventId = EventRankingManager::EventId,
+      .eventId = EventRankingManager::EventId,
       .diamondNum = save.data.diamondPoint,
       .userAchieve = save.JoinNormalStageStars(),
       .userEvent = save.JoinEventStageStars(),
@@ -127,7 +127,6 @@ void MainManager::SaveUserStatus(ReplyHandler success, ReplyHandler failure) {
       .notificationFlag = save.data.pushNotificationFlag,
       .comment = Utility::CountryCodeSim(),
   };
-  // PENDING: if (WorldManager::DebugUser) form.star = 0;
   if (updateUserOuchiInfo) {
     form.catId = save.oRMAccess->GetDataItemRandomOneId(ItemCategory::Cat, ItemUseFlag::Cage1);
     form.bedId = save.oRMAccess->GetDataItemOneId(ItemCategory::Bed, ItemUseFlag::Cage1);
@@ -189,12 +188,12 @@ void MainManager::SaveUserStatusFinish(JsonOperation& reply) {
   if (status->isFirst == 1) {
     data.newUser = 1;
     if (status->isSpAd > 0) data.adUser = status->isSpAd;
-    // PENDING: HV::InstallReferrer::Initialize(status->deviceId);
+    HV::InstallReferrer::Initialize(status->deviceId);
   }
   const bool reload = status->delete_flg == 1;
   if (data.deviceId.empty() || registerAgain || reload) SaveUserData(*status);
   if (reload) LoadDataForcing();
-  // PENDING: if (!status->deviceId.empty()) FirebaseManager::Initialize(status->deviceId);
+  if (!status->deviceId.empty()) FirebaseManager::Initialize(status->deviceId);
 }
 
 void MainManager::SaveUserData(const UserStatus& status) {

@@ -10,10 +10,16 @@
 #include "foundation/net/json_manager.h"
 #include "foundation/net/post.h"
 #include "foundation/net/url.h"
+#include "online/account_removal_controller.h"
+#include "progression/no_life_window.h"
+#include "services/ads/ad_components.h"
+#include "services/ads/admob_manager.h"
+#include "shop/diamond_shop.h"
+#include "shop/gacha.h"
+#include "shop/roulette_manager.h"
 
 namespace {
 
-constexpr std::string_view RouletteTimerKey = "RouletteTimerKey";
 constexpr int StarterOffered = 1, StarterExpired = 3;
 
 SaveData::Data& Record() { return SaveData::instance->data; }
@@ -43,9 +49,9 @@ void CountDownStarterOffer(SaveData::Data& data, float seconds) {
   if (data.itemPack == StarterOffered) data.itemPack = StarterExpired;
 }
 
-void CountDownRoulette([[maybe_unused]] double seconds) {
-  // PENDING: if (RouletteManager::RouletteBonusCount() <= 0) return;
-  // PENDING: RouletteManager::RouletteTimer = std::max(RouletteManager::RouletteTimer - seconds, 0.0);
+void CountDownRoulette(double seconds) {
+  if (RouletteManager::RouletteBonusCount() <= 0) return;
+  RouletteManager::RouletteTimer = std::max(RouletteManager::RouletteTimer - seconds, 0.0);
 }
 
 }  // namespace
@@ -60,7 +66,7 @@ void MainManager::OnCreate() {
 }
 
 void MainManager::OnStart() {
-  // PENDING: if (AccountRemovalController::ApplyFlag()) AccountRemovalController::DeleteAllData();
+  if (AccountRemovalController::ApplyFlag()) AccountRemovalController::DeleteAllData();
   // The server's first message may come before the title has chosen a language.
   SeedLanguageSettings();
   SetBGMVolume(BGMVolume());
@@ -72,12 +78,12 @@ void MainManager::OnStart() {
   InitUserStatus();
   LoadAdStatus();
   InitInformationDialog();
-  // PENDING: NoLifeWindow::NoLifeFlag(false);
+  NoLifeWindow::NoLifeFlag(false);
   ++Record().loginTotal;
   startTime = WholeRealSeconds();
 
-  // PENDING: DiamondShop::LoadProductInfo();
-  // PENDING: GachaTest::LoadCollectionRoulette();
+  DiamondShop::LoadProductInfo();
+  GachaTest::LoadCollectionRoulette();
   InitPurchase();
   InitRouletTimer();
 }
@@ -91,8 +97,7 @@ void MainManager::OnFrame() {
     CountDownStarterOffer(save->data, seconds);
   }
   if (displayFillterTimer > 0 && (displayFillterTimer -= seconds) <= 0) DisplayFillter(false);
-  // PENDING: if (std::exchange(specialAdPlay, false) && AdmobManager::Instance())
-  // AdmobManager::Instance()->ShowAdInterstatial({});
+  if (std::exchange(specialAdPlay, false) && AdmobManager::Instance()) AdmobManager::Instance()->ShowAdInterstatial();
   UpdateRouletTimer();
 }
 
@@ -117,7 +122,7 @@ void MainManager::CatchUp() {
 }
 
 void MainManager::InitRouletTimer() {
-  // PENDING: RouletteManager::RouletteTimer = engine::Prefs().GetFloat(RouletteTimerKey);
+  RouletteManager::RouletteTimer = engine::Prefs().GetFloat(RouletteManager::RouletteTimerKey);
   CountDownRoulette(SecondsAway());
 }
 
@@ -127,7 +132,7 @@ void MainManager::ApplicationPause(bool pause) {
   // Before the start there is no play to report, and the timers still hold what was loaded.
   if (!initChancePoint) return;
   if (pause) {
-    // PENDING: engine::Prefs().SetFloat(RouletteTimerKey, static_cast<float>(RouletteManager::RouletteTimer));
+    engine::Prefs().SetFloat(RouletteManager::RouletteTimerKey, static_cast<float>(RouletteManager::RouletteTimer));
     ReportLogin();
     SaveUserStatus();
   } else {
@@ -169,11 +174,11 @@ void MainManager::DisplayFillter(bool shown) {
 }
 
 void MainManager::PlaySpecialAd(int) {
-  // PENDING: if (std::ssize(Record().stageStars) >= DiamondShop::AdDispStage() - 1) specialAdPlay = true;
+  if (std::ssize(Record().stageStars) >= DiamondShop::AdDispStage() - 1) specialAdPlay = true;
 }
 
 void MainManager::SetBannerAdCheck() {
-  // PENDING: if (bannerAdCheck) bannerAdCheck->Set();
+  if (bannerAdCheck) bannerAdCheck->Set();
 }
 
 void MainManager::AndroidBackButtonNeutral() { device::OpenUrl(backButtonNeutralUrl); }

@@ -3,6 +3,11 @@
 #include "core/global.h"
 #include "core/main_manager.h"
 #include "engine/core/fault.h"
+#include "services/analytics/affiliate_setting.h"
+#include "services/analytics/google_analytics.h"
+#include "shop/buy_diamond_window.h"
+#include "shop/diamond_shop.h"
+#include "shop/purchase_manager.h"
 
 namespace {
 
@@ -27,10 +32,10 @@ constexpr SimpleProduct SimpleProducts[] = {
 
 void CreditStarterPack(SaveData::Data& data) {
   data.StarterTimer = 0;
-  // PENDING: DiamondShop::ItemPackFlag = false;
-  // PENDING: for (int* item : {&data.crossPoint, &data.bombPoint, &data.rainbowPoint, &data.hammerPoint}) {
-  // PENDING:   *item += DiamondShop::ItemPackNum;
-  // PENDING: }
+  DiamondShop::ItemPackFlag = false;
+  for (int* item : {&data.crossPoint, &data.bombPoint, &data.rainbowPoint, &data.hammerPoint}) {
+    *item += DiamondShop::ItemPackNum;
+  }
   data.diamondPoint += StarterPackDiamonds;
   if (data.itemPack == StarterOffered) data.itemPack = StarterBought;
 }
@@ -44,21 +49,23 @@ void RunOnce(engine::Action& action) {
 void MainManager::InitPurchase(engine::Action action) {
   if (Global::deviceId.empty()) return;
   purchaseAction = std::move(action);
-  // PENDING: HV::Purchase::PurchaseManager::Initialize(this, Global::deviceId);
+  HV::Purchase::PurchaseManager::Initialize(this, Global::deviceId);
 }
 
-void MainManager::OnInitializeSeccess([[maybe_unused]] const HV::Purchase::ProductJson& json) {
-  // PENDING: productJson = std::make_shared<HV::Purchase::ProductJson>(json);
+void MainManager::OnInitializeSeccess(const HV::Purchase::ProductJson& json) {
+  productJson = std::make_shared<HV::Purchase::ProductJson>(json);
   RunOnce(purchaseAction);
 }
 
-void MainManager::Purchase(const std::string& productId, bool init, [[maybe_unused]] engine::Action successAction) {
-  // PENDING: if (productJson && !productJson->productList.empty()) {
-  // PENDING:   const auto& products = productJson->productList;
-  // PENDING:   const auto found = std::ranges::find_if(products, [&](const auto& row) { return row.productId ==
-  // productId; }); PENDING:   if (found == products.end()) return; PENDING:   buySuccessAction =
-  // std::move(successAction); PENDING:   HV::Purchase::PurchaseManager::Purchase(static_cast<int>(found -
-  // products.begin()) + 1); PENDING:   return; PENDING: }
+void MainManager::Purchase(const std::string& productId, bool init, engine::Action successAction) {
+  if (productJson && !productJson->productList.empty()) {
+    const auto& products = productJson->productList;
+    const auto found = std::ranges::find(products, productId, &HV::Purchase::ProductDto::productId);
+    if (found == products.end()) return;
+    buySuccessAction = std::move(successAction);
+    HV::Purchase::PurchaseManager::Purchase(static_cast<int>(found - products.begin()) + 1);
+    return;
+  }
   if (!init) return;
   productIdWork = productId;
   InitPurchase([this] { Purchase(); });
@@ -66,24 +73,24 @@ void MainManager::Purchase(const std::string& productId, bool init, [[maybe_unus
 
 void MainManager::Purchase() { Purchase(productIdWork, false); }
 
-void MainManager::OnPurchaseSeccess([[maybe_unused]] const HV::Purchase::PurchaseJson& purchaseJson) {
-  // PENDING: const std::string& productId = purchaseJson.productId;
-  // PENDING: const int revenue = Credit(productId);
-  // PENDING: engine::Guard([&] {
-  // PENDING:   HV::GoogleAnalytics::GoogleAnalyticsManager::LogTransaction(productId, productId, revenue, 0, 0, "JPY");
-  // PENDING:   AffiliateSetting::CPA(PurchaseEvent, std::to_string(revenue));
-  // PENDING: });
+void MainManager::OnPurchaseSeccess(const HV::Purchase::PurchaseJson& purchaseJson) {
+  const std::string& productId = purchaseJson.productId;
+  const int revenue = Credit(productId);
+  engine::Guard([&] {
+    HV::GoogleAnalytics::GoogleAnalyticsManager::LogTransaction(productId, productId, revenue, 0, 0, "JPY");
+    AffiliateSetting::CPA(PurchaseEvent, std::to_string(revenue));
+  });
   RunOnce(buySuccessAction);
 }
 
 int MainManager::Credit(const std::string& productId) {
   SaveData::Data& data = SaveData::instance->data;
-  // PENDING: if (const auto pack = DiamondShop::GetDiamondInfo(productId)) {
-  // PENDING:   data.diamondPoint += pack->num;
-  // PENDING:   ++data.isPurchase;
-  // PENDING:   SaveData::Save();
-  // PENDING:   return pack->valueJP;
-  // PENDING: }
+  if (const auto pack = DiamondShop::GetDiamondInfo(productId)) {
+    data.diamondPoint += pack->num;
+    ++data.isPurchase;
+    SaveData::Save();
+    return pack->valueJP;
+  }
   if (productId == "starterpack") {
     CreditStarterPack(data);
     SaveData::Save();
@@ -94,7 +101,7 @@ int MainManager::Credit(const std::string& productId) {
     return SmallPrice;
   }
   if (productId == "cat22") {
-    // PENDING: BuyDiamondWindow::GetItem(BuyDiamondWindow::Category::Cat, 22, 1, 0, true);
+    BuyDiamondWindow::GetItem(BuyDiamondWindow::Category::Cat, 22, 1, 0, true);
     return SmallPrice;
   }
   const auto simple = std::ranges::find(SimpleProducts, productId, &SimpleProduct::id);
@@ -108,9 +115,7 @@ void MainManager::BuySuccessStageUnlock() { SaveData::instance->AddPlayLockStage
 
 int MainManager::ItemNumberLimit(ItemCategory category) {
   if (category == ItemCategory::Cat) return SaveData::catKindMax;
-  // PENDING: return BuyDiamondWindow::GetItemNum(BuyDiamondWindow::Category{static_cast<int>(category) +
-  // ShopCategoryOffset}, true);
-  return 0;  // PENDING: remove
+  return BuyDiamondWindow::GetItemNum(shop::Category{static_cast<int>(category) + ShopCategoryOffset}, true);
 }
 
 int MainManager::GetIdentityNo(ItemCategory category, int itemNo) const {

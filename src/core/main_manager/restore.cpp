@@ -8,6 +8,7 @@
 #include "engine/text/number.h"
 #include "engine/text/strings.h"
 #include "foundation/net/service.h"
+#include "progression/world_manager.h"
 
 struct MainManager::UserStatusItems {
   struct CatState {
@@ -57,10 +58,9 @@ struct MainManager::UserStatusItems {
 namespace {
 
 using Copy = MainManager::UserStatusItems;
+using Mode = WorldManager::Mode;
 using engine::Split;
 
-// As WorldManager::Mode numbers them.
-constexpr int NormalMode = 0, DifficultMode = 1, Event1Mode = 2;
 constexpr size_t SaleFields = 10;
 
 bool IsNumber(const std::string& text) { return engine::ParseInt(text).has_value(); }
@@ -104,13 +104,14 @@ void Wipe(SaveData& save, bool room) {
 }
 
 // The better result wins, stage by stage.
-void MergeStars(SaveData& save, int mode, std::vector<int>& stars, const std::string& digits) {
+void MergeStars(SaveData& save, Mode mode, const std::string& digits) {
+  std::vector<int>& stars = *WorldManager::GetStageStars(mode);
   for (size_t i = 0; i < digits.size(); ++i) {
     const int count = digits[i] - '0';
     if (i == stars.size()) stars.push_back(-1);
     if (stars[i] >= count) continue;
     stars[i] = count;
-    save.StageSave(mode, static_cast<int>(i) + 1, count);
+    save.StageSave(static_cast<int>(mode), static_cast<int>(i) + 1, count);
   }
 }
 
@@ -193,9 +194,9 @@ bool Merge(SaveData& save, const Copy& copy, bool overwrite, bool room) {
   if (!copy.eof || !save.oRMAccessMst || !save.oRMAccessMst->dbManager || !IsReadable(copy)) return false;
   return save.Transact([&] {
     if (overwrite) Wipe(save, room);
-    MergeStars(save, NormalMode, save.data.stageStars, copy.userAchieve);
-    MergeStars(save, Event1Mode, save.stageStarsData.eventStage1, copy.userEvent);
-    MergeStars(save, DifficultMode, save.stageStarsData.difficult, copy.userDifficult);
+    MergeStars(save, Mode::Normal, copy.userAchieve);
+    MergeStars(save, Mode::Event1, copy.userEvent);
+    MergeStars(save, Mode::Difficult, copy.userDifficult);
     MergeUserItems(save, copy.userItems);
     if (room) MergeRoom(save, copy);
     save.SetLevelFromStar(true);
