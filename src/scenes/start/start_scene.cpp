@@ -5,6 +5,7 @@
 #include "foundation/android/url_scheme.h"
 #include "foundation/net/json_manager.h"
 #include "foundation/resources.h"
+#include "scenes/services/services.h"
 #include "scenes/start/start.h"
 
 namespace scenes {
@@ -67,6 +68,7 @@ void BuildStartScene(engine::Node& root) {
   BuildLoadingIndicator(Lasting(root, "Loading"));
   Lasting(root, "BackButton").Add<AndroidBackButtonCustom>();
   Lasting(root, "UrlScheme").Add<Halv::Android::UrlScheme>();
+  BuildLastingServices(root, *save.mainManager);
 
   // The colour of the fade, so that nothing flickers before the title.
   kit::View(root).Sprite("white", {0, 0}, {engine::ScreenWidth, engine::ScreenHeight}).color = kit::Cream;
