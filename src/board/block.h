@@ -51,6 +51,8 @@ class Block : public engine::Component {
   bool OnBottom() const;
   // Null outside the board.
   Block* GetBlock(int x, int y) const;
+  // This cell and those around it, row by row.
+  std::vector<Block*> Square() const;
 
   // Plates (plate.cpp)
   void SetPlateLife(int point);

@@ -1,0 +1,152 @@
+// A cell's life and its contents: type, colour and life.
+#include "board/block.h"
+
+#include <fmt/format.h>
+
+#include "board/block_manager.h"
+#include "board/gimmicks/boss_gauge.h"
+#include "board/sprite_names.h"
+#include "engine/text/strings.h"
+#include "foundation/debug.h"
+
+using namespace engine;
+
+void Block::OnStart() {
+  InitPlate();
+  InitLock2();
+  InitBlackHole();
+  InitRebornCount();
+}
+
+void Block::OnFrame() {
+  switch (statusValue) {
+    case Status::Swap: UpdateSwapMotion(); break;
+    case Status::Fall: UpdateFall(); break;
+    case Status::Wait: landingTimer > 0 ? UpdateLanding() : UpdateWaitAnimation(); break;
+  }
+  if (loopPlateFlag) UpdateLoopPlate();
+}
+
+void Block::Receive(Message& message) {
+  ENGINE_ANSWER(message, SwapFinish, ExchangeScaleEnd, ReleaseTweenEnd, ResetTweenEnd, BlackHoleTweenFirst,
+                MoveObjectTweenScaleEnd, BlackHoleTweenRotateEnd, MoveObjectTweenRotateEnd, EndBlackHoleTween);
+}
+
+const Block::Attribute& Block::attribute() const { return blockManager->attribute(type); }
+
+Block* Block::GetBlock(int x, int y) const { return blockManager->GetBlock(x, y); }
+
+bool Block::OnBottom() const {
+  for (int y = indexY + 1; const Block* below = GetBlock(indexX, y); ++y) {
+    if (!below->attribute().throughFlag) return false;
+  }
+  return true;
+}
+
+void Block::SetType(BlockType newType, bool spriteChangeFlag, bool initLifeFlag) {
+  type = newType;
+  const Attribute& rules = attribute();
+  if (blockColor >= std::ssize(rules.spriteNames)) blockColor = 0;
+  if (rules.onlyColor != -1) blockColor = rules.onlyColor;
+  if (initLifeFlag) {
+    timeBombCount = rules.timeBombCount;
+    lifePoint = rules.lifePoint;
+  }
+
+  if (spriteChangeFlag) {
+    ChangeBlockColor(blockColor);
+    if (rules.bonusParticleMaterialList.empty()) {
+      bonusParticle->Stop();
+    } else {
+      bonusParticle->Play();
+    }
+    UpdateOverlay();
+    background->SetActive(rules.backgroundUse);
+  }
+  SetLife(lifePoint);
+  SetLineSprite();
+}
+
+void Block::TypeRandom() {
+  SetType(BlockType::Normal);
+  const auto& table = blockManager->blockAttributeList;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const int oneIn = table[i].autoCreateProbability;
+    if (oneIn != 0 && random::Range(0, oneIn) == 0) SetType(static_cast<BlockType>(i));
+  }
+}
+
+void Block::ChangeBlockColor(int color) {
+  blockColor = color;
+  const Attribute& rules = attribute();
+  sprite->node().localScale = rules.spriteScale;
+  if (rules.spriteNames.empty()) {
+    sprite->color = Color{0, 0, 0, 0};
+    return;
+  }
+
+  sprite->color = White;
+  const std::string& name = rules.spriteNames[color < std::ssize(rules.spriteNames) ? color : 0];
+  if (colorFlower == 0) {
+    sprite->spriteName(name);
+  } else {
+    sprite->spriteName(
+        fmt::format("{}_{}", ReplaceAll(name, board::spriteNamesSeedNo, board::spriteNamesColorSeedNo), colorFlower));
+  }
+  if (color < std::ssize(rules.bonusParticleMaterialList)) {
+    bonusParticle->spriteName = rules.bonusParticleMaterialList[color];
+  }
+}
+
+std::string_view Block::picture() const {
+  return attribute().spriteNames.empty() ? std::string_view() : sprite->spriteName();
+}
+
+const ParticleMaterial& Block::particleMaterial() const {
+  const Attribute& rules = attribute();
+  if (!rules.explosionMaterial.empty()) return rules.explosionMaterial;
+  const auto& materials =
+      rules.particleMaterialList.empty() ? blockManager->particleMaterials : rules.particleMaterialList;
+  return materials[blockColor < std::ssize(materials) ? blockColor : 0];
+}
+
+void Block::UpdateParticle() {
+  if (!particle->isPlaying()) particle->spriteName = particleMaterial();
+}
+
+void Block::UpdateOverlay() {
+  const Attribute& rules = attribute();
+  if (rules.timeBombCount > 0) {
+    ShowTimeBombCount();
+  } else {
+    hideSprite->node().SetActive(!rules.onSpriteName.empty());
+    if (rules.onSpriteName.empty()) return;
+    hideSprite->spriteName(rules.onSpriteName);
+  }
+  hideSprite->node().localScale = rules.onSpriteScale;
+}
+
+void Block::ShowTimeBombCount() {
+  hideSprite->node().SetActive(timeBombCount > 0);
+  if (timeBombCount > 0) hideSprite->spriteName(board::GetTimeBombSprite(timeBombCount));
+}
+
+void Block::SetLife(int point) {
+  const Attribute& rules = attribute();
+  lifePoint = point;
+  life->SetActive(rules.lifePoint > 1 && !rules.bossFlag);
+  if (rules.bossFlag) {
+    UpdateBossGauge();
+  } else {
+    lifeValue->localScale = {Clamp01(static_cast<float>(lifePoint) / rules.lifePoint), 1, 1};
+  }
+}
+
+void Block::UpdateBossGauge() {
+  const Attribute& rules = attribute();
+  if (!rules.bossGauge) blockManager->CreateBossGauge(sprite->spriteName(), *this);
+  if (!rules.bossGauge) return Debug::Log(fmt::format("{},{},{}", indexX, indexY, NameOf(type)));
+
+  rules.bossGauge->gauge->fillAmount = Clamp01(static_cast<float>(lifePoint) / rules.lifePoint);
+  if (lifePoint <= 0) blockManager->RemoveBossGauge(*rules.bossGauge);
+}
