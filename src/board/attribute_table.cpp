@@ -11,6 +11,7 @@ using Row = Block::Attribute;
 
 // A large boss is 90 units wide, in a cell of 52.
 constexpr float BossScale = 90.0f / 52;
+const engine::Vec3 DigitScale{0.7f, 0.7f, 1};
 constexpr std::size_t EaterMaterial = 5;
 
 template <std::size_t N>
@@ -32,7 +33,7 @@ Row MadeOf(const ParticleMaterial& material, Row row) {
 }
 
 Row TimeBomb(int count) {
-  return {.spriteNames = Names(colorRestTouchTimeBombSpriteNames), .onSpriteName = GetTimeBombSprite(count),
+  return {.spriteNames = Names(colorRestTouchTimeBombSpriteNames), .onSpriteScale = DigitScale, .onSpriteName = GetTimeBombSprite(count),
           .inRebornLockFlag = true, .restTouchTimeBombFlag = true, .timeBombCount = count};
 }
 
@@ -180,9 +181,9 @@ void BlockManager::CreateAttributes() {
     {ColorEnemyBoss5, MadeOf(feathers, Boss(3, {
         .swapPossible = false, .fallFlag = false, .autoLongSwapFlag = true, .lifePoint = 15}))},
     {RestTouchEnemy, MadeOf(randomReleaseBlockExplosionMaterial, {
-        .spriteNames = {spriteNameAutoMoveBlock}, .sideReleaseFlag = true, .sameCheckFlag = false,
-        .onSpriteName = GetTimeBombSprite(3), .autoMoveFlag = true, .enemyFlag = true, .restTouchEnemyFlag = true,
-        .timeBombCount = 3})},
+        .spriteNames = {spriteNameAutoMoveBlock}, .onSpriteScale = DigitScale, .sideReleaseFlag = true,
+        .sameCheckFlag = false, .onSpriteName = GetTimeBombSprite(3), .autoMoveFlag = true, .enemyFlag = true,
+        .restTouchEnemyFlag = true, .timeBombCount = 3})},
     {EatBlock, MadeOf(eater, Fixed({.spriteNames = {spriteNameEatBlock}, .sideReleaseFlag = true, .eatFlag = true}))},
     {EatCreateBlock, MadeOf(eater, Fixed({
         .spriteNames = {spriteNameEatCreateBlock}, .releasePossible = false, .eatFlag = true}))},

@@ -124,6 +124,7 @@ void Block::UpdateOverlay() {
     hideSprite->spriteName(rules.onSpriteName);
   }
   hideSprite->node().localScale = rules.onSpriteScale;
+  hideSprite->color = White;
 }
 
 void Block::ShowTimeBombCount() {

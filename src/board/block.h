@@ -155,7 +155,7 @@ class Block : public engine::Component {
   engine::Ref<engine::Node> life;
   engine::Ref<engine::Node> lifeValue;
   engine::Ref<engine::Node> background;  // holds a sprite named "Background"
-  engine::Ref<engine::Node> rim;         // shown along the board's outline
+  engine::Refs<engine::Node> rims;       // the board's outline above, below, left and right
   engine::Ref<engine::Sprite> plateSprite;
   engine::Ref<engine::Sprite> lock2Sprite;
   engine::Ref<engine::Sprite> rebornLockSprite;
@@ -204,6 +204,7 @@ class Block : public engine::Component {
   void NineBomb(Block& center);
   void ReleaseAll();
 
+  void ShowArrow(engine::Sprite& arrow, bool shown);
   void InitLock2();
   void UpdateLock2();
   void InitRebornCount();

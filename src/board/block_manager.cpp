@@ -52,10 +52,6 @@ void BlockManager::Receive(Message& message) {
   ENGINE_ANSWER(message, SetChangeFlagTrue, AddTimeBlockBonus, FinishMoves5Left);
 }
 
-void BlockManager::SendAll(const std::vector<CallMethod>& hooks) {
-  for (CallMethod hook : std::vector(hooks)) hook.Send();
-}
-
 // The grid
 
 Block* BlockManager::GetBlock(int x, int y) const {

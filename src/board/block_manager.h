@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,8 +115,6 @@ class BlockManager : public engine::Component {
   void RemoveBossGauge(BossGauge& gauge);
   // Slow motion is switched off: the slow block only clears itself.
   void SlowStart(float /*timeScale*/, float /*time*/, bool /*showSlowGauge*/ = true) {}
-  // Sends a copy, since a handler may add and remove records.
-  static void SendAll(const std::vector<CallMethod>& hooks);
 
   // The grid
   std::vector<engine::Refs<Block>> blocks;  // [row][column]
@@ -231,10 +230,6 @@ class BlockManager : public engine::Component {
     bool moveX;
     int move;
   };
-  struct DoorBlock {
-    engine::Ref<Block> block;
-    int refNum;  // the locked doors that list it
-  };
   using Cells = std::vector<Block*>;
 
   // block_manager.cpp
@@ -248,10 +243,11 @@ class BlockManager : public engine::Component {
 
   // stage_link.cpp: what the board asks of the stage and the player's record
   void LoadStagePlan();
-  void SpendMovesItem();
-  static void SpendBlockItem(Type item);
+  void GrantExtraMoves();
+  static void SpendItem(Type item);
   void AnnounceColorFlower();
   bool StageFinished() const;
+  void DeclareStalemate();
 
   // creation.cpp, layout.cpp
   void BeginFirstCreate();
@@ -276,7 +272,6 @@ class BlockManager : public engine::Component {
                             bool exception);
   bool CheckNotExplosionColorAll(const Block& centerBlock, const Block& mainBlock, const Block* exceptionBlock);
   bool CheckNotExplosionColor(Block& blockBuff, const Block& mainBlock);
-  void DeclareStalemate();
 
   // swap.cpp, hint.cpp
   void UpdateSwap();
@@ -330,6 +325,7 @@ class BlockManager : public engine::Component {
   static bool CheckSquareAndLine(const LineBlock& square, const LineBlock& line);
   void SetLineSprite();
   void SetSquareSprite(const LineBlock& square);
+  void SetLineSpriteAlong(const LineBlock& line);
   void SetLineArrow(Block& block, int dx, int dy);
   Cells LineCells(const LineBlock& line) const;
   Cells SquareCells(const LineBlock& square) const;
@@ -366,5 +362,5 @@ class BlockManager : public engine::Component {
   int timeBlockBreakFlag = 0;  // turn ends still affected by a time bomb that went off
 
   std::vector<LineBlock> lineBlockList, squareBlockList;
-  std::vector<DoorBlock> doorBlockAll;
+  std::map<const Block*, int> doorBlockAll;  // how many locked doors list each door cell
 };

@@ -34,7 +34,7 @@ void Block::ReleaseTweenStart(bool specialReleaseFlag, bool forcing) {
 
   JoinWave();
   ReleaseEffect::Create(*this);
-  BlockManager::SendAll(rules.releaseTweenStartMethodList);
+  SendAll(rules.releaseTweenStartMethodList);
   if (rules.slowTime > 0.1f) blockManager->SlowStart(rules.slowScale, rules.slowTime);
   BreakPlateAndLock();
 

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <vector>
 
+#include "core/call_method.h"
 #include "core/main_manager.h"
 #include "engine/core/random.h"
 
@@ -46,6 +47,9 @@ inline std::vector<int> Numbers(int count, int first = 0) {
   std::iota(numbers.begin(), numbers.end(), first);
   return numbers;
 }
+
+// Sends a copy of the list, since a tutorial's handlers add and remove records.
+inline void SendHooks(std::vector<CallMethod> hooks) { SendAll(hooks); }
 
 // A board also runs where there is no MainManager, and is silent there.
 using Sound = MainManager::SoundType;

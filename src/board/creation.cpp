@@ -90,14 +90,18 @@ Block& BlockManager::CreateCell(int x, int y) {
 }
 
 void BlockManager::FinishFirstCreate() {
-  const auto hasFloor = [](const Block* cell) { return cell->attribute().backgroundUse; };
+  const auto hasFloor = [](const Block* cell) { return cell && cell->attribute().backgroundUse; };
   for (int x = 0; x < blockTotalX; ++x) {
     int top = 0;
     while (top < blockTotalY && !hasFloor(blocks[top][x])) ++top;
     topRows.push_back(top);
     for (int y = 0; y < blockTotalY; ++y) cellsByColumn.push_back(blocks[y][x]);
   }
-  for (Block* cell : cells()) cell->rim->SetActive(std::ranges::count_if(cell->Square(), hasFloor) < 9);
+  for (Block* cell : cells()) {
+    for (int side = 0; const auto [dx, dy] : Sides) {
+      cell->rims[side++]->SetActive(!hasFloor(GetBlock(cell->indexX + dx, cell->indexY + dy)));
+    }
+  }
   SetLineSprite();
   SetLockDoorFinish();
 }
@@ -106,7 +110,8 @@ void BlockManager::PlaceStartItems() {
   for (const Type item : std::exchange(startCreateBlocks, {})) {
     if (item == Type::Total) continue;
     if (item == Type::AddTime) {
-      SpendMovesItem();
+      GrantExtraMoves();
+      SpendItem(item);
       continue;
     }
     for (int tries = 0; tries < ItemPlacementTries; ++tries) {
@@ -114,7 +119,7 @@ void BlockManager::PlaceStartItems() {
       Block& cell = *blocks[random::Range(0, blockTotalY)][x];
       if (cell.type != Type::Normal || cell.rebornLockFlag) continue;
       cell.SetType(item);
-      SpendBlockItem(item);
+      SpendItem(item);
       break;
     }
   }

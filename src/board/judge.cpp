@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "board/block_manager.h"
+#include "board/common.h"
 #include "foundation/debug.h"
 
 using namespace engine;
@@ -36,7 +37,7 @@ void BlockManager::UpdateJudge() {
   changeTime = fallWaitTime = 0;
   changeFlag = judgeFlag = false;
   Judge();
-  SendAll(judgeTimingCallMethodList);
+  board::SendHooks(judgeTimingCallMethodList);
 }
 
 void BlockManager::WatchBlockedJudge() {

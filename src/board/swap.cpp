@@ -82,7 +82,7 @@ void BlockManager::SwapJudge() {
     const bool stands = SwapSuccess(caught, partner);
     if (stands) {
       BlockSwap(&caught, &partner);
-      SendAll(swapSuccessCallMethodList);
+      SendHooks(swapSuccessCallMethodList);
       lineFlag = userSwapFlag = blackHoleFlag = true;
     }
     caught.SwapStart(&partner, stands);

@@ -57,8 +57,8 @@ void BlockManager::UpdateCombo() {
 
   LineMove();
   BlackHoleMove();
-  SendAll(comboFinishCallMethodList);
-  SendAll(judgeTimingCallMethodList);
+  SendHooks(comboFinishCallMethodList);
+  SendHooks(judgeTimingCallMethodList);
 }
 
 Block* BlockManager::RandomNeighbor(const Block& block) const {
@@ -93,7 +93,7 @@ bool BlockManager::CountDown(Block& block) {
   const Block::Attribute& rules = block.attribute();
   const bool ranOut = --block.timeBombCount == 0;
   if (ranOut) {
-    for (CallMethod hook : std::vector(restTouchTimeBombCallMethodList)) hook.Send("1");
+    for (const CallMethod& hook : std::vector(restTouchTimeBombCallMethodList)) hook.Send("1");
     if (rules.restTouchTimeBombFlag) {
       timeBombBlockEffect->Create(block, block);
       timeBombBlockEffect->CreateRestTouch(block);
