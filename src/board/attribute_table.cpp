@@ -4,7 +4,6 @@
 
 using namespace board;
 
-
 namespace {
 
 using Row = Block::Attribute;
@@ -33,8 +32,12 @@ Row MadeOf(const ParticleMaterial& material, Row row) {
 }
 
 Row TimeBomb(int count) {
-  return {.spriteNames = Names(colorRestTouchTimeBombSpriteNames), .onSpriteScale = DigitScale, .onSpriteName = GetTimeBombSprite(count),
-          .inRebornLockFlag = true, .restTouchTimeBombFlag = true, .timeBombCount = count};
+  return {.spriteNames = Names(colorRestTouchTimeBombSpriteNames),
+          .onSpriteScale = DigitScale,
+          .onSpriteName = GetTimeBombSprite(count),
+          .inRebornLockFlag = true,
+          .restTouchTimeBombFlag = true,
+          .timeBombCount = count};
 }
 
 Row Boss(int color, Row row) {
@@ -45,8 +48,11 @@ Row Boss(int color, Row row) {
 }
 
 Row Plant(const char* spriteName, BlockType next, const ParticleMaterial& material) {
-  return Fixed({.spriteNames = {spriteName}, .explosionMaterial = material, .sideReleaseFlag = true,
-                .releaseChangeType = {next}, .explosionParticlePlay = false});
+  return Fixed({.spriteNames = {spriteName},
+                .explosionMaterial = material,
+                .sideReleaseFlag = true,
+                .releaseChangeType = {next},
+                .explosionParticlePlay = false});
 }
 
 }  // namespace

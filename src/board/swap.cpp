@@ -35,9 +35,8 @@ void BlockManager::Pulse(Block& block) const {
 }
 
 Block& BlockManager::NearestBlock(Vec2 touch) const {
-  return **std::ranges::min_element(columns(), {}, [&](const Ref<Block>& cell) {
-    return glm::distance(ScreenPosition(*cell), touch);
-  });
+  return **std::ranges::min_element(
+      columns(), {}, [&](const Ref<Block>& cell) { return glm::distance(ScreenPosition(*cell), touch); });
 }
 
 void BlockManager::Catch() {

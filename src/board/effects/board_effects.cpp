@@ -97,7 +97,7 @@ void ReleaseEffect::Create(Block& block) {
     tween::ScaleTo(picture, Vec3(0), {.time = PopTime, .ease = Ease::InBack, .onComplete = end});
     tween::RotateTo(picture, tween::Z(360), {.time = PopTime, .ease = Ease::InCirc});
   } else {
-    tween::ScaleTo(picture, Vec3(0), {.time = PopTime, .ease = Ease::InBack});
+    tween::ScaleFrom(picture, Vec3(1.3f), {.time = PopTime, .ease = Ease::OutBounce});
     tween::RotateTo(picture, RandomAngle(90), {.time = PopTime, .ease = Ease::InCirc});
     tween::MoveTo(picture, Vec3(0, 10, -1), {.time = 0.7f, .ease = Ease::OutBack, .onComplete = end});
   }

@@ -105,7 +105,8 @@ void Block::StartBlackHoleTween(Node& hole, BlockType holeType) {
 
 void Block::BlackHoleTweenFirst() {
   tween::ScaleTo(moveObject, Vec3(0), Act(Ease::OutQuad, Call(this, "MoveObjectTweenScaleEnd")));
-  tween::RotateTo(blackHoleObject, tween::Z(blackHoleRotValue), Act(Ease::Linear, Call(this, "BlackHoleTweenRotateEnd")));
+  tween::RotateTo(blackHoleObject, tween::Z(blackHoleRotValue),
+                  Act(Ease::Linear, Call(this, "BlackHoleTweenRotateEnd")));
   tween::RotateTo(moveObject, tween::Z(-blackHoleRotValue), Act(Ease::Linear, Call(this, "MoveObjectTweenRotateEnd")));
 }
 

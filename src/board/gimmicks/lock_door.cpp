@@ -66,7 +66,8 @@ void Absorb(LockDoor& door, LockDoor& other) {
 void BlockManager::SetLockDoor(Block& startBlock, int x, int y, int needScore, LockDoor::LockType lockType,
                                LockDoor::FieldType fieldType) {
   Node& copy = lockDoorBase->node().Copy();
-  copy.name = fmt::format("LockDoor_{}_{}_{}_{}", lockType == LockDoor::LockType::Key ? "Key" : "Score", y, x, needScore);
+  copy.name =
+      fmt::format("LockDoor_{}_{}_{}_{}", lockType == LockDoor::LockType::Key ? "Key" : "Score", y, x, needScore);
   copy.localPosition = Vec3(CellPosition(x, y), copy.localPosition.z);
   copy.SetActive(true);
 

@@ -55,7 +55,7 @@ BlackHole& BuildBlackHole(Node& parent) {
 
 Clover& BuildClover(Node& parent) {
   auto& clover = AddTemplate(parent, "Clover").Add<Clover>();
-  for (const Vec2 corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+  for (const Vec2& corner : {Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
     Sprite& leaf = AddSprite(clover.node(), "Leaf", "", Depth::Piece, {26, 26}, corner * 12.0f);
     leaf.flipX = corner.x > 0;
     leaf.flipY = corner.y < 0;

@@ -21,7 +21,7 @@ void BuildFloor(Block& block) {
   Node& floor = block.node().AddChild("Floor");
   block.background = floor;
   AddSprite(floor, "Background", "bg_block", Depth::Floor);
-  for (const Vec2 side : {Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)}) {
+  for (const Vec2& side : {Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)}) {
     const Vec2 size = side.x == 0 ? Vec2(Pitch + RimWidth, RimWidth) : Vec2(RimWidth, Pitch + RimWidth);
     Sprite& rim = AddHidden(floor, "Rim", "white", Depth::Rim, size, side * Pitch / 2.0f);
     rim.color = kit::Cream;
