@@ -78,7 +78,7 @@ class StageMapManager : public engine::Component {
   void InitNextStageMotion();
   void InitCatIcon();
   void NumberIcon(StageIcon& icon, int stage);
-  StageIcon& OpeningIcon() const;
+  StageIcon* OpeningIcon() const;
 
   int mapNo = 0;
   float catScale = 0;

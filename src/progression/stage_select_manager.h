@@ -130,7 +130,11 @@ class StageSelectManager : public engine::Component {
   engine::Ref<StageIcon> targetStageIcon, stageIcon;
 
  private:
-  struct ItemSlot;
+  struct ItemSlot {
+    StageItem& view;
+    BlockManager::Type type;
+    int unlockStage;
+  };
 
   void InitStageIcon();
   void InitStageMap();
@@ -148,6 +152,7 @@ class StageSelectManager : public engine::Component {
   bool IsLocked(const ItemSlot& slot) const;
   void InitItems();
   void OpenItems();
+  void ReserveDiamonds();
   void checkItemLock(const ItemSlot& slot);
   void Choose(const ItemSlot& slot, bool chosen);
   int ChosenItemsPrice() const;

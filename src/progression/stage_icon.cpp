@@ -1,0 +1,132 @@
+#include "progression/stage_icon.h"
+
+#include <fmt/format.h>
+
+#include "core/main_manager.h"
+#include "core/save_data.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite.h"
+#include "foundation/ui/touch_message.h"
+#include "online/event_ranking_manager.h"
+#include "progression/stage_map_manager.h"
+#include "progression/stage_select_manager.h"
+#include "services/analytics.h"
+
+namespace {
+
+constexpr float DigitPitch = 24;
+
+bool IsGate(int stage) {
+  const int sinceSecond = stage - SaveData::playLockStageSecond;
+  return stage == SaveData::playLockStageStart || (sinceSecond >= 0 && sinceSecond % SaveData::playLockStageSpan == 0);
+}
+
+}  // namespace
+
+void StageIcon::Receive(engine::Message& message) { ENGINE_ANSWER(message, LoadStage); }
+
+void StageIcon::Init() {
+  InitStageIndex();
+  InitLock();
+  InitStar();
+}
+
+void StageIcon::InitStageIndex() {
+  if (stageIndex > WorldManager::GetStageTotal()) return node().SetActive(false);
+  ShowNumber();
+  if (WorldManager::worldMode == WorldManager::Mode::Normal) {
+    ShowNormalFace();
+  } else if (StageData::OldMapEventFlag()) {
+    ShowEventReward();
+  }
+}
+
+void StageIcon::ShowNumber() {
+  const std::string number = std::to_string(stageIndex);
+  const int length = static_cast<int>(number.size());
+  const std::array digits{num1, num2, num3, num4};
+  for (int place = 0; place < std::ssize(digits); ++place) {
+    if (!digits[place]) continue;
+    digits[place]->node().SetActive(place < length);
+    if (place >= length) continue;
+    digits[place]->spriteName(std::string("num_") + number[length - 1 - place]);
+    digits[place]->node().localPosition.x = DigitPitch * ((length - 1) / 2.0f - place);
+  }
+}
+
+void StageIcon::ShowNormalFace() {
+  const auto& cats = SaveData::instance->mst_catList;
+  const auto cat = std::ranges::find(cats, stageIndex, &Mst_Cat::stage_no);
+  if (MainManager::instance->catFlag && cat != cats.end()) {
+    ShowPrize(BuyDiamondWindow::Category::Cat, cat->image_id);
+    SetCat(cat->image_id, TR(cat->description, cat->description_en));
+  } else {
+    sprite->spriteName(IsGate(stageIndex) ? "frame_6_stage_lock" : fmt::format("frame_6_{}", imageIndex));
+  }
+}
+
+void StageIcon::ShowEventReward() {
+  if (!EventRankingManager::eventReward) return;
+  for (const auto& reward : EventRankingManager::eventReward->EventRewardBeanList) {
+    if (reward.ptNeededEnd != stageIndex) continue;
+    treasureFlag = true;
+    treasureCategory = static_cast<BuyDiamondWindow::Category>(reward.presentCatId);
+    treasureId = reward.presentId;
+    treasureNum = reward.presentVolume;
+    ShowPrize(treasureCategory, treasureId);
+    if (treasureCategory == BuyDiamondWindow::Category::Cat) {
+      SetCat(treasureId, TR("ステージをクリアしてね。", "Please clear the stage."));
+    }
+    return;
+  }
+}
+
+void StageIcon::ShowPrize(BuyDiamondWindow::Category category, int id) {
+  BuyDiamondWindow::SetSpriteName(*sprite, category, id);
+  sprite->size.x = sprite->size.y;
+}
+
+void StageIcon::SetCat(int number, std::string description) {
+  catFlag = true;
+  catNo = number;
+  descriptionText = std::move(description);
+  openFlag = std::ranges::count(SaveData::instance->tbl_user_catList, number, &Tbl_User_Item::item_id) > 0;
+  sprite->depth += 100;
+}
+
+void StageIcon::InitLock() {
+  unlockFlag = stageIndex == 1 || WorldManager::GetStarsOfStage(stageIndex - 1) > 0;
+  lockIcon->node().SetActive(!unlockFlag);
+  TouchMessage& touch = *node().Get<TouchMessage>();
+  if (unlockFlag) {
+    touch.sendObjects = {{node(), "LoadStage", ""}};
+  } else {
+    touch.Destroy();
+    if (auto* button = node().Get<engine::Button>()) button->Destroy();
+    for (const auto& digit : {num1, num2, num3, num4}) {
+      if (digit) digit->node().SetActive(false);
+    }
+  }
+  if (!unlockFlag || (catFlag && !openFlag && stageIndex != 1)) sprite->color = engine::Black;
+}
+
+void StageIcon::InitStar() {
+  starTotal = WorldManager::GetStarsOfStage(stageIndex);
+  int count = 0;
+  for (const auto& star : {star1, star2, star3}) {
+    star->node().SetActive(unlockFlag);
+    if (++count <= starTotal) star->spriteName("star_1");
+  }
+}
+
+void StageIcon::LoadStage() {
+  if (std::exchange(StageSelectManager::ReadyActive, true)) return;
+  stageSelectManager->OpenReadyWindow(this);
+}
+
+void StageIcon::SetStageData() {
+  WorldManager::SetStageNumber(stageIndex);
+  stageSelectManager->playAnalyticsButton->label =
+      fmt::format("StageSelect_{}_{}", WorldManager::GetStageName(), stageIndex);
+  stageMapManager->MoveCatIconPoint(node().localPosition);
+}

@@ -1,0 +1,54 @@
+// One stage on a map: its number, its lock and its stars, and the cat or the event reward that it carries.
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+#include "shop/buy_diamond_window.h"
+
+class StageMapManager;
+class StageSelectManager;
+namespace engine {
+class Sprite;
+}
+
+class StageIcon : public engine::Component {
+ public:
+  // Dresses the icon for stageIndex; once.
+  void Init();
+  // The tap: asks for the ready window.
+  void LoadStage();
+  // Makes this the current stage.
+  void SetStageData();
+
+  void Receive(engine::Message& message) override;
+
+  engine::Ref<StageSelectManager> stageSelectManager;
+  engine::Ref<StageMapManager> stageMapManager;
+  engine::Ref<engine::Sprite> sprite, lockIcon;
+  engine::Ref<engine::Sprite> num1, num2, num3, num4;  // from the ones up; the last may be unset
+  engine::Ref<engine::Sprite> star1, star2, star3;
+  int stageIndex = 0;
+  int imageIndex = 1;
+
+  bool unlockFlag = false;
+  int starTotal = 0;
+  bool catFlag = false;
+  bool openFlag = false;  // the cat is owned already
+  int catNo = 1;
+  std::string descriptionText;
+  bool treasureFlag = false;
+  BuyDiamondWindow::Category treasureCategory{};
+  int treasureId = 0;
+  int treasureNum = 0;
+
+ private:
+  void InitStageIndex();
+  void InitLock();
+  void InitStar();
+  void ShowNumber();
+  void ShowNormalFace();
+  void ShowEventReward();
+  void ShowPrize(BuyDiamondWindow::Category category, int id);
+  void SetCat(int number, std::string description);
+};

@@ -1,0 +1,45 @@
+// A world map's camera. One finger drags the map, two fingers or the wheel zoom it, and the view never leaves the
+// background. It rests while any popup is open.
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/input/input.h"
+
+class MessageWindow;
+namespace engine {
+class Camera;
+class Sprite;
+}  // namespace engine
+
+class TouchMove : public engine::Component {
+ public:
+  // Camera sizes: larger shows more.
+  static constexpr float FirstSize = 1.0f;  // until the first clear
+  static constexpr float InitSize = 1.3f;
+  static constexpr float MinSize = 1.0f;         // a closer zoom springs back to this
+  static constexpr float MinSizeMinus = -0.35f;  // and may go this far beyond it
+  static constexpr float Ineritia = 0.2f;        // the share of that gap closed each frame
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+
+  engine::Ref<engine::Camera> camera;
+  engine::Ref<engine::Sprite> background;  // its size is the map's
+
+ private:
+  void UpdateCatch();
+  void Pinch(const engine::Touch& first, const engine::Touch& second);
+  void Zoom(float by);
+  void CheckDisplay();
+  float Size() const;
+
+  float MaxSize = 1;
+  bool pinchFlag = false;
+  int pinchStopFrame = 0;  // two-finger frames to pass before zooming
+  float distance = 0;      // between the fingers in the last frame
+  engine::Vec2 catchPos;
+  engine::Refs<MessageWindow> messageWindowList;
+  bool prevMessageFlag = false;
+};
