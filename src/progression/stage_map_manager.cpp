@@ -57,7 +57,7 @@ void StageMapManager::InitStageIcon() {
   } else {
     OldInitStageIcon();
   }
-  if (finger && NothingCleared()) finger->node().SetActive(true);
+  if (finger && NothingCleared()) finger->SetActive(true);
 }
 
 void StageMapManager::NumberIcon(StageIcon& icon, int stage) {

@@ -16,7 +16,6 @@ class TouchMove;
 namespace engine {
 class Panel;
 class Particles;
-class Sprite;
 }  // namespace engine
 
 // Sits on the node that holds the icons.
@@ -69,7 +68,7 @@ class StageMapManager : public engine::Component {
   engine::Ref<engine::Node> oldDragUpper;
   engine::Ref<BackgroundLoader> backgroundLoader;
   engine::Ref<CatManager> catIcon;
-  engine::Ref<engine::Sprite> finger;
+  engine::Ref<engine::Node> finger;
 
  private:
   void InitStageIcon();

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 
+class MessageWindow;
 namespace engine {
 class BoxCollider;
 class DropDown;
@@ -21,14 +22,16 @@ class ContactManager : public engine::Component {
   static std::string MAIL_ADRESS();
   static void MAIL_ADRESS(std::string address);
 
+  // Shows the form, with its texts in the present languages.
+  void OpenForm();
   void OpenMailer();
   // What OpenMailer opens for that sender.
   std::string MailLink(const std::string& sender) const;
 
-  void OnEnable() override;
   void OnFrame() override;
   void Receive(engine::Message& message) override;
 
+  engine::Ref<MessageWindow> window;
   engine::Ref<engine::DropDown> popupList;
   engine::Ref<engine::TextField> gmailInput;
   engine::Ref<engine::Label> gmailLabel;  // the example, shown while the field is empty

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 
+class MessageWindow;
 class ResourcesBytesLoader;
 namespace engine {
 class Label;
@@ -47,7 +48,8 @@ class HelpManager : public engine::Component {
   engine::Color tabColorOn, tabColorOff;
   std::string HelpFlagKey = "HelpFlagKey";
   engine::Ref<ResourcesBytesLoader> resourcesBytesLoader;
-  engine::Ref<engine::Node> helpPaper, prevPaperButton, nextPaperButton;
+  engine::Ref<MessageWindow> window;
+  engine::Ref<engine::Node> prevPaperButton, nextPaperButton;
   engine::Ref<engine::Node> endObject;      // shown on the last page
   engine::Ref<engine::Node> flagEndObject;  // shown once the help has been seen
   engine::Ref<engine::Label> pageIndexLabel, endLabel;

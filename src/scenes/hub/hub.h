@@ -4,10 +4,11 @@
 
 #include "scenes/kit/kit.h"
 
+class BuyDiamondWindow;
+class DiamondShop;
 class Header;
 class HelpManager;
 class LevelUpManager;
-class RecordManager;
 class Setting;
 class UnlockManager;
 
@@ -22,13 +23,17 @@ inline constexpr kit::Vec2 TopBarThirdCounter{122, 368};
 // too low" popup. The Header's node is a panel at Layer::TopBar, centred on the screen: put the hub's own buttons on it
 // and give them, the shops and their windows to the Header. The gear opens `setting`.
 Header& BuildTopBar(engine::Node& parent, Setting& setting);
+// Lets the bar sell hearts and diamonds, and adds the starter sale's button and window. Set the Header's salePos*.
+void BuildTopBarSales(engine::Node& parent, Header& header, BuyDiamondWindow& buyWindow, DiamondShop& diamondShop);
 // The way to the other hub, 88 x 88, with its finger hint.
 void BuildSceneMoveButton(Header& header, kit::Vec2 at);
 
 // With the contact form and the records; its help row opens `help`.
 Setting& BuildSettingsWindow(engine::Node& parent, HelpManager& help);
-// Send it "Open".
-RecordManager& BuildRecordsWindow(engine::Node& parent);
+MessageWindow& BuildRecordsWindow(engine::Node& parent);
+
+// A hand that points down at the view's centre from `at`; hidden until somebody shows it.
+kit::View BuildFingerHint(kit::View parent, kit::Vec2 at);
 
 enum class HelpBook { Map, Room, DressUp };
 // Opened by "OpenHelp". Its `onClosed` tells when the player has finished reading.

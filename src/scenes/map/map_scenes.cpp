@@ -1,0 +1,126 @@
+#include "core/background_loader.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/particles.h"
+#include "engine/ui/scroll_view.h"
+#include "progression/dog.h"
+#include "progression/stage_icon.h"
+#include "progression/stage_map_manager.h"
+#include "progression/touch_move.h"
+#include "room/cat_manager.h"
+#include "scenes/hub/hub.h"
+#include "scenes/map/map.h"
+#include "scenes/map/routes.h"
+#include "scenes/room/figures.h"
+
+namespace scenes {
+namespace {
+
+using engine::Vec3;
+using kit::Vec2;
+
+const Vec2 Screen{engine::ScreenWidth, engine::ScreenHeight};
+constexpr int AboveCatFaces = 101;
+
+// Keeps a few tiles of the old map's ground under the view, however far it scrolls.
+class EndlessGround : public engine::Component {
+ public:
+  void OnLateFrame() override {
+    node().localPosition.y = std::fmod(scrolled->localPosition.y, StageMapManager::CopyOffsetY);
+  }
+
+  engine::Ref<engine::Node> scrolled;
+};
+
+StageIcon& BuildStageIcon(kit::View holder, StageMapManager& map, Vec2 at) {
+  const auto button = holder.PictureButton("", at, {96, 96});
+  auto& icon = button.Add<StageIcon>();
+  icon.stageMapManager = map;
+  icon.sprite = button.Icon("frame_6_1", {0, 0}, 88);
+  icon.lockIcon = button.Sprite("map_lock", {0, -2});
+
+  // On the face, so that they appear with it when a stage opens.
+  const kit::View face = icon.sprite->node();
+  for (auto* digit : {&icon.num1, &icon.num2, &icon.num3, &icon.num4}) *digit = face.Sprite("num_0");
+  icon.star1 = face.Sprite("star_0", {-25, -32});
+  icon.star3 = face.Sprite("star_0", {25, -32});
+  icon.star2 = face.Sprite("star_0", {0, -37});
+  icon.star1->depth = icon.star2->depth = icon.star3->depth = AboveCatFaces;
+  return icon;
+}
+
+// Returns the icons' holder.
+kit::View BuildRoad(kit::View ground, StageMapManager& map, const Route& route) {
+  const kit::View holder = ground.Group("Icons");
+  holder.node().localScale = Vec3(route.iconScale);
+  map.stageIconManager = holder.Add<StageIconManager>();
+  for (const Vec2 at : route.icons) map.stageIconManager->stageIconList.emplace_back(BuildStageIcon(holder, map, at));
+  map.finger = BuildFingerHint(ground, route.icons.front() * route.iconScale + Vec2(0, 62));
+  map.stageParticle = BuildStarBurst(ground.Panel("Effects", 3), {0, 0});
+  return holder;
+}
+
+void BuildDog(kit::View ground, engine::Node& camera) {
+  const kit::View root = ground.Panel("Dog", 2);
+  auto& dog = root.Add<Dog>();
+  dog.stageIconCamera = camera;
+  // It hops from its feet, which are nearer to the icon than the place that it walks to.
+  dog.animationLayer = root.Group("Hop", {-16, -44});
+  dog.sprite = kit::View(*dog.animationLayer).Sprite("frame_6_9", {0, 28}, {64, 64});
+}
+
+}  // namespace
+
+engine::Particles& BuildStarBurst(kit::View parent, Vec2 at) {
+  auto& burst = parent.Group("StarBurst", at).Add<engine::Particles>();
+  burst.spriteName = "star_on";
+  burst.burst = 20;
+  burst.lifetime = {0.7f, 1.1f};
+  burst.speed = {140, 340};
+  burst.startSize = {16, 34};
+  burst.spin = {-300, 300};
+  burst.endScale = 0.4f;
+  burst.gravity = 240;
+  burst.drag = 2;
+  return burst;
+}
+
+void BuildWorldMapScene(engine::Node& root, const std::string& name) {
+  const Route route = LoadRoute(name);
+  const kit::View ground = kit::View(root).Panel("Map", kit::Layer::Screen);
+  auto& map = ground.Add<StageMapManager>();
+  auto& camera = root.AddChild("MapCamera").Add<engine::Camera>();
+  camera.depth = -1;
+  ground.node().Get<engine::Panel>()->camera = camera;
+
+  map.touchMove = ground.Add<TouchMove>();
+  map.touchMove->camera = camera;
+  map.touchMove->background = ground.Sprite("", {0, 0}, route.size);
+  map.backgroundLoader = map.touchMove->background->node().Add<BackgroundLoader>();
+
+  const kit::View holder = BuildRoad(ground, map, route);
+  map.catIcon = BuildCat(holder.Panel("Cat", 1));
+  // It must not take the taps meant for the icons that it walks over.
+  if (map.catIcon->boxCollider) map.catIcon->boxCollider->enabled(false);
+  BuildDog(ground, camera.node());
+}
+
+void BuildOldMapScene(engine::Node& root) {
+  const Route route = LoadRoute("StageMapOld");
+  const kit::View scene = kit::View(root).Panel("Map", kit::Layer::Screen);
+  auto& map = scene.Add<StageMapManager>();
+  const kit::View tiles = scene.Group("Ground");
+  for (int i = -1; i <= 2; ++i) tiles.Sprite("bg_old", {0, route.size.y * i}, route.size + Vec2(0, 2));
+
+  const kit::ListView road = scene.List({0, 0}, Screen);
+  road.scroll().padding = 0;
+  tiles.Add<EndlessGround>().scrolled = road;
+  map.oldDraggablePanel = road.panel();
+  // The view scrolls as far as its widgets reach: from the first screen up to this mark.
+  road.Sprite("white", {0, 0}, Screen).color.a = 0;
+  engine::Sprite& upper = road.Sprite("white", {0, 0}, {1, 1});
+  upper.color.a = 0;
+  map.oldDragUpper = upper.node();
+  BuildRoad(road, map, route);
+}
+
+}  // namespace scenes

@@ -1,0 +1,32 @@
+#include "progression/no_life_window.h"
+
+#include "core/message_window.h"
+#include "scenes/map/map.h"
+
+NoLifeWindow& scenes::BuildNoLifeWindow(engine::Node& parent) {
+  auto popup = kit::Popup(parent, "NoLifeWindow", {420, 520});
+  auto& noLife = popup.root().Add<NoLifeWindow>();
+  noLife.noLifeWindow = popup.window();
+  noLife.titleLabel = popup.Label({0, 196}, {}, kit::Heading.Tint(kit::Pink), {330, 72});
+
+  const kit::View picture = popup.Plate("panel_inset", {0, 64}, {360, 170});
+  kit::Pulse(picture.Icon("cat1_24", {0, 34}, 130).node(), 1.03f, 1.4f);
+  for (int i = -2; i <= 2; ++i) picture.Icon("heart_empty", {46.0f * i, -52}, 42);
+
+  const auto buy = popup.Button(kit::Gold, {0, -68}, {"ライフを回復", "Refill hearts"}, {300, 66});
+  buy.Sends(noLife, "Life").Icon("add_life", {-140, 6}, 64);
+
+  const auto tweet = popup.Button(kit::Blue, {0, -140}, {}, {200, 52}).Named("Tweet");
+  noLife.tweetButtonLabel = tweet.label();
+  // PENDING: tweet.Add<NormalTweetButton>()
+  const auto invite = popup.Button(kit::Blue, {0, -200}, {}, {200, 52}).Named("Invite");
+  noLife.facebookButton = invite;
+  noLife.facebookButtonLabel = invite.label();
+
+  // PENDING: the more-apps, offer-wall and ad-icon buttons in these three groups
+  noLife.moreObject = popup.Group("More", {0, -200});
+  noLife.tapJoyObject = popup.Group("OfferWall", {150, -150});
+  noLife.adIcon = popup.Group("AdIcon", {-150, -150});
+  popup.CloseButton();
+  return noLife;
+}
