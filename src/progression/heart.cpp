@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/main_manager.h"
-#include "core/save_data.h"
+#include "core/data/save_data.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/sprite.h"
@@ -83,7 +83,7 @@ void Heart::PlayAnimation(engine::Target targetObject, std::string targetFunc, e
 
 void Heart::PlayParticle() {
   StartParticle(moveHeart->node());
-  SOUND(HeatSound);
+  MainManager::instance->PlaySound(MainManager::SoundType::HeatSound);
   tween::RotateTo(moveHeart, tween::Z(720), {.time = 0.3f, .onComplete = landed});
   tween::ScaleTo(moveHeart, Vec3(0), {.time = 1.5f});
 }

@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "core/main_manager.h"
+#include "core/language.h"
 #include "core/message_window.h"
-#include "core/save_data.h"
+#include "core/data/save_data.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "progression/heart.h"
 #include "progression/world_manager.h"
 
 void LevelUpManager::Receive(engine::Message& message) { ENGINE_ANSWER(message, Open, Close, CheckUnlock, Finish); }
@@ -31,18 +30,18 @@ void LevelUpManager::Create() {
       itemSprite->spriteName("diamond");
       save.data.diamondPoint += save.nextLevel->item_num;
     }
-    save.data.chancePoint = std::max(save.data.chancePoint, Heart::Count);
+    save.data.chancePoint = std::max(save.data.chancePoint, SaveData::chanceMax);
   }
   // The level is stored with its reward, or a crash in between would pay it twice.
   ++save.data.level;
-  save.Save();
+  SaveData::Save();
   save.LoadLevel();
 }
 
 void LevelUpManager::Open() {
   activeFalsePanel->SetActive(true);
   levelUpWindow->openFlag(true);
-  SOUND(LevelUp);
+  MainManager::instance->PlaySound(MainManager::SoundType::LevelUp);
 }
 
 void LevelUpManager::Close() { levelUpWindow->openFlag(false); }
@@ -55,8 +54,8 @@ void LevelUpManager::CheckUnlock() {
   const auto row = std::ranges::find(levelUnlockList, data.level, &LevelUnlock::level);
   if (row == levelUnlockList.end()) return;
 
-  levelUpUnlockWindow->text(TR(row->textJp, row->textEn));
-  const std::string picture = TR(row->spriteNameJp, row->spriteNameEn);
+  levelUpUnlockWindow->text(Localized(row->textJp, row->textEn));
+  const std::string picture = Localized(row->spriteNameJp, row->spriteNameEn);
   if (picture.empty()) {
     unlockItemSprite->color.a = 0;
   } else {

@@ -1,7 +1,7 @@
 #include "progression/mode_select_manager.h"
 
 #include "core/message_window.h"
-#include "core/scene_manager.h"
+#include "core/scene_manager2.h"
 #include "online/ranking_manager.h"
 
 void ModeSelectManager::Receive(engine::Message& message) {

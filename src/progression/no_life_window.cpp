@@ -1,8 +1,8 @@
 #include "progression/no_life_window.h"
 
-#include "core/main_manager.h"
+#include "core/language.h"
 #include "core/message_window.h"
-#include "core/save_data.h"
+#include "core/data/save_data.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "shop/buy_diamond_button.h"
@@ -34,14 +34,14 @@ void NoLifeWindow::OnStart() {
 void NoLifeWindow::Open() {
   noLifeWindow->openFlag(true);
   NoLifeFlag(true);
-  titleLabel->text(TR("ライフが回復するまでの\nひまつぶしに", "No Life!!"));
+  titleLabel->text(Localized("ライフが回復するまでの\nひまつぶしに", "No Life!!"));
   moreObject->SetActive(MainManager::GetLanguageIsJapanese(true));
   facebookButtonLabel->text(MainManager::instance->GetFacebookButtonLabel());
   tweetButtonLabel->text(MainManager::instance->GetTweetButtonLabel());
 }
 
 void NoLifeWindow::OnFrame() {
-  if (const MessageWindow* offers = MainManager::instance->tapJoyMessageWindow) {
+  if (MessageWindow* offers = MainManager::instance->tapJoyMessageWindow) {
     if (adIcon->activeSelf() && offers->openFlag()) {
       FinishAdIcon();
       tapJoyFlag = true;

@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "core/main_manager.h"
-#include "core/save_data.h"
+#include "core/language.h"
+#include "core/data/save_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
 #include "foundation/ui/touch_message.h"
 #include "online/event_ranking_manager.h"
 #include "progression/stage_map_manager.h"
 #include "progression/stage_select_manager.h"
-#include "services/analytics.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void StageIcon::ShowNormalFace() {
   const auto cat = std::ranges::find(cats, stageIndex, &Mst_Cat::stage_no);
   if (MainManager::instance->catFlag && cat != cats.end()) {
     ShowPrize(BuyDiamondWindow::Category::Cat, cat->image_id);
-    SetCat(cat->image_id, TR(cat->description, cat->description_en));
+    SetCat(cat->image_id, Localized(cat->description, cat->description_en));
   } else {
     sprite->spriteName(IsGate(stageIndex) ? "frame_6_stage_lock" : fmt::format("frame_6_{}", imageIndex));
   }
@@ -70,12 +70,12 @@ void StageIcon::ShowEventReward() {
   for (const auto& reward : EventRankingManager::eventReward->EventRewardBeanList) {
     if (reward.ptNeededEnd != stageIndex) continue;
     treasureFlag = true;
-    treasureCategory = static_cast<BuyDiamondWindow::Category>(reward.presentCatId);
+    treasureCategory = reward.presentCatId;
     treasureId = reward.presentId;
     treasureNum = reward.presentVolume;
     ShowPrize(treasureCategory, treasureId);
     if (treasureCategory == BuyDiamondWindow::Category::Cat) {
-      SetCat(treasureId, TR("ステージをクリアしてね。", "Please clear the stage."));
+      SetCat(treasureId, Localized("ステージをクリアしてね。", "Please clear the stage."));
     }
     return;
   }

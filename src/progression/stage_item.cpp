@@ -1,6 +1,6 @@
 #include "progression/stage_item.h"
 
-#include "core/save_data.h"
+#include "core/data/save_data.h"
 #include "engine/ui/label.h"
 
 using ItemType = BuyDiamondButton::ItemType;

@@ -12,7 +12,7 @@
 #include "progression/stage_select_manager.h"
 #include "progression/touch_move.h"
 #include "room/cat_manager.h"
-#include "services/analytics.h"
+#include "services/analytics/analytics_manager.h"
 
 using engine::Call;
 using engine::Vec3;
@@ -129,7 +129,7 @@ void StageMapManager::PlayStageParticle() {
   const Vec3 place = icon.node().localPosition * stageIconManager->node().localScale;
   stageParticle->node().localPosition = {place.x, place.y, -100};
   stageParticle->Play();
-  SOUND(StageOpen);
+  MainManager::instance->PlaySound(MainManager::SoundType::StageOpen);
 
   stageSelectManager->stageIcon = icon;
   icon.sprite->node().SetActive(true);

@@ -1,8 +1,8 @@
 // The items that the ready window lets the player take along. A choice is an entry of the board's startCreateBlocks;
 // what is not owned is reserved in the top bar and paid at Play.
 #include "core/hub/header.h"
-#include "core/main_manager.h"
-#include "core/save_data.h"
+#include "core/language.h"
+#include "core/data/save_data.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "progression/stage_item.h"
@@ -36,12 +36,12 @@ std::array<StageSelectManager::ItemSlot, 5> StageSelectManager::ItemSlots() cons
 void StageSelectManager::InitItems() {
   // Choices left over from an earlier visit were never paid for.
   BlockManager::startCreateBlocks.clear();
-  itemHelpLabel->text(TR(ItemHelpLabelJP, ItemHelpLabelEN));
+  itemHelpLabel->text(Localized(ItemHelpLabelJP, ItemHelpLabelEN));
 }
 
 void StageSelectManager::OpenItems() {
   if (itemHelpLabel->text() == ItemHelpLabelJP || itemHelpLabel->text() == ItemHelpLabelEN) {
-    itemHelpLabel->text(TR(ItemHelpLabelJP, ItemHelpLabelEN));
+    itemHelpLabel->text(Localized(ItemHelpLabelJP, ItemHelpLabelEN));
   }
   for (const ItemSlot& slot : ItemSlots()) {
     if (slot.type != Type::Slow) checkItemLock(slot);

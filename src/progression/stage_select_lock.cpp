@@ -1,9 +1,9 @@
 // The gates of the Normal world: the padlock over the play button, and the ways to open it.
 #include <fmt/format.h>
 
-#include "core/main_manager.h"
+#include "core/language.h"
 #include "core/message_window.h"
-#include "core/save_data.h"
+#include "core/data/save_data.h"
 #include "engine/ui/collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/particles.h"
@@ -42,7 +42,7 @@ void StageSelectManager::CheckPlayLock() {
   needStarNum = save.CalcNeedPlayLockStageStarNum();
   if (save.data.playLockTimer <= -1 && !std::exchange(playLockTimerflg, true)) {
     save.data.playLockTimer = save.GetPlayLockTime();
-    save.Save();
+    SaveData::Save();
   }
   playLockSprite->node().localScale = Vec3(1);
   playLockSprite->node().localAngles = Vec3(0);
@@ -71,7 +71,7 @@ void StageSelectManager::OpenPadlock() {
   // A ticket can arrive while no padlock is in sight; its tween would wait for ever, behind the raised filter.
   if (!playLockSprite->node().activeInHierarchy()) return PlayLockTweenEnd();
   if (std::exchange(playLockAnimeFlag, true)) return;
-  SOUND(StageLockOpen);
+  MainManager::instance->PlaySound(MainManager::SoundType::StageLockOpen);
   tween::ScaleTo(playLockSprite, Vec3(0),
                  {.ease = engine::Ease::InBounce, .onComplete = engine::Call(this, "PlayLockTweenEnd")});
   tween::RotateTo(playLockSprite, tween::Z(720), {.time = 0.9f});
@@ -84,23 +84,23 @@ void StageSelectManager::PlayLockTweenEnd() {
 }
 
 void StageSelectManager::WritePlayLockLabels() {
-  const int seconds = engine::Truncate(std::ceil(std::max(SaveData::instance->data.playLockTimer, 0.0f)));
-  unlockTitleLabel->text(TR("ステージをアンロック！", "Stage unlock！"));
-  unlockTimeTitleLabel->text(TR("時間でアンロック", "Unlock time"));
+  const int seconds = engine::Truncate(std::ceil(std::max<double>(SaveData::instance->data.playLockTimer, 0)));
+  unlockTitleLabel->text(Localized("ステージをアンロック！", "Stage unlock！"));
+  unlockTimeTitleLabel->text(Localized("時間でアンロック", "Unlock time"));
   unlockTimeLabel->text(fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 60, seconds / 60 % 60, seconds % 60));
-  unlockDiamondTitleLabel->text(TR("ネコ缶でアンロック", "Unlock Cat food"));
+  unlockDiamondTitleLabel->text(Localized("ネコ缶でアンロック", "Unlock Cat food"));
   unlockDiamondLabel->text(fmt::format("x{}", SaveData::PlayLockDiamondNum));
-  unlockStarTitleLabel->text(TR(fmt::format("ステージ{}～{}の★の数", stageMin, stageMax),
+  unlockStarTitleLabel->text(Localized(fmt::format("ステージ{}～{}の★の数", stageMin, stageMax),
                                 fmt::format("Stage{}～{} total star", stageMin, stageMax)));
   unlockStarLabel->text(fmt::format("{}/{}", totalStarNum, needStarNum));
-  unlockTicketTitleLabel->text(TR("チケットでアンロック", "Unlock ticket"));
-  unlockTicketLabel->text(TR("￥99", "＄0.99"));
-  unlockStrokeTitleLabel->text(TR("お世話でアンロック", "Unlock total times stroked"));
+  unlockTicketTitleLabel->text(Localized("チケットでアンロック", "Unlock ticket"));
+  unlockTicketLabel->text(Localized("￥99", "＄0.99"));
+  unlockStrokeTitleLabel->text(Localized("お世話でアンロック", "Unlock total times stroked"));
   unlockStrokeLabel->text(fmt::format("{}/\n{}", CatManager::StrokeNum, unlockStrokeTarget));
 }
 
 void StageSelectManager::Refuse(const char* japanese, const char* english) {
-  playLockTextWindow->text(TR(japanese, english));
+  playLockTextWindow->text(Localized(japanese, english));
   playLockTextWindow->Open();
 }
 

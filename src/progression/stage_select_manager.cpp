@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/hub/header.h"
-#include "core/main_manager.h"
+#include "core/language.h"
 #include "core/message_window.h"
-#include "core/save_data.h"
-#include "core/scene_manager.h"
+#include "core/data/save_data.h"
+#include "core/scene_manager2.h"
 #include "engine/io/log.h"
 #include "engine/text/number.h"
 #include "engine/ui/collider.h"
@@ -17,7 +17,7 @@
 #include "progression/stage_icon.h"
 #include "progression/stage_map_manager.h"
 #include "progression/unlock_manager.h"
-#include "services/analytics.h"
+#include "services/analytics/analytics_manager.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/diamond_shop.h"
 #include "stage/stage_mode_manager.h"
@@ -164,7 +164,7 @@ void StageSelectManager::ShowCat(const StageIcon* icon) {
   BuyDiamondWindow::SetSpriteName(*catSprite, BuyDiamondWindow::Category::Cat, icon->catNo);
   catSprite->node().localPosition = place;
   catSprite->color = icon->openFlag || icon->stageIndex == 1 ? engine::White : engine::Black;
-  descriptionLabel->text(icon->openFlag ? TR("ありがとにゃん", "Thank you.") : icon->descriptionText);
+  descriptionLabel->text(icon->openFlag ? Localized("ありがとにゃん", "Thank you.") : icon->descriptionText);
 }
 
 void StageSelectManager::SetNextStageReadyWindow() {
@@ -219,7 +219,7 @@ void StageSelectManager::TurnPage(int by) {
   animeFilter->SetActive(true);
   StopPaging();
   WorldManager::SetWorldNumber(WorldManager::GetWorldNumber() + by);
-  SOUND(BookFlip);
+  MainManager::instance->PlaySound(MainManager::SoundType::BookFlip);
 }
 
 void StageSelectManager::SwitchMode(Mode mode) {

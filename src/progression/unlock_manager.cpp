@@ -1,9 +1,9 @@
 #include "progression/unlock_manager.h"
 
-#include "core/main_manager.h"
+#include "core/language.h"
 #include "core/message_window.h"
-#include "core/save_data.h"
-#include "core/scene_manager.h"
+#include "core/data/save_data.h"
+#include "core/scene_manager2.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "progression/stage_select_manager.h"
@@ -78,12 +78,13 @@ void UnlockManager::CheckUnlockItem() {
   } else {
     OpenUnlockWindow(row->picture, row->nameEn, row->powerEn, row->linesEn);
   }
-  SaveData::instance->Save();
+  SaveData::Save();
 }
 
 void UnlockManager::CheckUnlockCat() {
   if (WorldManager::worldMode != WorldManager::Mode::Normal) return;
-  const auto cat = StageModeManager::InitMstCat();
+  std::optional<Mst_Cat> cat;
+  StageModeManager::InitMstCat(cat, WorldManager::GetStageNumber());
   if (cat && SaveData::instance->oRMAccess->GetDataItemOne(ORMAccess::CategoryType::Cat, cat->image_id, 0)) {
     UnlockCat(cat->image_id);
   }
@@ -94,14 +95,14 @@ void UnlockManager::UnlockCat(int catNo) {
   if (!strokeButton->activeSelf()) okButton->localPosition.x -= 94;
   strokeButton->SetActive(true);
   ChangeUnlockItemSpriteAtlas(catNo);
-  OpenUnlockWindow("", TR("新種類解放！", "Get new Cat!"),
-                   TR("新しいねこちゃんを\nなでなでしよう！", "Let's pat a new cat!"), 2);
+  OpenUnlockWindow("", Localized("新種類解放！", "Get new Cat!"),
+                   Localized("新しいねこちゃんを\nなでなでしよう！", "Let's pat a new cat!"), 2);
 }
 
 void UnlockManager::UnlockAchieve(BuyDiamondWindow::Category category, int itemId, int /*itemNum*/) {
   const std::string picture = BuyDiamondWindow::SetSpriteName(*unlockItemSprite, category, itemId);
-  if (unlockTitleSprite) unlockTitleSprite->spriteName(TR("tx_achieve_jp", "tx_achieve"));
-  OpenUnlockWindow(picture, TR("達成！", "Clear!"), TR("報酬を受け取ろう！", "Get the item!"), 1);
+  if (unlockTitleSprite) unlockTitleSprite->spriteName(Localized("tx_achieve_jp", "tx_achieve"));
+  OpenUnlockWindow(picture, Localized("達成！", "Clear!"), Localized("報酬を受け取ろう！", "Get the item!"), 1);
 }
 
 void UnlockManager::GoCage() {

@@ -3,8 +3,8 @@
 #include <numeric>
 
 #include "core/global.h"
-#include "core/save_data.h"
-#include "core/scene_manager.h"
+#include "core/data/save_data.h"
+#include "core/scene_manager2.h"
 #include "engine/io/settings.h"
 #include "engine/text/number.h"
 #include "online/event_ranking_manager.h"

@@ -2,9 +2,16 @@
 
 #include "engine/scene/world.h"
 #include "scenes/start/start.h"
+#include "scenes/map/map.h"
 
 void scenes::RegisterScenes() {
   using engine::world::RegisterScene;
   RegisterScene("Start", BuildStartScene);
   RegisterScene("Title", BuildTitleScene);
+  RegisterScene("StageSelect000", BuildStageSelectScene);
+  RegisterScene("ModeSelect", BuildModeSelectScene);
+  RegisterScene("StageMapOld", BuildOldMapScene);
+  for (const char* map : {"StageMap1", "StageMap2", "StageMap3", "StageMap4", "StageMapDifficult1", "StageMapDifficult2"}) {
+    RegisterScene(map, [map](engine::Node& root) { BuildWorldMapScene(root, map); });
+  }
 }

@@ -4,7 +4,7 @@
 
 #include "core/data/save_data.h"
 #include "core/global.h"
-#include "core/main_manager.h"
+#include "core/language.h"
 #include "core/message_window.h"
 #include "device/browser.h"
 #include "engine/io/settings.h"
@@ -14,13 +14,14 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/widget_tween.h"
+#include "device/system.h"
 
 namespace settings = engine::settings;
 
 namespace {
 
 struct Category {
-  std::string Name() const { return MainManager::Japanese(true) ? nameJp : nameEn; }
+  std::string Name() const { return LocalizedCaption(nameJp, nameEn); }
 
   const char *nameJp, *nameEn;
   const char *promptJp, *promptEn;
@@ -62,10 +63,10 @@ void ContactManager::OpenForm() {
   popupList->items.clear();
   for (const Category& category : Categories) popupList->items.push_back(category.Name());
   popupList->value(popupList->items.front());
-  gmailLabel->text((MainManager::Japanese(true) ? "例：" : "e.g.：") + settings::Text("contact.example_sender"));
-  desLabel->text(TR("※未反映商品のお客様は\n購入した商品の再タップをお試しください。", ""));
+  gmailLabel->text(LocalizedCaption("例：", "e.g.：") + settings::Text("contact.example_sender"));
+  desLabel->text(Localized("※未反映商品のお客様は\n購入した商品の再タップをお試しください。", ""));
   desLabel->node().SetActive(true);
-  errorLabel->text(TR("Gmailを入力してね！", "Please enter the Gmail."));
+  errorLabel->text(Localized("Gmailを入力してね！", "Please enter the Gmail."));
   errorLabel->node().SetActive(false);
   window->Open();
 }
@@ -94,9 +95,9 @@ std::string ContactManager::MailLink(const std::string& sender) const {
       "OS       : {}\n"
       "Device   : {}\n"
       "Language : {}\n",
-      category == std::end(Categories) ? "" : TR(category->promptJp, category->promptEn),
-      TR(CAUTION_STATEMENT_JP, CAUTION_STATEMENT_EN), sender, SaveData::instance->data.resisteredId,
-      Utility::OperatingSystem(), Utility::DeviceModel(), Utility::Japanese() ? "Japanese" : "English");
+      category == std::end(Categories) ? "" : Localized(category->promptJp, category->promptEn),
+      Localized(CAUTION_STATEMENT_JP, CAUTION_STATEMENT_EN), sender, SaveData::instance->data.resisteredId,
+      device::OperatingSystem(), Utility::DeviceModel(), Utility::Japanese() ? "Japanese" : "English");
   // The address comes from the server, and must not be able to add fields to the link.
   return fmt::format("mailto:{}?subject={}&body={}", PercentEncode(MAIL_ADRESS(), "@"), PercentEncode(subject),
                      PercentEncode(body));

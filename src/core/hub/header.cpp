@@ -6,7 +6,7 @@
 #include "core/finger_prefs.h"
 #include "core/global.h"
 #include "core/hub/help_manager.h"
-#include "core/main_manager.h"
+#include "core/language.h"
 #include "core/message_window.h"
 #include "core/nodes.h"
 #include "engine/io/preferences.h"
@@ -19,10 +19,14 @@
 #include "progression/world_manager.h"
 #include "room/cage_manager.h"
 #include "room/visit_manager.h"
-#include "services/analytics.h"
+#include "services/analytics/analytics_manager.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/diamond_shop.h"
 #include "shop/roulette_manager.h"
+#include "services/ads/admob_manager.h"
+#include "services/ads/ad_manager.h"
+#include "online/name_input_window.h"
+#include "online/account_removal_controller.h"
 
 namespace {
 
@@ -41,8 +45,8 @@ void Write(engine::Label* label, std::string_view text) {
   if (label) label->text(text);
 }
 
-void ShowSign(engine::Sprite* sprite, std::string name) {
-  if (sprite) sprite->spriteName(MainManager::Japanese(true) ? name + "_jp" : name);
+void ShowSign(engine::Sprite* sprite, const std::string& name) {
+  if (sprite) sprite->spriteName(LocalizedCaption(name + "_jp", name));
 }
 
 }  // namespace
@@ -165,10 +169,10 @@ void Header::OnFrame() {
   UpdateSale();
   Write(catNum, fmt::format("{}/{}", CageManager::catNum, Player().catCapacityCurrent));
   if (eventMapBackButton && eventMapBackButton->activeSelf()) {
-    Write(eventMapBackButtonLabel, MainManager::Japanese(true) ? "もどる" : "Return");
+    Write(eventMapBackButtonLabel, LocalizedCaption("もどる", "Return"));
   }
   UpdateEvents();
-  Write(difficultBaloonLabel, TR("期間限定", "Limited time"));
+  Write(difficultBaloonLabel, Localized("期間限定", "Limited time"));
   if (dressUpNum && dressUpNum->node().activeInHierarchy()) {
     dressUpNum->text(fmt::format("{}/{}", SaveData::instance->GetDressUseNum(), Player().dressCapacity));
   }
@@ -261,7 +265,7 @@ bool Header::CheckLevel(int level, bool window) {
   if (Player().newUser != 1 || Player().level >= level) return true;
   if (window && levelShortageWindow) {
     levelShortageWindow->text(
-        TR(fmt::format("レベル{}で解放されるよ！", level), fmt::format("Please level {} to unlock.", level)));
+        Localized(fmt::format("レベル{}で解放されるよ！", level), fmt::format("Please level {} to unlock.", level)));
     levelShortageWindow->Open();
   }
   return false;

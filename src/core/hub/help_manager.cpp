@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/main_manager.h"
+#include "core/language.h"
 #include "core/message_window.h"
 #include "core/nodes.h"
 #include "engine/io/preferences.h"
@@ -31,7 +31,7 @@ int HelpManager::PaperNo() { return HelpStatusNow() ? HelpStatusNow()->paperNo :
 
 void HelpManager::OpenHelp() {
   InitPaper();
-  endLabel->text(TR("閉じる", "Close"));
+  endLabel->text(Localized("閉じる", "Close"));
   SetActive(flagEndObject, HelpFlag());
 }
 
@@ -43,7 +43,7 @@ void HelpManager::InitPaper() {
     for (const auto& sprite : tab.tabSpriteList) sprite->color = tint;
     for (const auto& label : tab.tabLabelList) {
       label->color = tint;
-      label->text(MainManager::Japanese(true) ? tab.tabTextJp : tab.tabTextEn);
+      label->text(LocalizedCaption(tab.tabTextJp, tab.tabTextEn));
     }
   }
 }
@@ -52,7 +52,7 @@ void HelpManager::ShowPage(int page) {
   HelpStatus* tab = HelpStatusNow();
   if (!tab) return;
   tab->paperNo = page = std::max(1, std::min(page, tab->paperMax));
-  resourcesBytesLoader->Set(TR(tab->spriteNameJp, tab->spriteNameEn) + std::to_string(page));
+  resourcesBytesLoader->Set(Localized(tab->spriteNameJp, tab->spriteNameEn) + std::to_string(page));
   pageIndexLabel->text(fmt::format("{}/{}", page, tab->paperMax));
   SetActive(endObject, page == tab->paperMax);
   SetActive(prevPaperButton, page > 1);

@@ -1,7 +1,7 @@
 #include "core/hub/setting.h"
 
 #include "core/data/save_data.h"
-#include "core/main_manager.h"
+#include "core/language.h"
 #include "core/message_window.h"
 #include "core/nodes.h"
 #include "device/browser.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "online/name_input_window.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ constexpr struct {
 };
 
 SaveData::Data& Player() { return SaveData::instance->data; }
-
-const char* Caption(const char* japanese, const char* english) {
-  return MainManager::Japanese(true) ? japanese : english;
-}
 
 }  // namespace
 
@@ -57,10 +54,10 @@ void Setting::OnStart() {
 }
 
 void Setting::InitSetting() {
-  for (const auto& title : RowTitles) (this->*title.sprite)->spriteName(TR(title.japanese, title.english));
-  nameInputButtonLabel->text(Caption("確認・変更", "Change"));
-  deviceChangeCodeTitleLabel->text(TR("データ引き継ぎ", "Game data at device change"));
-  deviceChangeCodeDesLabel->text(TR("機種変更を行う際に、ゲームデータを引き継いでプレイすることができます。",
+  for (const auto& title : RowTitles) (this->*title.sprite)->spriteName(Localized(title.japanese, title.english));
+  nameInputButtonLabel->text(LocalizedCaption("確認・変更", "Change"));
+  deviceChangeCodeTitleLabel->text(Localized("データ引き継ぎ", "Game data at device change"));
+  deviceChangeCodeDesLabel->text(Localized("機種変更を行う際に、ゲームデータを引き継いでプレイすることができます。",
                                     "Game data is preserved. User can continue playing after changing device model!"));
 }
 
@@ -85,9 +82,9 @@ void Setting::LayOutRows() {
 void Setting::OnFrame() {
   DrawCheckMarks();
   contactIDLabel->text(Player().resisteredId);
-  if (!Player().resisteredId.empty()) desLabel->text(TR("・ お問い合わせID", "・ Contact ID"));
-  contactButtonLabel->text(Caption("お問い合わせ", "Contact"));
-  accountRemovalLabel->text(Caption("アカウント削除", "Account Removal"));
+  if (!Player().resisteredId.empty()) desLabel->text(Localized("・ お問い合わせID", "・ Contact ID"));
+  contactButtonLabel->text(LocalizedCaption("お問い合わせ", "Contact"));
+  accountRemovalLabel->text(LocalizedCaption("アカウント削除", "Account Removal"));
 }
 
 void Setting::Check(engine::Node* mark, bool on) const {

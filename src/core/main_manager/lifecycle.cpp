@@ -49,6 +49,11 @@ void CountDownStarterOffer(SaveData::Data& data, float seconds) {
   if (data.itemPack == StarterOffered) data.itemPack = StarterExpired;
 }
 
+// A timer below 0 has not been started.
+void CountDownGate(SaveData::Data& data, double seconds) {
+  if (data.playLockTimer > 0) data.playLockTimer = std::max(data.playLockTimer - seconds, 0.0);
+}
+
 void CountDownRoulette(double seconds) {
   if (RouletteManager::RouletteBonusCount() <= 0) return;
   RouletteManager::RouletteTimer = std::max(RouletteManager::RouletteTimer - seconds, 0.0);
@@ -95,6 +100,7 @@ void MainManager::OnFrame() {
     save->minusTime += seconds;
     RegenerateHearts(save->data, seconds);
     CountDownStarterOffer(save->data, seconds);
+    CountDownGate(save->data, seconds);
   }
   if (displayFillterTimer > 0 && (displayFillterTimer -= seconds) <= 0) DisplayFillter(false);
   if (std::exchange(specialAdPlay, false) && AdmobManager::Instance()) AdmobManager::Instance()->ShowAdInterstatial();
@@ -109,6 +115,7 @@ void MainManager::CatchUp() {
     data.addChanceTimer -= seconds;
     save.InitCouplingCat(seconds, false);
     data.StarterTimer -= seconds;
+    CountDownGate(data, seconds);
     save.InitSaleRestTime(seconds);
   }
   while (data.addChanceTimer < 0) {

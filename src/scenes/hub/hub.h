@@ -28,7 +28,8 @@ void BuildTopBarSales(engine::Node& parent, Header& header, BuyDiamondWindow& bu
 // The way to the other hub, 88 x 88, with its finger hint.
 void BuildSceneMoveButton(Header& header, kit::Vec2 at);
 
-// With the contact form and the records; its help row opens `help`.
+// With the windows that its rows lead to, the scene's one window for the player's name (`nameInputWindow`) among them.
+// Its help row opens `help`.
 Setting& BuildSettingsWindow(engine::Node& parent, HelpManager& help);
 MessageWindow& BuildRecordsWindow(engine::Node& parent);
 

@@ -7,6 +7,10 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/widget_tween.h"
 #include "scenes/hub/hub.h"
+#include "online/name_input_window.h"
+#include "online/device_change_code.h"
+#include "online/account_removal_controller.h"
+#include "scenes/online/online.h"
 
 namespace scenes {
 namespace {
@@ -102,8 +106,8 @@ void BuildLanguageRows(Rows& rows, Setting& setting) {
   setting.ButtonLanguageEnCheckSprite = rows.CheckBox(buttons, {42, -20}, "SetEnButtonLanguage");
 }
 
-kit::ButtonView OpenButton(kit::View row, std::string name, float y = 0) {
-  return row.Button(kit::Blue, {RowButtonX, y}, {"ひらく", "Open"}, RowButton).Named(std::move(name));
+kit::ButtonView OpenButton(kit::View row, std::string name) {
+  return row.Button(kit::Blue, {RowButtonX, 0}, {"ひらく", "Open"}, RowButton).Named(std::move(name));
 }
 
 ContactManager& BuildContactForm(engine::Node& parent) {
@@ -131,11 +135,12 @@ ContactManager& BuildContactForm(engine::Node& parent) {
 }
 
 void BuildAccountRows(Rows& rows, Setting& setting, engine::Node& parent) {
-  const kit::View transfer = rows.Add("icon_transfer", 124);
-  setting.deviceChangeCodeTitleLabel = Title(transfer, {}, 32, 324);
-  setting.deviceChangeCodeDesLabel = transfer.Label({-178, -18}, {}, kit::Note.Size(14).Left(), {216, 74});
-  const auto transferButton = OpenButton(transfer, "OpenTransfer", -20);
-  static_cast<void>(transferButton);  // PENDING: transferButton.Sends(the device-change window)
+  const kit::View transfer = rows.Add("icon_transfer", 164);
+  setting.deviceChangeCodeTitleLabel = Title(transfer, {}, 52, 324);
+  setting.deviceChangeCodeDesLabel = transfer.Label({-178, -22}, {}, kit::Note.Size(14).Left(), {216, 96});
+  DeviceChangeCode& codes = BuildTransferWindows(parent);
+  transfer.Button(kit::Blue, {RowButtonX, 2}, {"コード発行", "Issue code"}, RowButton).Sends(codes, "DeviceLoadChangeCode");
+  transfer.Button(kit::Blue, {RowButtonX, -48}, {"コード入力", "Enter code"}, RowButton).Sends(codes, "OpenChangeWindow");
 
   const kit::View support = rows.Add("icon_mail", 84);
   setting.desLabel = support.Label({-141, 14}, {"サポート", "Support"}, kit::Body.Size(18).Left(), {180, 28});
@@ -152,7 +157,7 @@ void BuildAccountRows(Rows& rows, Setting& setting, engine::Node& parent) {
 
   const auto removal = rows.Add("icon_trash", 68).Button(kit::Cancel, {0, 0}, {}, {240, 48}).Named("AccountRemoval");
   setting.accountRemovalLabel = removal.label();
-  // PENDING: removal.Sends(the account removal window)
+  removal.Sends(BuildRemovalWindows(parent).applyWindow, "Open");
 }
 
 }  // namespace
@@ -169,7 +174,7 @@ Setting& BuildSettingsWindow(engine::Node& parent, HelpManager& help) {
   setting.nameInputLabel = TitlePicture(name);
   const auto rename = name.Button(kit::Blue, {RowButtonX, 0}, {}, RowButton).Named("ChangeName");
   setting.nameInputButtonLabel = rename.Sends(setting, "OpenNameInputWindow").label();
-  // PENDING: setting.nameInputWindow = the player's name window
+  setting.nameInputWindow = BuildNameWindow(parent, NameOf::Player);
 
   const kit::View guide = rows.Add("icon_help");
   setting.helpLabel = TitlePicture(guide);

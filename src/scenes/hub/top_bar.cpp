@@ -5,10 +5,11 @@
 #include "progression/heart.h"
 #include "scenes/hub/hub.h"
 #include "scenes/shop/shop.h"
-#include "services/analytics.h"
+#include "services/analytics/analytics_manager.h"
 #include "shop/billing.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/diamond_shop.h"
+#include "services/ads/ad_setting.h"
 
 namespace scenes {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/message_window.h"
 #include "scenes/map/map.h"
+#include "scenes/services/services.h"
 
 NoLifeWindow& scenes::BuildNoLifeWindow(engine::Node& parent) {
   auto popup = kit::Popup(parent, "NoLifeWindow", {420, 520});
@@ -18,15 +19,16 @@ NoLifeWindow& scenes::BuildNoLifeWindow(engine::Node& parent) {
 
   const auto tweet = popup.Button(kit::Blue, {0, -140}, {}, {200, 52}).Named("Tweet");
   noLife.tweetButtonLabel = tweet.label();
-  // PENDING: tweet.Add<NormalTweetButton>()
+  AddTweetForLife(parent, tweet);
   const auto invite = popup.Button(kit::Blue, {0, -200}, {}, {200, 52}).Named("Invite");
   noLife.facebookButton = invite;
   noLife.facebookButtonLabel = invite.label();
 
-  // PENDING: the more-apps, offer-wall and ad-icon buttons in these three groups
-  noLife.moreObject = popup.Group("More", {0, -200});
-  noLife.tapJoyObject = popup.Group("OfferWall", {150, -150});
-  noLife.adIcon = popup.Group("AdIcon", {-150, -150});
+  noLife.moreObject = popup.Group("More", {148, -150});
+  BuildPromoIcon(*noLife.moreObject, {0, 0}, 64, false);
+  noLife.tapJoyObject = popup.Group("OfferWall", {0, -200});
+  noLife.adIcon = popup.Group("AdIcon", {-148, -150});
+  BuildPromoIcon(*noLife.adIcon, {0, 0}, 64);
   popup.CloseButton();
   return noLife;
 }

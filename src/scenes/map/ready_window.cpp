@@ -4,7 +4,7 @@
 #include "progression/stage_select_manager.h"
 #include "scenes/map/map.h"
 #include "scenes/shop/shop.h"
-#include "services/analytics.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace scenes {
 namespace {

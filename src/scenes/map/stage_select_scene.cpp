@@ -5,7 +5,6 @@
 #include "core/message_window.h"
 #include "foundation/resources.h"
 #include "foundation/ui/circle_rotation.h"
-#include "foundation/ui/touch_message.h"
 #include "progression/heart.h"
 #include "progression/no_life_window.h"
 #include "progression/stage_select_manager.h"
@@ -17,6 +16,9 @@
 #include "shop/buy_diamond_button.h"
 #include "shop/diamond_shop.h"
 #include "shop/shop_window.h"
+#include "scenes/services/services.h"
+#include "scenes/online/online.h"
+#include "online/event_ranking_manager.h"
 
 namespace scenes {
 namespace {
@@ -72,34 +74,16 @@ void BuildStarCounter(Header& header, StageSelectManager& select) {
   counter.Icon("icon_ranking", {44, 0}, 26);
 }
 
-// The sprite is on the button's own node, so that all it wears turns and shrinks with it.
-kit::View CarouselItem(CircleRotation& carousel, const char* sprite, const char* name, engine::Call click) {
-  const kit::View button = kit::View(carousel.node()).Panel("Item", 0).Group(name);
-  button.Add<engine::Sprite>(sprite);
-  button.Add<engine::BoxCollider>(Vec2(84));
+void PutOnCarousel(CircleRotation& carousel, engine::Node& button) {
   auto& item = button.Add<CircleRotationItem>();
   item.Attach();
-  item.touchMessage->sendObjects.push_back({click.target, click.name, ""});
   carousel.itemList.emplace_back(item);
-  return button;
 }
 
-void BuildCarousel(Header& header) {
-  auto& carousel = kit::View(header.node()).Group("Carousel", {150, FootY + 15}).Add<CircleRotation>();
-  header.circleRotation = carousel;
-  carousel.width = 62;
-  carousel.speed = 0.02f;
-  carousel.autoSpeed = 0.1f;
-  carousel.scale = carousel.gray = true;
-  carousel.scaleMin = 0.66f;
-  carousel.grayMin = 0.8f;
-
-  header.weeklyEventButton = CarouselItem(carousel, "event_w", "WeeklyEvent", kit::Bind(header, "OpenWeeklyEventWindow"));
-  const kit::View hard = CarouselItem(carousel, "difficult", "DifficultWorld", kit::Bind(header, "SetDifficultWorld"));
-  header.battleEventButton = CarouselItem(carousel, "tx_battle", "BattleEvent", kit::Bind(header, "OpenBattleEventWindow"));
-
+engine::Node& BuildDifficultButton(kit::View seat, Header& header) {
+  const auto hard = seat.PictureButton("difficult", {0, 0}).Named("DifficultWorld").Sends(header, "SetDifficultWorld");
   header.difficultButton = hard;
-  header.difficultButtonSprite = hard.node().Get<engine::Sprite>();
+  header.difficultButtonSprite = hard.background();
   header.difficultButtonLevelLockSprite = hard.Icon("lock", {26, 24}, 36).node();
   header.difficultFree = hard.Sprite("mark_free", {26, 28}).node();
   header.difficultFinger = BuildFingerHint(hard, {0, 70});
@@ -108,14 +92,30 @@ void BuildCarousel(Header& header) {
   header.difficultBaloon = balloon;
   header.difficultBaloonLabel = balloon.Label({0, 1}, {}, kit::Body.Size(15).Tint(kit::Pink));
   kit::Bob(balloon, {0, 4});
+  return hard;
 }
 
-void BuildFoot(Header& header) {
+void BuildEvents(engine::Node& root, Header& header, StageSelectManager& select) {
   const kit::View bar = header.node();
-  BuildSceneMoveButton(header, {-192, FootY});
-  header.shopButton = bar.PictureButton("shop", {-100, FootY}).Sends(header, "OpenShopWindow");
-  header.eventButton = bar.PictureButton("event", {-8, FootY}).Sends(header, "OpenEventWindow");
-  BuildCarousel(header);
+  const kit::View turntable = bar.Panel("Carousel", 4);
+  turntable.node().localPosition = {146, FootY + 15, 0};
+  auto& carousel = turntable.Add<CircleRotation>();
+  header.circleRotation = carousel;
+  carousel.width = 66;
+  carousel.speed = 0.02f;
+  carousel.autoSpeed = 0.1f;
+  carousel.scale = true;
+  carousel.scaleMin = 0.7f;
+
+  const auto event = [&](EventKind kind, kit::View buttons, Vec2 at) {
+    select.readyWindowList.push_back(BuildEvent(root, kind, header, select, buttons, at).eventWindow->window);
+  };
+  event(EventKind::Normal, bar, {-8, FootY});
+  event(EventKind::Weekly, turntable.Panel("Seat", 0), {0, 0});
+  event(EventKind::Battle, turntable.Panel("Seat", 0), {0, 0});
+  PutOnCarousel(carousel, *header.weeklyEventButton);
+  PutOnCarousel(carousel, BuildDifficultButton(turntable.Panel("Seat", 0), header));
+  PutOnCarousel(carousel, *header.battleEventButton);
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ void BuildStageSelectScene(engine::Node& root) {
   auto& select = screen.Add<StageSelectManager>();
   const kit::View hud = screen.Panel("Hud", kit::Layer::Hud);
   BuildWorldControls(hud, select);
-  select.tapJoyObject = hud.Group("OfferWall", RightSpot(2));  // PENDING: the offer wall's button in this group
+  select.tapJoyObject = hud.Group("OfferWall", RightSpot(3));  // PENDING: the offer wall's button in this group
 
   HelpManager& help = BuildHelpViewer(root, HelpBook::Map);
   Header& header = BuildTopBar(root, BuildSettingsWindow(root, help));
@@ -134,7 +134,8 @@ void BuildStageSelectScene(engine::Node& root) {
   select.header = header;
   select.heart = header.node().GetInChildren<Heart>();
   BuildStarCounter(header, select);
-  BuildFoot(header);
+  BuildSceneMoveButton(header, {-192, FootY});
+  header.shopButton = bar.PictureButton("shop", {-100, FootY}).Sends(header, "OpenShopWindow");
   header.helpManager = help;
   header.helpButton = bar.RoundButton(kit::Plain, {200, -256}, "icon_help", {"ヘルプ", "Help"}, 56).Sends(help, "OpenHelp");
   const auto back = bar.Button(kit::Cancel, {140, FootY}, {}).Named("LeaveEventMap").Sends(select, "SetNormalMap");
@@ -156,7 +157,13 @@ void BuildStageSelectScene(engine::Node& root) {
   select.unlockManager = BuildUnlockWindow(root);
   select.noLifeWindow = header.noLifeWindow = BuildNoLifeWindow(root);
   select.noLifeWindow->lifePointBuyButton = header.lifePointBuyButton;
-  // PENDING: the three events' windows (Header's managers, readyWindowList), and the present box at RightSpot(0)
+  BuildEvents(root, header, select);
+  BuildPresentBox(root, bar, RightSpot(0));
+  BuildRoulette(root, bar, RightSpot(1));
+  BuildInstallRewards(root, bar, RightSpot(2));
+  BuildSale(root, bar, LeftSpot(1), diamondShop);
+  BuildLifeVideo(root, bar, LeftSpot(2));
+  BuildLoginBonus(root, false);
 
   select.animeFilter = screen.Panel("AnimeFilter", kit::Layer::Tutorial).Blocker("Filter").Hidden();
   BuildTouchTrail(root);
