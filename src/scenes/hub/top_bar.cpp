@@ -10,6 +10,7 @@
 #include "shop/buy_diamond_button.h"
 #include "shop/diamond_shop.h"
 #include "services/ads/ad_setting.h"
+#include "foundation/ui/touch_message.h"
 
 namespace scenes {
 namespace {

@@ -53,7 +53,7 @@ kit::View BuildRoad(kit::View ground, StageMapManager& map, const Route& route) 
   const kit::View holder = ground.Group("Icons");
   holder.node().localScale = Vec3(route.iconScale);
   map.stageIconManager = holder.Add<StageIconManager>();
-  for (const Vec2 at : route.icons) map.stageIconManager->stageIconList.emplace_back(BuildStageIcon(holder, map, at));
+  for (const Vec2& at : route.icons) map.stageIconManager->stageIconList.emplace_back(BuildStageIcon(holder, map, at));
   map.finger = BuildFingerHint(ground, route.icons.front() * route.iconScale + Vec2(0, 62));
   map.stageParticle = BuildStarBurst(ground.Panel("Effects", 3), {0, 0});
   return holder;

@@ -93,7 +93,7 @@ void BuildReadyWindow(engine::Node& parent, StageSelectManager& select, BuyDiamo
   popup.Dim(0.45f);
   select.readyWindow = popup.window();
   select.stageNumLabel = popup.Plate("ribbon", {0, 234}, {320, 60}).Label({0, 4}, {}, kit::Bright.Size(28));
-  for (const Vec2 at : {Vec2(-112, 130), Vec2(0, 146), Vec2(112, 130)}) {
+  for (const Vec2& at : {Vec2(-112, 130), Vec2(0, 146), Vec2(112, 130)}) {
     select.readyStars.emplace_back(popup.Sprite("result_star_2", at));
   }
 
