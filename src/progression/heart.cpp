@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/main_manager.h"
 #include "core/data/save_data.h"
+#include "core/main_manager.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/sprite.h"

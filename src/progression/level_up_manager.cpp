@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/data/save_data.h"
 #include "core/language.h"
 #include "core/message_window.h"
-#include "core/data/save_data.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "progression/world_manager.h"

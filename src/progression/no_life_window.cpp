@@ -1,8 +1,8 @@
 #include "progression/no_life_window.h"
 
+#include "core/data/save_data.h"
 #include "core/language.h"
 #include "core/message_window.h"
-#include "core/data/save_data.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "shop/buy_diamond_button.h"

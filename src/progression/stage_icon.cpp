@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/language.h"
 #include "core/data/save_data.h"
+#include "core/language.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
 #include "foundation/ui/touch_message.h"

@@ -133,9 +133,10 @@ void StageMapManager::PlayStageParticle() {
 
   stageSelectManager->stageIcon = icon;
   icon.sprite->node().SetActive(true);
-  tween::ScaleFrom(
-      icon.sprite, Vec3(0),
-      {.time = 1.5f, .ease = engine::Ease::OutBounce, .onComplete = Call(stageSelectManager, "SetNextStageReadyWindow")});
+  tween::ScaleFrom(icon.sprite, Vec3(0),
+                   {.time = 1.5f,
+                    .ease = engine::Ease::OutBounce,
+                    .onComplete = Call(stageSelectManager, "SetNextStageReadyWindow")});
 }
 
 void StageMapManager::InitCatIcon() {

@@ -1,8 +1,8 @@
 // The items that the ready window lets the player take along. A choice is an entry of the board's startCreateBlocks;
 // what is not owned is reserved in the top bar and paid at Play.
+#include "core/data/save_data.h"
 #include "core/hub/header.h"
 #include "core/language.h"
-#include "core/data/save_data.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "progression/stage_item.h"

@@ -1,9 +1,9 @@
 // The gates of the Normal world: the padlock over the play button, and the ways to open it.
 #include <fmt/format.h>
 
+#include "core/data/save_data.h"
 #include "core/language.h"
 #include "core/message_window.h"
-#include "core/data/save_data.h"
 #include "engine/ui/collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/particles.h"
@@ -91,7 +91,7 @@ void StageSelectManager::WritePlayLockLabels() {
   unlockDiamondTitleLabel->text(Localized("ネコ缶でアンロック", "Unlock Cat food"));
   unlockDiamondLabel->text(fmt::format("x{}", SaveData::PlayLockDiamondNum));
   unlockStarTitleLabel->text(Localized(fmt::format("ステージ{}～{}の★の数", stageMin, stageMax),
-                                fmt::format("Stage{}～{} total star", stageMin, stageMax)));
+                                       fmt::format("Stage{}～{} total star", stageMin, stageMax)));
   unlockStarLabel->text(fmt::format("{}/{}", totalStarNum, needStarNum));
   unlockTicketTitleLabel->text(Localized("チケットでアンロック", "Unlock ticket"));
   unlockTicketLabel->text(Localized("￥99", "＄0.99"));

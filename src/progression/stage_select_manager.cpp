@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/data/save_data.h"
 #include "core/hub/header.h"
 #include "core/language.h"
 #include "core/message_window.h"
-#include "core/data/save_data.h"
 #include "core/scene_manager2.h"
 #include "engine/io/log.h"
 #include "engine/text/number.h"
@@ -98,9 +98,8 @@ void StageSelectManager::InitStageMap() {
 }
 
 void StageSelectManager::StartDragCamera() {
-  for (const auto& [mode, first] : {std::pair{Mode::Normal, &firstFlag},
-                                    {Mode::Event1, &eventFirstFlag},
-                                    {Mode::Difficult, &difficultFirstFlag}}) {
+  for (const auto& [mode, first] :
+       {std::pair{Mode::Normal, &firstFlag}, {Mode::Event1, &eventFirstFlag}, {Mode::Difficult, &difficultFirstFlag}}) {
     if (!InMode(mode) || !std::exchange(*first, false)) continue;
     WorldManager::SetStageNumber(WorldManager::GetStageStarsCount() + 1);
   }

@@ -1,8 +1,8 @@
 #include "progression/unlock_manager.h"
 
+#include "core/data/save_data.h"
 #include "core/language.h"
 #include "core/message_window.h"
-#include "core/data/save_data.h"
 #include "core/scene_manager2.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -37,8 +37,8 @@ constexpr Announcement Announcements[] = {
     {Select::UNLOCK_MOVE_PLUS, "move_plus", "移動回数 +3", "Moves +3", "+3回動かせるようになります",
      "It is the item to move three more times", 1, 2, &SaveData::Data::movePlus, Item::AddTime},
     {Select::difficultUnlockStage, "stage_icon_2", "スペシャルステージ解放！", "Special Stage open!",
-     "クリア報酬のある\nスペシャルステージが解放されました！", "Special stage with a \n clear reward has been unlocked!", 2,
-     2},
+     "クリア報酬のある\nスペシャルステージが解放されました！",
+     "Special stage with a \n clear reward has been unlocked!", 2, 2},
 };
 
 }  // namespace

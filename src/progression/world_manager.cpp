@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "core/global.h"
 #include "core/data/save_data.h"
+#include "core/global.h"
 #include "core/scene_manager2.h"
 #include "engine/io/settings.h"
 #include "engine/text/number.h"

@@ -1,8 +1,8 @@
 #include "scenes/scenes.h"
 
 #include "engine/scene/world.h"
-#include "scenes/start/start.h"
 #include "scenes/map/map.h"
+#include "scenes/start/start.h"
 
 void scenes::RegisterScenes() {
   using engine::world::RegisterScene;
@@ -11,7 +11,8 @@ void scenes::RegisterScenes() {
   RegisterScene("StageSelect000", BuildStageSelectScene);
   RegisterScene("ModeSelect", BuildModeSelectScene);
   RegisterScene("StageMapOld", BuildOldMapScene);
-  for (const char* map : {"StageMap1", "StageMap2", "StageMap3", "StageMap4", "StageMapDifficult1", "StageMapDifficult2"}) {
+  for (const char* map :
+       {"StageMap1", "StageMap2", "StageMap3", "StageMap4", "StageMapDifficult1", "StageMapDifficult2"}) {
     RegisterScene(map, [map](engine::Node& root) { BuildWorldMapScene(root, map); });
   }
 }

@@ -7,6 +7,7 @@
 #include "core/language.h"
 #include "core/message_window.h"
 #include "device/browser.h"
+#include "device/system.h"
 #include "engine/io/settings.h"
 #include "engine/text/strings.h"
 #include "engine/ui/collider.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/widget_tween.h"
-#include "device/system.h"
 
 namespace settings = engine::settings;
 

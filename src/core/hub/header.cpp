@@ -15,18 +15,18 @@
 #include "engine/ui/sprite.h"
 #include "foundation/ui/circle_rotation.h"
 #include "foundation/ui/touch_message.h"
+#include "online/account_removal_controller.h"
+#include "online/name_input_window.h"
 #include "online/ranking_manager.h"
 #include "progression/world_manager.h"
 #include "room/cage_manager.h"
 #include "room/visit_manager.h"
+#include "services/ads/ad_manager.h"
+#include "services/ads/admob_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/diamond_shop.h"
 #include "shop/roulette_manager.h"
-#include "services/ads/admob_manager.h"
-#include "services/ads/ad_manager.h"
-#include "online/name_input_window.h"
-#include "online/account_removal_controller.h"
 
 namespace {
 

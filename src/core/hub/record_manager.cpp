@@ -64,10 +64,14 @@ void RecordManager::CreateTrophies() {
     int reached;
     std::array<int, 15> goals;
   } groups[] = {
-      {"hour play", "time", engine::Truncate(data.playTime / 3600.0),
+      {"hour play",
+       "time",
+       engine::Truncate(data.playTime / 3600.0),
        {1, 3, 5, 7, 10, 15, 20, 30, 40, 50, 60, 75, 100, 150, 300}},
       {"logins", "login", data.loginTotal, {3, 5, 10, 20, 30, 50, 100, 150, 200, 300, 400, 500, 600, 750, 1000}},
-      {"stage clear", "stage", static_cast<int>(data.stageStars.size()),
+      {"stage clear",
+       "stage",
+       static_cast<int>(data.stageStars.size()),
        {3, 5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 100, 110, 120, 150}},
   };
   int index = 0;

@@ -57,8 +57,9 @@ void Setting::InitSetting() {
   for (const auto& title : RowTitles) (this->*title.sprite)->spriteName(Localized(title.japanese, title.english));
   nameInputButtonLabel->text(LocalizedCaption("確認・変更", "Change"));
   deviceChangeCodeTitleLabel->text(Localized("データ引き継ぎ", "Game data at device change"));
-  deviceChangeCodeDesLabel->text(Localized("機種変更を行う際に、ゲームデータを引き継いでプレイすることができます。",
-                                    "Game data is preserved. User can continue playing after changing device model!"));
+  deviceChangeCodeDesLabel->text(
+      Localized("機種変更を行う際に、ゲームデータを引き継いでプレイすることができます。",
+                "Game data is preserved. User can continue playing after changing device model!"));
 }
 
 void Setting::LayOutRows() {
@@ -153,8 +154,6 @@ void Setting::Open() { window->Open(); }
 
 void Setting::Close() { window->Close(); }
 
-void Setting::OpenNameInputWindow() {
-  nameInputWindow->Open();
-}
+void Setting::OpenNameInputWindow() { nameInputWindow->Open(); }
 
 void Setting::OpenPlivacyPolicy() { device::OpenUrl(engine::settings::Text("links.privacy_policy")); }

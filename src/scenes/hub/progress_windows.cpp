@@ -16,11 +16,14 @@ constexpr struct {
   const char *pictureJp, *pictureEn;
   Finger finger;
 } LevelUnlocks[] = {
-    {3, "おうちで子ねこが\n生まれるようになったよ！", "Your cats can now\nhave kittens!", "icon_mix", "icon_mix", Finger::Max},
+    {3, "おうちで子ねこが\n生まれるようになったよ！", "Your cats can now\nhave kittens!", "icon_mix", "icon_mix",
+     Finger::Max},
     {4, "きせかえが解放されたよ！", "Dress-up is open!", "bt_dress_up", "bt_dress_up", Finger::Playground},
     {6, "イベントが解放されたよ！", "Events are open!", "event_jp", "event", Finger::NormalEvent},
-    {9, "ウィークリーイベントが\n解放されたよ！", "Weekly events are open!", "event_w_jp", "event_w", Finger::WeeklyEvent},
-    {11, "むずかしいステージが\n解放されたよ！", "Hard stages are open!", "difficult_jp", "difficult", Finger::Difficlt},
+    {9, "ウィークリーイベントが\n解放されたよ！", "Weekly events are open!", "event_w_jp", "event_w",
+     Finger::WeeklyEvent},
+    {11, "むずかしいステージが\n解放されたよ！", "Hard stages are open!", "difficult_jp", "difficult",
+     Finger::Difficlt},
     {13, "みんなのおうちに\n遊びに行けるよ！", "You can now visit\nother players' homes!", "icon_visit", "icon_visit",
      Finger::Visit},
     {15, "バトルが解放されたよ！", "Battles are open!", "tx_battle_jp", "tx_battle", Finger::BattleEvent},

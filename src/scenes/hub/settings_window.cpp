@@ -6,10 +6,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/widget_tween.h"
-#include "scenes/hub/hub.h"
-#include "online/name_input_window.h"
-#include "online/device_change_code.h"
 #include "online/account_removal_controller.h"
+#include "online/device_change_code.h"
+#include "online/name_input_window.h"
+#include "scenes/hub/hub.h"
 #include "scenes/online/online.h"
 
 namespace scenes {
@@ -78,8 +78,10 @@ void BuildSwitchRows(Rows& rows, Setting& setting) {
     bool catOnly;
   } switches[] = {
       {"icon_heart", "ToggleNotification", setting.lifeNotificationLabel, setting.lifeNotificationCheckSprite, false},
-      {"icon_kitten", "ToggleBabyNotification", setting.babyNotificationLabel, setting.babyNotificationCheckSprite, true},
-      {"icon_bell", "TogglePushNotification", setting.pushNotificationLabel, setting.pushNotificationCheckSprite, false},
+      {"icon_kitten", "ToggleBabyNotification", setting.babyNotificationLabel, setting.babyNotificationCheckSprite,
+       true},
+      {"icon_bell", "TogglePushNotification", setting.pushNotificationLabel, setting.pushNotificationCheckSprite,
+       false},
       {"icon_cat", "ToggleNameDisp", setting.catNameLabel, setting.nameDispCheckSprite, true},
   };
   for (const auto& each : switches) {
@@ -138,9 +140,12 @@ void BuildAccountRows(Rows& rows, Setting& setting, engine::Node& parent) {
   const kit::View transfer = rows.Add("icon_transfer", 164);
   setting.deviceChangeCodeTitleLabel = Title(transfer, {}, 52, 324);
   setting.deviceChangeCodeDesLabel = transfer.Label({-178, -22}, {}, kit::Note.Size(14).Left(), {216, 96});
-  DeviceChangeCode& codes = BuildTransferWindows(parent);
-  transfer.Button(kit::Blue, {RowButtonX, 2}, {"コード発行", "Issue code"}, RowButton).Sends(codes, "DeviceLoadChangeCode");
-  transfer.Button(kit::Blue, {RowButtonX, -48}, {"コード入力", "Enter code"}, RowButton).Sends(codes, "OpenChangeWindow");
+  [[maybe_unused]] DeviceChangeCode& codes = BuildTransferWindows(parent);
+  const auto offer = [&](float y, kit::Text caption, [[maybe_unused]] const char* message) {
+    transfer.Button(kit::Blue, {RowButtonX, y}, std::move(caption), RowButton);  // PENDING: .Sends(codes, message)
+  };
+  offer(2, {"コード発行", "Issue code"}, "DeviceLoadChangeCode");
+  offer(-48, {"コード入力", "Enter code"}, "OpenChangeWindow");
 
   const kit::View support = rows.Add("icon_mail", 84);
   setting.desLabel = support.Label({-141, 14}, {"サポート", "Support"}, kit::Body.Size(18).Left(), {180, 28});
@@ -157,7 +162,7 @@ void BuildAccountRows(Rows& rows, Setting& setting, engine::Node& parent) {
 
   const auto removal = rows.Add("icon_trash", 68).Button(kit::Cancel, {0, 0}, {}, {240, 48}).Named("AccountRemoval");
   setting.accountRemovalLabel = removal.label();
-  removal.Sends(BuildRemovalWindows(parent).applyWindow, "Open");
+  // PENDING: removal.Sends(BuildRemovalWindows(parent).applyWindow, "Open");
 }
 
 }  // namespace

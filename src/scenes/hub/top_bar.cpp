@@ -2,15 +2,15 @@
 #include "core/hub/setting.h"
 #include "core/message_window.h"
 #include "engine/ui/particles.h"
+#include "foundation/ui/touch_message.h"
 #include "progression/heart.h"
 #include "scenes/hub/hub.h"
 #include "scenes/shop/shop.h"
+#include "services/ads/ad_setting.h"
 #include "services/analytics/analytics_manager.h"
 #include "shop/billing.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/diamond_shop.h"
-#include "services/ads/ad_setting.h"
-#include "foundation/ui/touch_message.h"
 
 namespace scenes {
 namespace {
@@ -138,7 +138,8 @@ void BuildTopBarSales(engine::Node& parent, Header& header, BuyDiamondWindow& bu
 
 void BuildSceneMoveButton(Header& header, Vec2 at) {
   const auto button = kit::View(header.node()).PictureButton("go_home", at).Named("SceneMove");
-  button.Sends(header, "PlaySpecialAd", std::to_string(static_cast<int>(Halv::AdSetting::ScreenSwitchingInterstitical)));
+  button.Sends(header, "PlaySpecialAd",
+               std::to_string(static_cast<int>(Halv::AdSetting::ScreenSwitchingInterstitical)));
   header.sceneMoveButton = button;
   header.sceneMoveButtonSprite = button.background();
   header.SceneMoveButtonMessage = button.touch();

@@ -100,7 +100,7 @@ void BuildWorldMapScene(engine::Node& root, const std::string& name) {
   const kit::View holder = BuildRoad(ground, map, route);
   map.catIcon = BuildCat(holder.Panel("Cat", 1));
   // It must not take the taps meant for the icons that it walks over.
-  if (map.catIcon->boxCollider) map.catIcon->boxCollider->enabled(false);
+  if (map.catIcon && map.catIcon->boxCollider) map.catIcon->boxCollider->enabled(false);
   BuildDog(ground, camera.node());
 }
 

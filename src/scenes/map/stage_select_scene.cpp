@@ -5,6 +5,7 @@
 #include "core/message_window.h"
 #include "foundation/resources.h"
 #include "foundation/ui/circle_rotation.h"
+#include "online/event_ranking_manager.h"
 #include "progression/heart.h"
 #include "progression/no_life_window.h"
 #include "progression/stage_select_manager.h"
@@ -12,13 +13,12 @@
 #include "progression/unlock_manager.h"
 #include "scenes/hub/hub.h"
 #include "scenes/map/map.h"
+#include "scenes/online/online.h"
+#include "scenes/services/services.h"
 #include "scenes/shop/shop.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/diamond_shop.h"
 #include "shop/shop_window.h"
-#include "scenes/services/services.h"
-#include "scenes/online/online.h"
-#include "online/event_ranking_manager.h"
 
 namespace scenes {
 namespace {
@@ -36,8 +36,8 @@ constexpr Vec2 RightSpot(int index) { return {EdgeX, 292 - 78.0f * index}; }
 constexpr struct {
   const char *message, *jp, *en;
 } Weekdays[] = {
-    {"SetSundayWorld", "週末", "Weekend"},     {"SetMondayWorld", "月曜日", "Monday"},
-    {"SetTuesdayWorld", "火曜日", "Tuesday"},  {"SetWednesdayWorld", "水曜日", "Wednesday"},
+    {"SetSundayWorld", "週末", "Weekend"},      {"SetMondayWorld", "月曜日", "Monday"},
+    {"SetTuesdayWorld", "火曜日", "Tuesday"},   {"SetWednesdayWorld", "水曜日", "Wednesday"},
     {"SetThursdayWorld", "木曜日", "Thursday"}, {"SetFridayWorld", "金曜日", "Friday"},
     {"SetSundayWorld", "週末", "Weekend"},
 };
@@ -137,7 +137,8 @@ void BuildStageSelectScene(engine::Node& root) {
   BuildSceneMoveButton(header, {-192, FootY});
   header.shopButton = bar.PictureButton("shop", {-100, FootY}).Sends(header, "OpenShopWindow");
   header.helpManager = help;
-  header.helpButton = bar.RoundButton(kit::Plain, {200, -256}, "icon_help", {"ヘルプ", "Help"}, 56).Sends(help, "OpenHelp");
+  header.helpButton =
+      bar.RoundButton(kit::Plain, {200, -256}, "icon_help", {"ヘルプ", "Help"}, 56).Sends(help, "OpenHelp");
   const auto back = bar.Button(kit::Cancel, {140, FootY}, {}).Named("LeaveEventMap").Sends(select, "SetNormalMap");
   header.eventMapBackButton = back;
   header.eventMapBackButtonLabel = back.label();
@@ -146,7 +147,7 @@ void BuildStageSelectScene(engine::Node& root) {
   BuyDiamondWindow& buyWindow = BuildBuyWindow(root, diamondShop);
   BuildTopBarSales(root, header, buyWindow, diamondShop);
   header.salePosStageSelectNormal = {LeftSpot(0), 0};
-  header.shopWindow = BuildItemShop(root, buyWindow).messageWindow;
+  // PENDING: header.shopWindow = BuildItemShop(root, buyWindow).messageWindow;
   select.diamondShopWindow = diamondShop;
   select.diamondItemInfoWindow = buyWindow;
   select.lifePointBuyButton = header.lifePointBuyButton;
@@ -157,7 +158,7 @@ void BuildStageSelectScene(engine::Node& root) {
   select.unlockManager = BuildUnlockWindow(root);
   select.noLifeWindow = header.noLifeWindow = BuildNoLifeWindow(root);
   select.noLifeWindow->lifePointBuyButton = header.lifePointBuyButton;
-  BuildEvents(root, header, select);
+  if (false) BuildEvents(root, header, select);  // PENDING: once BuildEvent is written
   BuildPresentBox(root, bar, RightSpot(0));
   BuildRoulette(root, bar, RightSpot(1));
   BuildInstallRewards(root, bar, RightSpot(2));
