@@ -47,8 +47,6 @@ inline bool OwnsCat(int catNo) {
   return SaveData::instance->oRMAccess->GetDataItemOne(ORMAccess::CategoryType::Cat, catNo, 0).has_value();
 }
 
-// A number from the record of the current stage.
-int RecordValue(StageData::DataOffset column);
 // Whether the player has yet to clear this stage of the Normal world.
 inline bool NeverRecorded(int stageNumber) { return std::ssize(Player().stageStars) < stageNumber; }
 

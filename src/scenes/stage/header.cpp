@@ -1,0 +1,169 @@
+// Above the board: the score and the goals, the star gauge around the moves, and the clock. The tutorial's finger
+// points at the score from (-90, 320) and at the clock from (168, 327).
+#include "board/block_manager.h"
+#include "engine/ui/particles.h"
+#include "scenes/stage/stage.h"
+#include "stage/score.h"
+#include "stage/stage_mode_manager.h"
+#include "stage/time_gauge.h"
+
+namespace scenes {
+namespace {
+
+using engine::Ref;
+using kit::Vec2;
+
+constexpr float GoalPitch = 41, RowPitch = 30;
+constexpr Vec2 GoalRoom{205, 60};
+constexpr float LargestGoalScale = 1.55f;
+constexpr float GaugeRadius = 70;
+
+kit::View GoalIcon(kit::View row, std::string name, std::string_view sprite) {
+  const kit::View goal = row.Group(std::move(name)).Hidden();
+  goal.Icon(sprite, {-3, 1}, 29).node().name = "Sprite";
+  goal.Label({20, -7}, {}, kit::Bright.Size(15).Right(), {GoalPitch, 0}).wrap = false;
+  return goal;
+}
+
+// Eases the open goals to the middle of their well, as large as they fit. False when there is none.
+bool FitGoals(engine::Node& goals, const StageModeManager& play) {
+  std::optional<engine::Rect> used;
+  const auto include = [&used](Vec2 at) {
+    const auto box = engine::Rect::Around(at, {GoalPitch, RowPitch});
+    used = used ? engine::Rect{glm::min(used->min, box.min), glm::max(used->max, box.max)} : box;
+  };
+  for (engine::Node* icon : play.missionList) {
+    if (icon != play.restScoreRoot) include(icon->localPosition);
+  }
+  for (engine::Node* icon : play.colorMissionList) include(icon->localPosition + play.colorMission->localPosition);
+  if (!used) return false;
+
+  const Vec2 fit = GoalRoom / used->size();
+  const float scale = std::min({fit.x, fit.y, LargestGoalScale});
+  goals.localScale = engine::Lerp(goals.localScale, engine::Vec3(scale), 0.25f);
+  goals.localPosition = engine::Lerp(goals.localPosition, engine::Vec3(-used->center() * scale, 0), 0.25f);
+  return true;
+}
+
+void BuildGoals(kit::View well, StageModeManager& play) {
+  const kit::View goals = well.Group("Goals");
+  const struct {
+    Ref<engine::Node>& icon;
+    Ref<engine::Label>& label;
+    const char *name, *sprite;
+  } kinds[] = {
+      {play.clearBlockA, play.clearBlockARestLabel, "CatsA", "block_8_1"},
+      {play.clearBlockB, play.clearBlockBRestLabel, "CatsB", "block_9_1"},
+      {play.clearBlockC, play.clearBlockCRestLabel, "CatsC", "block_10_1"},
+      {play.plateIcon, play.plateRestLabel, "Plates", "goal_plate"},
+      {play.enemyIcon, play.enemyRestLabel, "Enemies", "goal_boss"},
+      {play.flowerIcon, play.flowerRestLabel, "Flowers", "flower_box_2"},
+      {play.ribbonIcon, play.ribbonRestLabel, "Ribbons", "goal_ribbon"},
+      {play.loopPlateIcon, play.loopPlateRestLabel, "LoopPlates", "goal_loop_plate"},
+      {play.cloverIcon, play.cloverRestLabel, "Clovers", "block_42_7"},
+  };
+  for (const auto& kind : kinds) {
+    kind.icon = GoalIcon(goals, kind.name, kind.sprite);
+    kind.label = kind.icon->GetInChildren<engine::Label>(engine::Search::All);
+  }
+  play.flowerSprite = play.flowerIcon->GetInChildren<engine::Sprite>(engine::Search::All);
+  play.colorMission = goals.Group("Colors");
+  play.colorIconOriginal = GoalIcon(*play.colorMission, "Color", "");
+  play.layoutWidth = GoalPitch;
+  play.layoutDownPosY = -RowPitch;
+
+  // With no icon left, the well says what remains to be done.
+  const auto notice = [&](std::string name, std::string_view icon, kit::Text text) -> Ref<engine::Node> {
+    const kit::View view = well.Group(std::move(name)).Hidden();
+    view.Icon(icon, {-68, 0}, 40);
+    view.Label({24, 0}, std::move(text), kit::Body.Size(17), {140, 48});
+    return view;
+  };
+  const auto scoring = notice("Scoring", "goal_score", {"スコアを稼ごう！", "Score points!"});
+  const auto done = notice("Done", "check_on", {"ミッション達成！", "Mission complete!"});
+  AfterEachFrame(well, [play = Ref(&play), goals = Ref(&goals.node()), scoring, done] {
+    const bool open = FitGoals(*goals, *play);
+    const bool met = play->missionList.empty() && !StageModeManager::EventPlay();
+    scoring->SetActive(!open && !met);
+    done->SetActive(!open && met);
+  });
+}
+
+void BuildScore(kit::View row, StageModeManager& play) {
+  play.restScoreRoot = row;
+  play.restScoreLabelMax = row.Label({-98, 0}, {"スコア", "Score"}, kit::Note.Size(14).Left());
+  play.restScoreLabel = row.Label({98, 0}, {}, kit::Body.Size(19).Right(), {148, 0});
+  play.restScoreLabel->wrap = false;
+  play.restScoreLabelBig = row.Label({0, 0}, {}, kit::Body.Size(22));
+  play.restScoreLabelBig->node().SetActive(false);
+  // The score's own frame comes after the play's, so the big label shows the rolling number.
+  play.score = row.Add<Score>();
+  play.score->numberLabel = play.restScoreLabelBig;
+}
+
+void BuildStarGauge(kit::View parent, StageModeManager& play) {
+  const kit::View gauge = parent.Group("StarGauge");
+  gauge.node().localScale = engine::Vec3(0.76f);
+  gauge.Sprite("star_gauge");
+  // A radial fill runs round a whole circle, and the gauge is half of one that starts at the right.
+  auto& arc = gauge.Sprite("star_gauge_fill");
+  arc.fill = engine::Fill::Radial;
+  arc.fillInverted = true;
+  play.starGauge = gauge;
+  play.starGaugeSprite = gauge.Sprite("");
+  AfterEachFrame(gauge, [arc = Ref(&arc), value = play.starGaugeSprite] {
+    arc->fillAmount = value->fillAmount;
+  });
+
+  const auto star = [&](Vec2 at, Ref<engine::Node>& mark, Ref<engine::Node>& lit) {
+    mark = gauge.Icon("star_off", at, 36).node();
+    const kit::View shine = kit::View(*mark).Group("Lit").Hidden();
+    kit::Pulse(shine.Icon("star_on", {0, 0}, 42).node(), 1.1f);
+    AddBurst(shine, {0, 0}, "sparkle", 10, 160).playOnEnable = true;
+    lit = shine;
+  };
+  star({GaugeRadius, 0}, play.star1, play.starParticle1);
+  star({0, GaugeRadius}, play.star2, play.starParticle2);
+  star({-GaugeRadius, 0}, play.star3, play.starParticle3);
+}
+
+void BuildClock(kit::View row, StageModeManager& play) {
+  row.Icon("goal_time", {-38, 0}, 28);
+  play.timeInfLabel = row.Label({14, 1}, "∞", kit::Body.Size(26));
+
+  const kit::View gauge = row.Plate("time_gauge", {14, 0}, {76, 22});
+  auto& clock = gauge.Add<TimeGauge>();
+  clock.timeGaugeSprite = gauge.Sprite("time_gauge_fill", {0, 0}, {70, 16});
+  clock.timeGaugeSprite->fill = engine::Fill::Horizontal;
+  clock.restTimeLabel = gauge.Label({0, 0}, {}, kit::Bright.Size(20));
+  clock.addTimeLabel = gauge.Label({-10, -28}, {}, kit::Bright.Size(28), {100, 0});
+  clock.addTimeLabel->depth = 1;
+  play.timeGauge = clock;
+}
+
+}  // namespace
+
+void BuildStageHeader(kit::View root, StageModeManager& play) {
+  const kit::View header = root.Panel("Header", StageLayer::Header);
+
+  const kit::View mission = header.Plate("panel_card", {-126, 344}, {222, 106});
+  BuildScore(mission.Group("Score", {0, 33}), play);
+  BuildGoals(mission.Plate("panel_inset", {0, -13}, {208, 64}), play);
+
+  const kit::View moves = header.Group("Moves", {54, 326});
+  moves.Sprite("round_plain", {0, 1}, {78, 78});
+  BuildStarGauge(moves, play);
+  play.restTouchLabel = moves.Label({0, 8}, {}, kit::Heading.Size(34));
+  moves.Label({0, -17}, {"ターン", "Moves"}, kit::Note.Size(14));
+  play.blockManager->restTouch = play.restTouchLabel->node();
+
+  const kit::View status = header.Plate("panel_card", {180, 344}, {114, 106});
+  play.stageNoLabel = status.Label({0, 33}, {}, kit::Body.Size(18));
+  status.Icon("heart", {-38, -28}, 26);
+  play.restLifeLabel = status.Label({14, -28}, {}, kit::Body);
+  BuildClock(status.Group("Clock", {0, 2}), play);
+
+  play.battleInvisibleList = {mission, moves};
+}
+
+}  // namespace scenes

@@ -1,0 +1,52 @@
+// The tutorial's message, finger and help picture. They all live in its window, so closing it hides them.
+#include "core/message_window.h"
+#include "foundation/resources.h"
+#include "scenes/stage/stage.h"
+#include "stage/tutorial.h"
+
+namespace scenes {
+namespace {
+
+constexpr int ShadeDepth = 17;  // above the board's cells, below those that a lesson raises
+constexpr kit::Vec2 FooterCenter{0, -355}, FooterSize{480, 90};
+
+}  // namespace
+
+void BuildLesson(kit::View root, Tutorial& tutorial) {
+  auto& window = root.Group("Lesson").Add<MessageWindow>();
+  const kit::View shown = kit::View(window.node()).Group("Window").Hidden();
+  window.window = shown;
+  tutorial.messageWindow = window;
+
+  engine::Sprite& shade = shown.Sprite("white", {0, 0}, {engine::ScreenWidth, engine::ScreenHeight});
+  shade.color = engine::Black.WithAlpha(0.55f);
+  shade.depth = ShadeDepth;
+  // The hammer's lesson lifts its button above the first of these and takes the second away.
+  shown.Panel("FooterGuard", StageLayer::Footer + 5).Add<engine::BoxCollider>(FooterSize, FooterCenter);
+  const kit::View front = shown.Panel("Front", StageLayer::Lesson);
+  tutorial.menuFillter = front.Group("MenuGuard");
+  tutorial.menuFillter->Add<engine::BoxCollider>(FooterSize, FooterCenter);
+
+  const kit::View message = front.Group("Message", {0, 396});
+  const kit::View bubble = message.Plate("panel", {0, -56}, {472, 116});
+  kit::Bob(bubble.Icon("cat1", {-178, 8}, 88).node(), {0, 3});
+  window.textMesh = bubble.Label({40, 3}, {}, kit::Body, {344, 78});
+  tutorial.messageObject = message;
+
+  const kit::View help = front.Group("Help").Hidden();
+  tutorial.gimmickTutorialResources = help.Sprite("", {0, 20}).node().Add<ResourcesBytesLoader>();
+  kit::Pulse(help.Label({0, -190}, {"タップしてスタート", "Tap to start"}, kit::Bright.Size(24)).node());
+  tutorial.gimmickTutorial = help;
+
+  const kit::View fingers = front.Group("Fingers").Hidden();
+  int depth = 3;
+  for (float alpha : {1.0f, 0.35f, 0.15f}) {
+    engine::Sprite& finger = fingers.Sprite("tutorial_finger");
+    finger.color.a = alpha;
+    finger.depth = depth--;
+    tutorial.fingerList.push_back(finger.node());
+  }
+  tutorial.fingers = fingers;
+}
+
+}  // namespace scenes
