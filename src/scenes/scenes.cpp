@@ -2,12 +2,14 @@
 
 #include "engine/scene/world.h"
 #include "scenes/map/map.h"
+#include "scenes/stage/stage.h"
 #include "scenes/start/start.h"
 
 void scenes::RegisterScenes() {
   using engine::world::RegisterScene;
   RegisterScene("Start", BuildStartScene);
   RegisterScene("Title", BuildTitleScene);
+  RegisterScene("Stage", BuildStageScene);
   RegisterScene("StageSelect000", BuildStageSelectScene);
   RegisterScene("ModeSelect", BuildModeSelectScene);
   RegisterScene("StageMapOld", BuildOldMapScene);

@@ -105,14 +105,15 @@ void BuildStarGauge(kit::View parent, StageModeManager& play) {
   const kit::View gauge = parent.Group("StarGauge");
   gauge.node().localScale = engine::Vec3(0.76f);
   gauge.Sprite("star_gauge");
-  // A radial fill runs round a whole circle, and the gauge is half of one that starts at the right.
+  // A radial fill runs round a whole circle from the top; the gauge is half of one, from the right.
   auto& arc = gauge.Sprite("star_gauge_fill");
   arc.fill = engine::Fill::Radial;
   arc.fillInverted = true;
+  arc.node().localAngles.z = -90;
   play.starGauge = gauge;
   play.starGaugeSprite = gauge.Sprite("");
   AfterEachFrame(gauge, [arc = Ref(&arc), value = play.starGaugeSprite] {
-    arc->fillAmount = value->fillAmount;
+    arc->fillAmount = value->fillAmount / 2;
   });
 
   const auto star = [&](Vec2 at, Ref<engine::Node>& mark, Ref<engine::Node>& lit) {

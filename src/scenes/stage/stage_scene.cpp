@@ -1,4 +1,7 @@
 #include "board/block_manager.h"
+#include "board/effects/effect.h"
+#include "progression/level_up_manager.h"
+#include "progression/unlock_manager.h"
 #include "core/message_window.h"
 #include "foundation/resources.h"
 #include "progression/world_manager.h"
