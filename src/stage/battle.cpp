@@ -74,7 +74,8 @@ void StageModeManager::CountDownAnimation() {
   countLabel->text(std::to_string(countTime));
   countLabel->node().localScale = Vec3(0);
   tween::ScaleTo(countLabel, Vec3(1), {.time = 0.8f, .ease = Ease::OutBack});
-  tween::MoveFrom(countObject, tween::Y(100), {.ease = Ease::OutBack, .onComplete = Call(this, "CountDownAnimationEnd")});
+  tween::MoveFrom(countObject, tween::Y(100),
+                  {.ease = Ease::OutBack, .onComplete = Call(this, "CountDownAnimationEnd")});
 }
 
 void StageModeManager::CountDownAnimationEnd() {

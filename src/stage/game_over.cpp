@@ -74,8 +74,8 @@ void StageModeManager::UpdateContinue() {
 
   const bool timed = timeGauge->Timed();
   const bool buying = Tickets() <= 0;
-  std::string offer = timed ? Caption("あと15秒追加", "+15 seconds is possible")
-                            : Caption("あと5ターン追加", "+5 turn is possible");
+  std::string offer =
+      timed ? Caption("あと15秒追加", "+15 seconds is possible") : Caption("あと5ターン追加", "+5 turn is possible");
   if (buying) offer += Caption(continueValueJp, timed ? continueValueEnTime : continueValueEn);
   continueYesLabel->text(offer);
   yesBackground->color = buying ? BuyColor : TicketColor;

@@ -151,7 +151,8 @@ void Tutorial::JudgeTimingTutorialSpecial() {
   LowerBlocks();
   ForEachCell([](Block& block) { block.hideSprite->depth = OverlayDepth; });
   blockManager->hintTime = FreeHintTime;
-  messageWindow->text(Text("他の特殊ブロックでも試してみてね！", "Lets play & see impact by using other special blocks."));
+  messageWindow->text(
+      Text("他の特殊ブロックでも試してみてね！", "Lets play & see impact by using other special blocks."));
   Hide(fingers);
   StepUntilResult([this] {
     KeepMessageUp();

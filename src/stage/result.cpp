@@ -54,8 +54,10 @@ void StageModeManager::OpenClear() {
   }
 
   using enum UserActionCategory;
-  SendPlayLog(!StageData::EndlessEventFlag() ? Clear : BattleFlag ? BattleClear : EventClear, starTotal, restTouchClear,
-              points);
+  SendPlayLog(!StageData::EndlessEventFlag() ? Clear
+              : BattleFlag                   ? BattleClear
+                                             : EventClear,
+              starTotal, restTouchClear, points);
   if (StageData::OldMapEventFlag() && !WeeklyEvent) EventRankingManager::SaveUserOldEventStarsNum();
 
   AwardCat();

@@ -124,7 +124,8 @@ void StageModeManager::LastStageCheck() {
 
 void StageModeManager::CheckItemGet() {
   MainManager::instance->PlaySound(Sound::GetDiamond);
-  OpenItemGetWindow("diamond", Caption("アイテム発見", "Items found"), Caption("[2255FF]ネコ缶", "[2255FF]Cat food"), 1);
+  OpenItemGetWindow("diamond", Caption("アイテム発見", "Items found"), Caption("[2255FF]ネコ缶", "[2255FF]Cat food"),
+                    1);
   GetDiamond();
 }
 

@@ -106,7 +106,7 @@ void StageModeManager::OnFrame() {
 
 void StageModeManager::InitAnalytics() {
   Halv::Android::Analytics::AnalyticsManager::SendScreenView(StageData::EndlessEventFlag() ? "EventStage"
-                                                             : BattleFlag ? "BattleStage"
+                                                             : BattleFlag                  ? "BattleStage"
                                                                           : WorldManager::GetStageName());
 }
 

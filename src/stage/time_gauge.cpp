@@ -17,7 +17,8 @@ void TimeGauge::OnFrame() {
   const float before = restTime;
   if (!stop && stageModeManager && !stageModeManager->TimeGaugeStop()) restTime -= speed * engine::clock::SmoothDelta();
   restTime = std::max(0.0f, std::min(restTime, maxTime));
-  if (before > WarningSeconds && restTime <= WarningSeconds) MainManager::instance->PlaySound(Sound::TimeCountDown, true);
+  if (before > WarningSeconds && restTime <= WarningSeconds)
+    MainManager::instance->PlaySound(Sound::TimeCountDown, true);
 
   FadeAddTimeLabel();
   const float share = Timed() ? restTime / maxTime : 0;

@@ -10,8 +10,8 @@ namespace scenes {
 namespace {
 
 // Filled in this order, so that a few cats still stand evenly around the logo.
-constexpr kit::Vec2 ParadePlaces[] = {{0, -105},    {0, 130},   {-110, -105}, {110, -105}, {-110, 130}, {110, 130},
-                                      {-55, -200},  {55, -200}, {-55, 225},   {55, 225},   {-165, -200}, {165, -200}};
+constexpr kit::Vec2 ParadePlaces[] = {{0, -105},   {0, 130},   {-110, -105}, {110, -105}, {-110, 130},  {110, 130},
+                                      {-55, -200}, {55, -200}, {-55, 225},   {55, 225},   {-165, -200}, {165, -200}};
 
 void BuildFlowerBox(kit::View root, StageModeManager& play) {
   // Among the cells, so that a flying flower passes in front of it.

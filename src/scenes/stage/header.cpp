@@ -112,9 +112,7 @@ void BuildStarGauge(kit::View parent, StageModeManager& play) {
   arc.node().localAngles.z = -90;
   play.starGauge = gauge;
   play.starGaugeSprite = gauge.Sprite("");
-  AfterEachFrame(gauge, [arc = Ref(&arc), value = play.starGaugeSprite] {
-    arc->fillAmount = value->fillAmount / 2;
-  });
+  AfterEachFrame(gauge, [arc = Ref(&arc), value = play.starGaugeSprite] { arc->fillAmount = value->fillAmount / 2; });
 
   const auto star = [&](Vec2 at, Ref<engine::Node>& mark, Ref<engine::Node>& lit) {
     mark = gauge.Icon("star_off", at, 36).node();

@@ -62,7 +62,8 @@ void BuildPauseMenu(kit::View root, StageModeManager& play) {
   };
   entry(kit::Go, 22, "icon_play", {"つづける", "Resume"}).Sends(popup.window(), "Close");
   entry(kit::Blue, -54, "icon_retry", {"リトライ", "Retry"}).Sends(play, "RetrySameStage");
-  play.backButtons.push_back(entry(kit::Cancel, -130, "icon_map", {"マップへ", "Map"}).Sends(play, "StageBack").touch());
+  play.backButtons.push_back(
+      entry(kit::Cancel, -130, "icon_map", {"マップへ", "Map"}).Sends(play, "StageBack").touch());
   popup.CloseButton();
   popup.WhenClosed(play, "StopFinishWindowClose");
   play.menuWindow = popup.window();

@@ -128,8 +128,8 @@ void BuildResult(ResultWindow& result, StageModeManager& play) {
   panel.Label({0, scoreY + 33}, {"スコア", "Score"}, kit::Note.Size(17));
   result.window = panel.Add<Window>();
   result.window->openCloseTime = 0.2f;
-  result.resultLogo = play.resultLogo = event ? root.Sprite("efect_17", {0, 120}, {150, 36})
-                                              : root.Sprite("efect_6", {0, 182}, {368, 87});
+  result.resultLogo = play.resultLogo =
+      event ? root.Sprite("efect_17", {0, 120}, {150, 36}) : root.Sprite("efect_6", {0, 182}, {368, 87});
 
   result.scoreLabel = play.recordLabel = root.Label({0, scoreY - 6}, {}, kit::Bright.Size(42));
   play.bestRecordLabel = panel.Label({0, 84}, {}, kit::Heading.Size(24));
