@@ -8,8 +8,8 @@ namespace {
 
 using Row = Block::Attribute;
 
-// A large boss is 90 units wide, in a cell of 52.
-constexpr float BossScale = 90.0f / 52;
+// A large boss is 90 units wide, where a block is 48.
+constexpr float BossScale = 90.0f / 48;
 const engine::Vec3 DigitScale{0.7f, 0.7f, 1};
 constexpr std::size_t EaterMaterial = 5;
 

@@ -80,6 +80,7 @@ void Block::ChangeBlockColor(int color) {
   blockColor = color;
   const Attribute& rules = attribute();
   sprite->node().localScale = rules.spriteScale;
+  moveObject->localPosition.z = rules.spriteScale.x > 1 ? -1 : 0;  // a giant overlaps its neighbours
   if (rules.spriteNames.empty()) {
     sprite->color = Color{0, 0, 0, 0};
     return;

@@ -100,7 +100,7 @@ class BlockManager : public engine::Component {
   bool SwapSuccess(Block& blockA, Block& blockB);
   // Every swap that would stand: the lower or right cell first.
   std::vector<Pair> PossibleSwaps();
-  // Exchanges the contents. Without `spriteChangeFlag` nothing shows, which serves to try a swap out.
+  // Exchanges the contents. Without `spriteChangeFlag` pictures and motions stay, which serves to try a swap out.
   void BlockSwap(Block* blockA, Block* blockB, bool spriteChangeFlag = true);
   bool SameCheck(const Block& center) const;
   void InitHint();

@@ -49,6 +49,7 @@ void BlockManager::CreateBlocks() {
       if (firstCreate) ApplyLayoutCode(block, plan->layout[x + blockTotalX * y]);
     }
   }
+  swapTotal = fallTotal = 0;  // whatever moved has just been put to rest
   blockBase->node().SetActive(false);
 
   PlaceStartItems();

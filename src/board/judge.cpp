@@ -72,9 +72,12 @@ void BlockManager::Judge() {
     cell->specialCreateSameXType.reset();
   }
 
+  const int cats = clearBlockExist;
   for (Block* cell : cells()) {
     if (cell->attribute().clearBlockFlag) cell->ClearBlockTweenStart();
   }
+  // A cat collected under an obstacle leaves a hole that no wave is coming to fill.
+  if (clearBlockExist != cats && releaseTotal == 0) FallScan();
   judgeFlag = false;
 }
 

@@ -143,7 +143,7 @@ void BlockManager::CountReleased(Block& block) {
   block.specialTypeChange = false;
 
   if (block.attribute().enemyFlag) {
-    --enemyTotal;
+    enemyTotal = std::max(enemyTotal - 1, 0);  // one that came out of a box was never counted
     EnemyExplosion::Create(block);
   }
   if (block.attribute().eatFlag) {

@@ -123,9 +123,6 @@ std::vector<BlockManager::Pair> BlockManager::PossibleSwaps() {
 
 void BlockManager::BlockSwap(Block* blockA, Block* blockB, bool spriteChangeFlag) {
   Block &a = *blockA, &b = *blockB;
-  const Block::Status status = a.status();
-  a.status(b.status());
-  b.status(status);
   std::swap(a.type, b.type);
   std::swap(a.blockColor, b.blockColor);
   std::swap(a.releaseFlag, b.releaseFlag);
@@ -134,6 +131,9 @@ void BlockManager::BlockSwap(Block* blockA, Block* blockB, bool spriteChangeFlag
   std::swap(a.timeBombCount, b.timeBombCount);
   if (!spriteChangeFlag) return;
 
+  const Block::Status status = a.status();
+  a.status(b.status());
+  b.status(status);
   std::swap(a.sprite->node().localPosition, b.sprite->node().localPosition);
   std::swap(a.node().localScale, b.node().localScale);
   a.SetType(a.type, true, false);

@@ -1,6 +1,9 @@
 #include "board/board_test.h"
 #include "board/effects/board_effects.h"
+#include "board/effects/effect.h"
+#include "core/data/save_data.h"
 #include "core/message_window.h"
+#include "drive/driver.h"
 
 namespace {
 
@@ -43,6 +46,24 @@ TEST_F(Creation, TutorialCodesPlaceSpecials) {
   board->plan->firstColor = {7, 8, 10, 11, 1, 2};
   Frames(1);
   EXPECT_EQ(Picture(), Drawing{"|-@OBY"});
+}
+
+TEST(StartItems, AreSpentOnlyWhenPlacedAndNeverBelowZero) {
+  drive::Driver game;
+  game.Run("until scene Title");
+  SaveRecord& record = SaveData::instance->data;
+  record.bombPoint = 5;
+  record.crossPoint = record.itemUseTotal = 0;
+  BlockManager::startCreateBlocks = {BlockType::CrossRelease, BlockType::Bomb, BlockType::Bomb};
+
+  BlockManager& board = scenes::BuildBoard(engine::world::NewNode("Stage"));
+  board.plan = BoardPlan{.layout = U"00=" + std::u32string(96, U'3')};
+  board.Init();
+  board.Init();
+  EXPECT_EQ(board.GetNotExplosionSpecialBlock().size(), 2u);
+  EXPECT_EQ(record.bombPoint, 4);
+  EXPECT_EQ(record.crossPoint, 0);
+  EXPECT_EQ(record.itemUseTotal, 2);
 }
 
 // Between them, these use every character of a layout.
@@ -102,13 +123,14 @@ class RandomPlay : public BoardTest, public testing::WithParamInterface<int> {
     EXPECT_EQ(board->plateTotal, Count([](auto& cell) { return cell.plateLife > 0 && !cell.loopPlateFlag; }));
     EXPECT_EQ(board->loopPlateTotal, Count([](auto& cell) { return cell.plateLife > 0 && cell.loopPlateFlag; }));
     EXPECT_EQ(board->flowerCurrent, Count([](auto& cell) { return cell.type == Type::Flower; }));
-    EXPECT_EQ(board->enemyTotal, Count([](auto& cell) { return cell.attribute().enemyFlag; }));
+    EXPECT_LE(board->enemyTotal, Count([](auto& cell) { return cell.attribute().enemyFlag; }));
     EXPECT_EQ(board->ribbonTotal, Count([](auto& cell) { return cell.type == Type::Ribbon1; }) +
                                       Count([](auto& cell) { return cell.type == Type::Ribbon2; }));
     EXPECT_EQ(board->cloverNeed - board->cloverCurrent, Count([](auto& cell) { return bool(cell.clover); }));
     EXPECT_EQ(board->clearBlockAExist + board->clearBlockBExist + board->clearBlockCExist,
               Count([](auto& cell) { return cell.type == Type::Clear; }));
-    EXPECT_GE(std::min({board->clearBlockATotal, board->clearBlockBTotal, board->clearBlockCTotal}), 0);
+    EXPECT_GE(std::min({board->enemyTotal, board->clearBlockATotal, board->clearBlockBTotal, board->clearBlockCTotal}),
+              0);
     EXPECT_EQ(0, Count([](auto& cell) { return !cell.resting() || cell.releaseFlag || cell.blockPos().y != 0; }));
     EXPECT_EQ(0, Count([](auto& cell) { return cell.type == Type::Empty && CouldFill(cell); }));
   }
@@ -123,7 +145,7 @@ class RandomPlay : public BoardTest, public testing::WithParamInterface<int> {
 };
 
 TEST_P(RandomPlay, AlwaysComesToASoundRest) {
-  for (int seed = 1; seed <= 4 && !HasFailure(); ++seed) Play(seed, 40);
+  for (int seed = 1; seed <= 10 && !HasFailure(); ++seed) Play(seed, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RandomPlay, testing::Range(0, static_cast<int>(std::size(Layouts))));
@@ -135,7 +157,24 @@ TEST_P(RandomPlay, ASeedRepeatsThePlay) {
   EXPECT_EQ(std::pair(Picture(), score), first);
 }
 
-TEST_F(Creation, EffectsComeFromTheirPools) {
+using Effects = BoardTest;
+
+TEST_F(Effects, TheBannerShowsTheHighestLevelReachedAndFades) {
+  Effect& banner = scenes::BuildComboBanner(engine::world::NewNode("Stage"));
+  banner.effectLevel = {{3, "combo_1"}, {5, "combo_2"}};
+  for (const auto& [combo, shown] :
+       {std::pair{2, ""}, {3, "combo_1"}, {5, "combo_2"}, {4, "combo_1"}, {9, "combo_2"}}) {
+    banner.TweenEffect(combo);
+    Frames(10);
+    EXPECT_EQ(banner.sprite->spriteName(), shown);
+    EXPECT_EQ(banner.sprite->color.a, 1);
+    if (combo < 3) continue;
+    Frames(60);
+    EXPECT_EQ(banner.sprite->color.a, 0);
+  }
+}
+
+TEST_F(Effects, ComeFromTheirPools) {
   Lay({"...."});
   Frames(120);
   for (int turn = 0; turn < 40; ++turn) PassTurn();

@@ -2,6 +2,7 @@
 #include "board/block_manager.h"
 #include "board/common.h"
 #include "board/sprite_names.h"
+#include "foundation/ui/breath_move_color.h"
 
 using namespace engine;
 using namespace board;
@@ -170,5 +171,8 @@ void Block::SetLineSprite() {
 void Block::ShowArrow(Sprite& arrow, bool shown) {
   if (arrow.node().activeSelf() == shown) return;
   arrow.node().SetActive(shown);
-  // PENDING: BreathMoveColor::animationCurve
+  auto* pulse = arrow.node().Get<BreathMoveColor>();
+  if (!shown || !pulse) return;
+  if (!blockManager->lineMoveColor) blockManager->lineMoveColor = pulse;
+  pulse->animationCurve = blockManager->lineMoveColor->animationCurve;
 }

@@ -1,5 +1,6 @@
 // The template that every cell of the board is copied from.
 #include "board/block_manager.h"
+#include "foundation/ui/breath_move_color.h"
 #include "scenes/board/parts.h"
 #include "scenes/kit/style.h"
 
@@ -33,7 +34,10 @@ void BuildFloor(Block& block) {
 Sprite& BuildArrow(Node& cell, std::string name, Vec2 heading) {
   Sprite& arrow = AddHidden(cell, std::move(name), "direction_1", Depth::Arrow, {20, 20}, heading * Pitch / 2.0f);
   arrow.node().localAngles.z = heading.y * 90;
-  // PENDING: BreathMoveColor on the arrow
+  auto& pulse = arrow.node().Add<BreathMoveColor>();
+  pulse.spriteTarget = arrow;
+  pulse.aimColor = White.WithAlpha(0.35f);
+  pulse.speed = 0.7f;
   return arrow;
 }
 
@@ -78,7 +82,7 @@ Block& BuildCell(Node& parent, BlockManager& manager) {
   block.rebornLockSprite = AddHidden(cell, "RebornLock", "", Depth::Lock);
 
   block.moveObject = cell.AddChild("MoveObject");
-  block.sprite = AddSprite(*block.moveObject, "Sprite", "", Depth::Piece);
+  block.sprite = AddSprite(*block.moveObject, "Sprite", "", Depth::Piece, PieceSize);
   Node& piece = block.sprite->node();
   block.hideSprite = AddHidden(piece, "Overlay", "", Depth::Overlay, {0, 0});
   block.hideSprite->node().localPosition.z = -2;

@@ -21,7 +21,7 @@ Kind& AddEffect(Node& parent, std::string name, int depth = Depth::Effect) {
   Node& node = parent.AddChild(std::move(name));
   node.SetActive(false);
   auto& effect = node.Add<Kind>();
-  effect.sprite = AddSprite(node, "Sprite", "", depth);
+  effect.sprite = AddSprite(node, "Sprite", "", depth, PieceSize);
   return effect;
 }
 
@@ -97,6 +97,7 @@ void BuildEffects(Node& parent, BlockManager& manager) {
   manager.lineYReleaseEffect = BuildBeam(effects, "LineY", 90);
 
   auto& nine = AddEffect<NineReleaseEffect>(effects, "Nine");
+  nine.sprite->additive = true;
   AddFlash(nine, "blast", 140, 250, 0.3f).depth = Depth::Beam;
   AddFlash(nine, "blast_ring", 120, 330, 0.4f);
   AddSparks(nine, "particle_spark", 10, 520, 28);

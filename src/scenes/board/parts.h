@@ -14,6 +14,7 @@ namespace scenes::board {
 
 inline constexpr float Pitch = 52;
 inline const engine::Vec2 CellSize{Pitch, Pitch};
+inline const engine::Vec2 PieceSize{48, 48};  // leaves the plate under it in sight
 
 // Widget depths. A running conveyor takes the six from Bed on.
 struct Depth {
