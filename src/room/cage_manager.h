@@ -19,7 +19,7 @@ class DressUpWindow;
 class FurnitureManager;
 class HamsterAnimation;
 class HelpManager;
-class ItemShopWindow;
+class ShopWindow;
 class MessageWindow;
 class NameInputWindow;
 class StationaryMove;
@@ -52,7 +52,7 @@ class CageManager : public engine::Component {
   engine::Ref<CatSelectWindow> catSelectWindow;
   engine::Ref<CatStatusWindow> catStatusWindow;
   engine::Ref<DressUpWindow> dressWindow;
-  engine::Ref<ItemShopWindow> furniturShopWindow;
+  engine::Ref<ShopWindow> furniturShopWindow;
   engine::Ref<MessageWindow> menuWindow, catOverWindow, userTiredWindow, userTiredMaxWindow;
   engine::Ref<engine::Label> buyLifeLabel;
   engine::Ref<UnlockManager> unlockManager;

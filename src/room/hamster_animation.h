@@ -2,8 +2,6 @@
 // has an animator of its own in place of the cats' frames.
 #pragma once
 
-#include <array>
-
 #include "room/cat_manager.h"
 #include "room/dress_up.h"
 
@@ -17,6 +15,7 @@ class HamsterAnimation : public CatManager {
   // Puts on what the player has chosen.
   void SetDress();
 
+  void OnCreate() override;
   void OnEnable() override;
   void OnFrame() override;
 
@@ -24,9 +23,6 @@ class HamsterAnimation : public CatManager {
   void ChangeAnimator() override;
 
  private:
-  void Init();
-
-  std::array<int, std::size(AllDressTypes)> dressList{};
   engine::Refs<DressUp> dressupList;
 };
 
