@@ -9,8 +9,8 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "room/cat_manager.h"
+#include "shop/achieve_manager.h"
 
-class BannerAdBalance;
 class BowlManager;
 class CatSelectWindow;
 class CatStatusWindow;
@@ -56,7 +56,7 @@ class CageManager : public engine::Component {
   engine::Ref<MessageWindow> menuWindow, catOverWindow, userTiredWindow, userTiredMaxWindow;
   engine::Ref<engine::Label> buyLifeLabel;
   engine::Ref<UnlockManager> unlockManager;
-  engine::Ref<BannerAdBalance> bannerAdBalance;
+  engine::Ref<engine::Node> footer;  // it leaves the origin when there is no banner to keep clear of
 
   engine::Ref<engine::Panel> strokeNumFrame;
   engine::Ref<engine::Label> strokeNumLabel;
@@ -87,8 +87,8 @@ class CageManager : public engine::Component {
   void DoubleTouch(engine::Vec3 touchPos);
   void SetDressUpScene();
 
-  // The furniture (cage_furniture.cpp). The category is a BuyDiamondWindow::Category; item -1 is none.
-  void ChangeFurnitureSprite(int category, int itemId);
+  // The furniture (cage_furniture.cpp). Item -1 is none.
+  void ChangeFurnitureSprite(shop::Category category, int itemId);
   void ChangeStandSprite();
   void ChangeSofaSprite();
 
@@ -103,23 +103,25 @@ class CageManager : public engine::Component {
   void OpenUserTiredWindow();
   void OpenUserTiredMaxWindow();
   void PlayStrokeNum();
+  // Announces the reward, if this very count earns one.
+  void AnnounceAchieve(AchieveManager::AchieveType type, int count);
 
   // The room's tour (room_tour.cpp).
   static bool CatTutorialFlag();
   static void CatTutorialFlag(bool finished);
   void EndPaper();
   void SetFinger(int index);
+  void SetFinger(const std::string& index);
   void CheckCatDisp();
   void CheckBowlDisp();
   void ClickShopButton();
   void ClickShopUseButton() { ClickShopButton(); }
-  void ClickShopBowlTab(int category);
+  void ClickShopBowlTab(shop::Category category);
   void ClickBowl();
 
   // The dress-up tour (dress_tour.cpp). Its step is -1 once it is finished.
   static int DressUpTutorialFlag();
   static void DressUpTutorialFlag(int step);
-  void InitDressUpTutorial();
   void SetDressFinger(int index);
   void SetDressFinger(const std::string& index);
   void SetDressFingerTransform(int index);
@@ -145,25 +147,23 @@ class CageManager : public engine::Component {
 
   void SetCatOverWindow(bool buttonActive);
   void UpdateStrokeNumLabel();
-  void CheckAchieveCatCapacity();
 
   void InitTutorial();
   void InitFinger();
+  engine::Routine InitFingerSoon();
   void UpdateTutorial();
   void PointAtBowlOrShop();
-  engine::Vec3 BannerShift() const;
+  void OfferNameDialog();
 
+  void InitDressUpTutorial();
   void UpdateDressTutorial();
   void PlaceDressFinger(int index);
-  void PointAtDressTab();
-  void PointAtDressItem();
-  void ShowDressStep(int step);
+  int ResolveDressStep(int index) const;
   void SetDressUpMessage(int index);
 
   engine::Refs<MessageWindow> messageWindowList;
   float catScaleHalf = 0;
   float strokeNumDispTimer = 0, strokeNumStartClearDsipTimer = 0;
-  bool initBannerAdBalance = false;
 
   bool tutorialFlag = false;          // the room's tour runs
   bool trainingTutorialFlag = false;  // and has reached the shop and the bowl

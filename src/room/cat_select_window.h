@@ -27,28 +27,30 @@ class ScrollView;
 class Sprite;
 }  // namespace engine
 
+// A cat of the collection shown elsewhere, with its name.
+struct CatPortrait {
+  void Show(const CatIcon& source) const;
+
+  engine::Ref<engine::Node> object;
+  engine::Ref<CatManager> icon;
+  engine::Ref<engine::Label> name;
+};
+
 class CatSelectWindow : public engine::Component {
  public:
   // Set before loading the room to have the collection open there.
   static inline bool CatSelectOpenFlag = false;
-
-  // How one of the pair is shown under the list.
-  struct PairSide {
-    engine::Ref<engine::Node> object;
-    engine::Ref<CatManager> icon;
-    engine::Ref<engine::Label> name;
-  };
 
   engine::Ref<CageManager> cageManager;
   engine::Ref<Header> header;
   engine::Ref<MessageWindow> catSelectWindow;
   engine::Ref<CatIcon> catIconBase;
   engine::Ref<engine::ScrollView> catDraggablePanel;
-  engine::Ref<engine::Sprite> dragFillter;  // the well behind the list
+  engine::Ref<engine::Sprite> dragFillter;  // the well that holds the list
   engine::Ref<engine::Label> titleLabel, desLabel, menuCouplingDes, menuCouplingUpperLimit;
   engine::Ref<engine::Node> babyButton, babyBackButton, couplingButton, coupleInfo;
   engine::Ref<engine::Label> couplingLabel;
-  std::array<PairSide, 2> pairSides;
+  std::array<CatPortrait, 2> pairSides;
   engine::Ref<CouplingCheckWindow> couplingCheckWindow;
 
   engine::Ref<BuyDiamondButton> button, diamondButton;
@@ -91,7 +93,7 @@ class CatSelectWindow : public engine::Component {
 
  private:
   void AddIcon(int catNo, const Tbl_User_Item* row);
-  void SetLayout(bool mixing);
+  void OpenList(bool mixing);
   void WhenClosed(engine::Target receiver, std::string message);
   void UpdateDiamondButton();
   bool CheckBabyCapacity();
@@ -99,7 +101,6 @@ class CatSelectWindow : public engine::Component {
   void ShowPair();
 
   bool catselectOpenInit = false;
-  bool normalOpen = true;
   int openCouplingReserve = 0, openNormalReserve = 0;  // frames
   float heartTimer = 0;
 };

@@ -10,7 +10,6 @@
 #include "engine/scene/component.h"
 
 class CatManager;
-class JsonOperation;
 class MessageWindow;
 class VisitUserButton;
 
@@ -53,6 +52,7 @@ class VisitManager : public engine::Component {
   };
 
   static constexpr int FriendStrokeValueMax = 1000;
+  static constexpr int VisitLevel = 13;  // for a new player
 
   static inline bool VisitMode = false;
   static std::optional<UserOuchiInfo> userOuchiInfo;
@@ -83,18 +83,18 @@ class VisitManager : public engine::Component {
 
   void OnStart() override;
   void OnFrame() override;
+  void OnDestroy() override;
   void Receive(engine::Message& message) override;
 
  private:
-  void LoadVisitListSuccess(JsonOperation& reply);
-  void LoadVisitListFailure();
-  void LoadUserOuchiInfoSuccess(JsonOperation& reply);
-  void LoadUserOuchiInfoFailure();
+  // Both take null for a request that failed.
+  void ShowHouses(const VisitUser* houses);
+  void EnterHouse(const UserOuchiInfo* house);
   void OpenErrorWindow();
   void GiveHeart();
 
   engine::Refs<VisitUserButton> visitUserButtonList;
-  bool visitUserLoad = false, visitLoad = false;
+  bool visitUserLoad = false, visitLoad = false, leaving = false;
 };
 
 // One house of the list.

@@ -1,0 +1,152 @@
+#include "room/coupling_check_window.h"
+
+#include <fmt/core.h>
+
+#include "core/data/save_data.h"
+#include "core/global.h"
+#include "core/main_manager.h"
+#include "core/message_window.h"
+#include "engine/engine.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "room/cat_manager.h"
+
+using engine::Call;
+using engine::Ease;
+using engine::Vec3;
+using enum CatManager::MotionType;
+namespace tween = engine::tween;
+
+namespace {
+
+constexpr float distanceAfterCatX = 190, WalkInTime = 1.5f;
+constexpr int HeartScaleNum = 3;
+constexpr float HeartScaleTime = 0.2f, MultipleScale = 2;
+constexpr float BabyScaleTime = 1.5f, BabyLiftY = 200;
+
+std::string ClockText(float seconds) {
+  const int whole = engine::Truncate(seconds);
+  return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+void WalkIn(const CatPortrait& parent, const CatIcon& source, float fromX) {
+  parent.Show(source);
+  CatManager& cat = *parent.icon;
+  const Vec3 place = cat.node().localPosition;
+  cat.node().localPosition.x += fromX;
+  cat.catMotion[TouchWalk].motionTime = WalkInTime;
+  cat.catMotion[TouchWalk].nextMotionType = cat.catMotion[None].nextMotionType = None;
+  cat.moveIconFlag = true;
+  cat.SetTouchVelocity(place);
+  parent.object->SetActive(true);
+}
+
+}  // namespace
+
+void CouplingCheckWindow::OnStart() {
+  defaultPos = catObject->localPosition;
+  defaultScaleHeartObject = heartObject->localScale;
+  defaultAlpha = heartSprite->color.a;
+}
+
+void CouplingCheckWindow::Open(const CatIcon& left, const CatIcon& right, bool selectFlag) {
+  window->closeFinishMethodList.clear();
+  catObject->localPosition = selectFlag ? defaultPos : Vec3(0);
+  textObject->SetActive(selectFlag);
+  parameterObject->SetActive(!selectFlag);
+
+  heartObject->localScale = defaultScaleHeartObject;
+  heartSprite->color.a = defaultAlpha;
+  babyIconSprite->catSprite->color = engine::Black;
+  for (engine::Node* part : {babyCatObject.get(), parentsAfterBirth[0].object.get(), parentsAfterBirth[1].object.get(),
+                             finishButtonObject.get(), &bornLabel->node()}) {
+    part->SetActive(false);
+  }
+
+  parents[0].Show(left);
+  parents[1].Show(right);
+  titleLabel->text(MainManager::Japanese() ? "本当にミックスしますか？" : "Are you sure?");
+  window->Open();
+}
+
+void CouplingCheckWindow::OnFrame() {
+  const SaveData& save = *SaveData::instance;
+  const bool finished = save.couplingCatList.empty();
+  const float restTime = save.CalcCouplingRestTime();
+  const std::string clock = finished ? "" : ClockText(restTime);
+  babyFooterObject->SetActive(catSelectWindow->CheckCoupling());
+  babyIconSpriteFooter->SetActive(finished);
+  restTimeLabelFooter->text(clock);
+  if (!window->openFlag()) return;
+
+  nextObject->SetActive(!bornBabyAnimation && finished && save.couplingFinish);
+  buyShortObject->SetActive(!bornBabyAnimation && !finished);
+  if (bornBabyAnimation) return UpdateBirth();
+
+  const bool japanese = MainManager::Japanese();
+  gaugeSprite->fillAmount = 1 - restTime / SaveData::CouplingTime;
+  restTimeLabel->text(!finished ? clock : japanese ? "ミックス完了！" : "Complete!");
+  buyShortTitleLabel->text(japanese ? "時間短縮" : "Time\ncrunch");
+  buyShortButtonLabel->text(Global::country == "JP" ? "￥99" : "＄0.99");
+}
+
+void CouplingCheckWindow::StartBabyAnimation(int babyCatNo, int identityNo, float scale, const CatIcon& parentLeftIcon,
+                                             const CatIcon& parentRightIcon, bool newCat) {
+  bornBabyAnimation = true;
+  babyIconSprite->ChangeAtlas(babyCatNo, identityNo);
+  babyIconSprite->scale(scale);
+
+  heartBreathMove->enabled(false);
+  heartSprite->node().localScale = Vec3(1);
+  fillterObject->SetActive(true);
+  heartScaleNum = HeartScaleNum;
+  ScaleHeart();
+
+  if (MainManager::Japanese()) {
+    bornLabel->text(newCat ? "新種が生まれました！" : "子供が生まれました！");
+  } else {
+    bornLabel->text(newCat ? "New cat was born!" : "Kitten was born!");
+  }
+  restTimeLabel->text("");
+  WalkIn(parentsAfterBirth[0], parentLeftIcon, -distanceAfterCatX);
+  WalkIn(parentsAfterBirth[1], parentRightIcon, distanceAfterCatX);
+}
+
+void CouplingCheckWindow::UpdateBirth() {
+  engine::Color& color = babyIconSprite->catSprite->color;
+  const float shade = std::min(color.r + engine::clock::Delta(), 1.0f);
+  color = {shade, shade, shade, shade};
+  for (const CatPortrait& parent : parentsAfterBirth) {
+    parent.name->node().localPosition.x = parent.icon->node().localPosition.x;
+  }
+}
+
+void CouplingCheckWindow::ScaleHeart() {
+  if (heartScaleNum > 0) {
+    if (--heartScaleNum == 1) heartSprite->color.a = 1;
+    tween::ScaleBy(heartObject, Vec3(MultipleScale),
+                   {.time = HeartScaleTime, .ease = Ease::OutBack, .onComplete = Call(this, "ScaleHeart")});
+    return;
+  }
+  babyCatObject->SetActive(true);
+  tween::ScaleFrom(babyCatObject, Vec3(0),
+                   {.time = BabyScaleTime, .ease = Ease::OutBounce, .onComplete = Call(this, "ShowFinishButton")});
+}
+
+void CouplingCheckWindow::ShowFinishButton() {
+  finishButtonObject->SetActive(true);
+  bornLabel->node().SetActive(true);
+}
+
+void CouplingCheckWindow::BornBaby() {
+  flutteringParticle->SetActive(false);
+  tween::MoveTo(babyCatObject, tween::Y(BabyLiftY), {.ease = Ease::OutBack, .onComplete = Call(this, "OpenNameInput")});
+}
+
+void CouplingCheckWindow::OpenNameInput() {
+  // PENDING: babyCatNameInputWindow->OpenCatName("", babyIconSprite->catNo, babyIconSprite->identityNo)
+}
+
+void CouplingCheckWindow::Receive(engine::Message& message) {
+  ENGINE_ANSWER(message, BornBaby, ScaleHeart, ShowFinishButton, OpenNameInput);
+}

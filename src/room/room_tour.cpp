@@ -1,0 +1,141 @@
+#include "core/data/save_data.h"
+#include "core/hub/help_manager.h"
+#include "engine/io/preferences.h"
+#include "engine/text/number.h"
+#include "engine/ui/collider.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "room/cage_manager.h"
+#include "room/furniture_manager.h"
+#include "room/tour_step.h"
+#include "room/visit_manager.h"
+#include "shop/shop_window.h"
+
+namespace {
+
+constexpr char CatTutorialFlagKey[] = "CatTutorialFlagKey";
+constexpr engine::Vec3 AboveBowl{0, 50, 0};
+
+// The scene's bindings and the collection name steps by these numbers.
+enum Step { OpenCollection, TapCat, CloseCollection, Over, OpenShop, BowlTab, PlaceBowl, CloseShop, FillBowl };
+
+// clang-format off
+constexpr TourStep Steps[] = {
+    {{90, 318},    0,    "まずはねこちゃんを\n出してみよう。", "Firstly try to release cat."},
+    {{-116, 46},   0,    "ねこちゃんをタップしてね。", "Please tap the cat."},
+    {{192, 180},   0,    "", ""},
+    {{0.5f, -212}, 180,  "チュートリアル終わりだよ。\nお散歩でねこちゃんを\n増やしましょう。",
+                         "Tutorial is over.\nPlease take a walk\nto increase cat.", true},
+    {{157, -210},  180,  "お店に行ってみよう。", "Let's go to see shop.", true},
+    {{85, -175},   -180, "お店でエサ入れを\n買ってみよう。", "Try to buy food bowl."},
+    {{70, 70},     0,    "エサ入れを出してみよう。", "Try to place a food bowl."},
+    {{205, 175},   0,    "", ""},
+    {{0, 0},       180,  "ちゃんと餌をあげてね。", "Do not forget to give food to your cat."},
+};
+// clang-format on
+
+bool Shown(const engine::Node* node) { return node && node->activeInHierarchy(); }
+
+}  // namespace
+
+bool CageManager::CatTutorialFlag() { return engine::Prefs().GetInt(CatTutorialFlagKey) == 1; }
+
+void CageManager::CatTutorialFlag(bool finished) {
+  if (finished) engine::Prefs().SetInt(CatTutorialFlagKey, 1);
+}
+
+void CageManager::InitTutorial() {
+  if (VisitManager::VisitMode) return;
+  if (catHelpManager->HelpFlag()) {
+    // Only on the next frame has the bowl found out whether it is in the room.
+    if (!CatTutorialFlag()) Run(InitFingerSoon());
+  } else if (catNum <= 0 && CatManager::StrokeNum <= 0) {
+    catHelpManager->OpenHelp();
+  } else {
+    // A player who brings cats along, as after a restore, needs no tour.
+    CatTutorialFlag(true);
+    catHelpManager->HelpFlag(true);
+    OfferNameDialog();
+  }
+}
+
+engine::Routine CageManager::InitFingerSoon() {
+  co_await engine::NextFrame();
+  InitFinger();
+}
+
+void CageManager::OfferNameDialog() {
+  // PENDING: nameInputWindow->(its first-run check)
+}
+
+void CageManager::EndPaper() {
+  if (CatTutorialFlag()) return;
+  OfferNameDialog();
+  InitFinger();
+}
+
+void CageManager::InitFinger() {
+  const auto firstCat = SaveData::instance->oRMAccess->GetDataItemOne(ItemCategory::Cat, 1, 0);
+  if (!firstCat) return;
+  tutorialFlag = true;
+  if (firstCat->useFlag() == ItemUseFlag::Cage1) {
+    PointAtBowlOrShop();
+  } else {
+    SetFinger(OpenCollection);
+    catDraggablePanel->enabled(false);
+  }
+  if (shopDraggablePanel && shopTabDraggablePanel) {
+    shopDraggablePanel->enabled(false);
+    shopTabDraggablePanel->enabled(false);
+  }
+}
+
+void CageManager::PointAtBowlOrShop() {
+  trainingTutorialFlag = true;
+  SetFinger(bowl->shown() ? FillBowl : OpenShop);
+  if (bowl->shown()) furnitureShopButtonCollider->enabled(false);
+}
+
+void CageManager::SetFinger(const std::string& index) { SetFinger(engine::ParseInt(index).value_or(-1)); }
+
+void CageManager::SetFinger(int index) {
+  if (!tutorialFlag || CatTutorialFlag() || index < 0 || index >= std::ssize(Steps)) return;
+  if (trainingTutorialFlag && index <= CloseCollection) return;
+  fingerIndex = index;
+  Steps[index].Place(*finger, *footer);
+  if (index == FillBowl) finger->localPosition = engine::Vec3(bowl->place(), 0) + AboveBowl;
+}
+
+void CageManager::UpdateTutorial() {
+  if (fingerIndex < 0) return;
+  const TourStep& step = Steps[fingerIndex];
+  const bool covered = Shown(nameInputMessageWindowPanel) || Shown(catHelpManager->helpPaper);
+  finger->SetActive(!covered);
+  tutorialMessage->SetActive(!covered && !step.silent());
+  tutorialMessage->localPosition.y = TourStep::MessageYAwayFrom(*finger);
+  tutorialLabel->text(step.text());
+}
+
+void CageManager::CheckCatDisp() {
+  if (CatTutorialFlag()) return;
+  if (catNum <= 0) return SetFinger(OpenCollection);
+  PointAtBowlOrShop();
+  catDraggablePanel->enabled(true);
+}
+
+void CageManager::CheckBowlDisp() {
+  if (trainingTutorialFlag) PointAtBowlOrShop();
+}
+
+void CageManager::ClickShopButton() { ClickShopBowlTab(furniturShopWindow->baseCategory); }
+
+void CageManager::ClickShopBowlTab(shop::Category category) {
+  if (trainingTutorialFlag) SetFinger(bowl->shown() ? CloseShop : category == shop::Category::Bowl ? PlaceBowl : BowlTab);
+}
+
+void CageManager::ClickBowl() {
+  if (!trainingTutorialFlag) return;
+  SetFinger(Over);
+  CatTutorialFlag(true);
+  trainingTutorialFlag = false;
+}

@@ -1,0 +1,24 @@
+// One step of a guided tour: where the finger points and what the message says. An empty text hides the message.
+#pragma once
+
+#include "core/main_manager.h"
+#include "engine/scene/node.h"
+
+struct TourStep {
+  engine::Vec2 fingerPos;
+  float fingerRot;  // 0 points up
+  const char *japanese, *english;
+  bool atFooter = false;  // the finger moves with the footer
+
+  const char* text() const { return MainManager::Japanese() ? japanese : english; }
+  bool silent() const { return *text() == '\0'; }
+
+  void Place(engine::Node& finger, const engine::Node& footer) const {
+    finger.localPosition = engine::Vec3(fingerPos, 0) + (atFooter ? footer.localPosition : engine::Vec3(0));
+    finger.localAngles.z = fingerRot;
+  }
+
+  // The message keeps to the half of the screen that the finger is not in.
+  static constexpr float MessageY = 200;
+  static float MessageYAwayFrom(const engine::Node& finger) { return finger.localPosition.y >= 0 ? -MessageY : MessageY; }
+};
