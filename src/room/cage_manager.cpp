@@ -12,6 +12,7 @@
 #include "room/furniture_manager.h"
 #include "room/hamster_animation.h"
 #include "room/stationary_move.h"
+#include "services/analytics/google_analytics.h"
 #include "room/visit_manager.h"
 
 using engine::Vec3;
@@ -58,7 +59,7 @@ void CageManager::OnCreate() {
 }
 
 void CageManager::OnStart() {
-  // PENDING: GoogleAnalyticsManager::LogScreen(DressUpScene ? "Playground" : "Cage")
+  GoogleAnalyticsManager::LogScreen(DressUpScene ? "Playground" : "Cage");
   CreateCat();
   InitBannerAdBalance();
   InitItem();

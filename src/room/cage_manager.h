@@ -153,7 +153,6 @@ class CageManager : public engine::Component {
   engine::Routine InitFingerSoon();
   void UpdateTutorial();
   void PointAtBowlOrShop();
-  void OfferNameDialog();
 
   void InitDressUpTutorial();
   void UpdateDressTutorial();

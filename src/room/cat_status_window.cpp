@@ -9,6 +9,7 @@
 #include "engine/ui/sprite.h"
 #include "room/cage_manager.h"
 #include "room/cat_select_window.h"
+#include "online/name_input_window.h"
 #include "room/user_action.h"
 
 using engine::Ease;
@@ -73,7 +74,7 @@ void CatStatusWindow::OnFrame() {
 }
 
 void CatStatusWindow::OpenCatNameInputWindow() {
-  // PENDING: catNameInputWindow->OpenCatName(catNameLabel->text(), iconSprite->catNo, iconSprite->identityNo)
+  catNameInputWindow->OpenCatName(catNameLabel->text(), iconSprite->catNo, iconSprite->identityNo);
 }
 
 void CatStatusWindow::OpenCheckWindow() {

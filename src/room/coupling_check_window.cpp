@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "online/name_input_window.h"
 #include "room/cat_manager.h"
 
 using engine::Call;
@@ -144,7 +145,7 @@ void CouplingCheckWindow::BornBaby() {
 }
 
 void CouplingCheckWindow::OpenNameInput() {
-  // PENDING: babyCatNameInputWindow->OpenCatName("", babyIconSprite->catNo, babyIconSprite->identityNo)
+  babyCatNameInputWindow->OpenCatName("", babyIconSprite->catNo, babyIconSprite->identityNo);
 }
 
 void CouplingCheckWindow::Receive(engine::Message& message) {

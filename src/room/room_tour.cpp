@@ -9,6 +9,7 @@
 #include "room/furniture_manager.h"
 #include "room/tour_step.h"
 #include "room/visit_manager.h"
+#include "online/name_input_window.h"
 #include "shop/shop_window.h"
 
 namespace {
@@ -55,7 +56,7 @@ void CageManager::InitTutorial() {
     // A player who brings cats along, as after a restore, needs no tour.
     CatTutorialFlag(true);
     catHelpManager->HelpFlag(true);
-    OfferNameDialog();
+    nameInputWindow->CheckFirstRun();
   }
 }
 
@@ -64,13 +65,9 @@ engine::Routine CageManager::InitFingerSoon() {
   InitFinger();
 }
 
-void CageManager::OfferNameDialog() {
-  // PENDING: nameInputWindow->(its first-run check)
-}
-
 void CageManager::EndPaper() {
   if (CatTutorialFlag()) return;
-  OfferNameDialog();
+  nameInputWindow->CheckFirstRun();
   InitFinger();
 }
 

@@ -1,0 +1,193 @@
+#include "core/hub/header.h"
+#include "core/hub/help_manager.h"
+#include "core/main_manager.h"
+#include "core/message_window.h"
+#include "foundation/ui/touch_event_camera.h"
+#include "online/name_input_window.h"
+#include "online/ranking_manager.h"
+#include "progression/unlock_manager.h"
+#include "room/cage_manager.h"
+#include "room/cat_select_window.h"
+#include "scenes/hub/hub.h"
+#include "scenes/online/online.h"
+#include "scenes/room/room.h"
+#include "scenes/services/services.h"
+#include "scenes/shop/shop.h"
+#include "services/ads/ad_components.h"
+#include "shop/buy_diamond_button.h"
+#include "shop/gacha.h"
+#include "shop/roulette_manager.h"
+#include "shop/shop_window.h"
+
+namespace scenes {
+namespace {
+
+using engine::Vec2;
+
+// The tours' fingers point at the counter, the playground's button and the three signs of the footer.
+constexpr Vec2 PlaygroundAt{-5, 262}, LeftSignAt{-170, FooterY}, ShopSignAt{157, FooterY};
+constexpr Vec2 AchievementsAt{-198, 292}, RouletteAt{198, 292}, SaleAt{198, 210};
+
+// Where the room's buttons go. The player can put `top` and `bottom` away, and a visit hides them.
+struct Frame {
+  kit::View all, top, footer, bottom;
+};
+
+Frame BuildFrame(kit::View all, CageManager& cage, Header& header) {
+  const kit::View footer = all.Panel("Footer", kit::Layer::Hud);
+  footer.Add<BannerAdBalance>().newPosition = {0, -56, 0};
+  cage.footer = footer;
+
+  const Frame frame{all, all.Panel("Buttons", kit::Layer::Hud), footer, footer.Group("Buttons")};
+  header.hideHeaderObjectList = {frame.top, frame.bottom};
+  kit::View(header.node()).RoundButton(kit::Plain, {214, -226}, "icon_eye", {}, 44).Named("HideButtons")
+      .Sends(header, "SetHideHeaderObject");
+  return frame;
+}
+
+void BuildCounters(CageManager& cage, Header& header) {
+  const auto counter = [&](std::string name, std::string_view icon, engine::Ref<engine::Label>& label) {
+    const auto button = kit::View(header.node()).PictureButton("panel_dark", TopBarThirdCounter, {116, 36}).Named(std::move(name));
+    button.Icon(icon, {-44, 1}, 44);
+    label = button.Label({14, 0}, {}, kit::Bright.Size(20), {72, 28});
+    return button;
+  };
+  header.catHousePanel = counter("CatCounter", "icon_cat", header.catNum).Sends(cage, "OpenCatSelectWindow");
+  header.dressUpButton = counter("DressCounter", "icon_dress", header.dressUpNum).Sends(header, "OpenDressUpWindow");
+}
+
+void BuildStrokeCounter(kit::View parent, CageManager& cage) {
+  const kit::View counter = parent.Panel("StrokeCounter", kit::Layer::Hud);
+  cage.strokeNumFrame = counter.node().Get<engine::Panel>();
+  cage.strokeNumFrame->alpha = 0;
+  const kit::View plate = counter.Plate("panel_card", RouletteAt + Vec2(-4, 0), {84, 72});
+  plate.Icon("icon_stroke", {0, 13}, 38);
+  cage.strokeNumLabel = plate.Label({0, -18}, {}, kit::Body.Size(18), {72, 24});
+}
+
+void BuildPlaygroundButton(kit::View parent, CageManager& cage, Header& header) {
+  const auto button = parent.PictureButton("bt_dress_up", PlaygroundAt, {72, 72}).Named("Playground").Sends(cage, "SetDressUpScene");
+  header.dressUpSceneButton = button;
+  header.dressUpSceneButtonSprite = button.background();
+  header.dressUpButtonFinger = BuildRoomFinger(button.node(), "PlaygroundFinger", {0, -62});
+
+  // It lies over the button and takes its taps.
+  const auto lock = button.PictureButton("", {0, 0}, {76, 76}).Named("PlaygroundLock").Sends(header, "CheckLevel", "4");
+  lock.Icon("lock", {22, 20}, 32);
+  header.dressUpButtonLockSprite = lock;
+}
+
+void BuildShops(kit::View root, const Frame& frame, CageManager& cage, Header& header, BuyDiamondWindow& buyWindow) {
+  header.lifePointBuyButton = AddBuyButton(root.Group("Refill"), buyWindow, shop::ItemType::LifeUp);
+
+  cage.furniturShopWindow = BuildFurnitureShop(root, buyWindow, cage);
+  header.furnitureShopWindow = cage.furniturShopWindow->messageWindow;
+  const auto shopSign = frame.bottom.PictureButton("goods_shop", ShopSignAt).Named("FurnitureShopButton");
+  header.furnitureShopButton = shopSign.Sends(header, "OpenFurnitureShopWindow").Sends(cage, "ClickShopButton");
+  cage.furnitureShopButtonCollider = shopSign.collider();
+
+  GachaTest& gacha = BuildGacha(root, buyWindow, cage);
+  header.gachaButton = frame.bottom.PictureButton("gacha", LeftSignAt).Named("GachaButton").Sends(gacha, "OpenCollectionRouletteWindow");
+
+  const kit::View achievements = frame.top.Group("Achievements");
+  header.achieveButton = achievements;
+  BuildAchievements(root, achievements, AchievementsAt);
+  BuildRoulette(root, frame.top, RouletteAt);
+  BuildSale(root, frame.top, SaleAt, *header.diamondShopWindow);
+  BuildLoginBonus(root, true);
+}
+
+void BuildTiredWindows(kit::View root, CageManager& cage, Header& header) {
+  const kit::Popup small(root, "Tired", {400, 150});
+  cage.userTiredWindow = small.window();
+  small.window().autoCloseTime = 1.5f;
+  small.Sprite("cat1_20", {-126, 14});
+  small.Message({52, 0}, {}, {240, 60});
+
+  const kit::Popup big(root, "Exhausted", {430, 380});
+  cage.userTiredMaxWindow = big.window();
+  big.CloseButton();
+  big.Sprite("cat1_20", {-30, 124});
+  big.Icon("life_0", {60, 112}, 56);
+  big.Message({0, 0}, {}, {370, 120});
+  const auto refill = big.Button(kit::Gold, {0, -122}, {}, {250, 60}).Named("Refill");
+  cage.buyLifeLabel = refill.Sends(big.window(), "Close").Sends(header, "OpenLifePointBuyWindow").label();
+}
+
+void BuildTours(kit::View root, CageManager& cage) {
+  const kit::View layer = root.Panel("Tour", kit::Layer::Tutorial);
+  const kit::View message = layer.Plate("bubble", {0, 0}, {400, 104}).Hidden();
+  message.Sprite("chara_user", {-156, 6}, {76, 76});
+  cage.tutorialMessage = message;
+  cage.tutorialLabel = message.Label({38, 2}, {}, kit::Body.Size(19), {296, 84});
+  cage.finger = BuildRoomFinger(layer, "TourFinger");
+  cage.dressFinger = BuildRoomFinger(layer, "DressFinger");
+
+  cage.catHelpManager->onClosed += kit::Bind(cage, "EndPaper");
+  cage.nameInputWindow = BuildNameWindow(root, NameOf::Player);
+  cage.nameInputWindow->catHelpManager = cage.catHelpManager;
+  cage.nameInputMessageWindowPanel = cage.nameInputWindow->window->window;
+}
+
+void BuildSmallButtons(kit::View root, const Frame& frame, CageManager& cage, Header& header) {
+  const kit::View help = frame.top.Group("Help", {126, 304});
+  header.catHelpButton = help;
+  const auto helpButton = [&](HelpManager& book) {
+    return help.RoundButton(kit::Plain, {0, 0}, "icon_help", {}, 48).Sends(book, "OpenHelp");
+  };
+  cage.nomalCageObjectList.push_back(helpButton(*cage.catHelpManager));
+  cage.dressUpSceneObjectList.push_back(helpButton(BuildHelpViewer(root, HelpBook::DressUp)));
+
+  header.strokeRankingButton = frame.top.RoundButton(kit::Plain, {-126, 304}, "icon_ranking", {}, 48)
+                                   .Sends(BuildRankingWindow(root), "SetStrokeRanking");
+  const kit::View camera = frame.bottom.Group("Camera");
+  header.screenShotButton = camera;
+  BuildScreenShot(root, camera, {79, FooterY - 4}, frame.all);
+}
+
+}  // namespace
+
+kit::View BuildRoomFinger(kit::View parent, std::string name, Vec2 at) {
+  const kit::View finger = parent.Group(std::move(name), at).Hidden();
+  finger.Add<engine::Panel>(5);
+  kit::Bob(finger.Sprite("tutorial_finger").node(), {0, -12}, 0.4f);
+  return finger;
+}
+
+void BuildRoomScene(engine::Node& rootNode) {
+  const kit::View root = rootNode;
+  // The controller comes first: it must start before the furniture does.
+  auto& cage = root.Group("CageManager").Add<CageManager>();
+  root.Group("Touch").Add<TouchEventCamera>();
+  BuildFurnishings(root, cage);
+
+  const kit::View front = root.Group("Front");
+  cage.catHelpManager = BuildHelpViewer(root, HelpBook::Room);
+  Header& header = BuildTopBar(front, BuildSettingsWindow(root, *cage.catHelpManager));
+  header.catHelpManager = cage.catHelpManager;
+  header.diamondShopWindow = BuildDiamondShop(root);
+  BuyDiamondWindow& buyWindow = BuildBuyWindow(root, *header.diamondShopWindow);
+  cage.unlockManager = BuildUnlockWindow(root);
+
+  const Frame frame = BuildFrame(front, cage, header);
+  BuildSceneMoveButton(header, {0, FooterY});
+  header.sceneMoveButton->SetParent(&frame.bottom.node());
+  header.hideDressScene = frame.bottom.PictureButton("menu", LeftSignAt).Named("MenuButton").Sends(cage, "OpenMenuWindow");
+  BuildCounters(cage, header);
+  BuildStrokeCounter(front, cage);
+  BuildPlaygroundButton(frame.top, cage, header);
+  BuildSmallButtons(root, frame, cage, header);
+  BuildShops(root, frame, cage, header, buyWindow);
+
+  CatSelectWindow& collection = BuildCollection(root, cage, buyWindow);
+  collection.header = header;
+  header.babyFooterParent = frame.bottom.Group("Mix");
+  BuildMixWindow(root, collection, buyWindow, *header.babyFooterParent, LeftSignAt + Vec2(4, 72));
+  BuildProfile(root, cage);
+  BuildWardrobe(root, cage, header, buyWindow);
+  BuildVisits(root, header, frame.bottom, frame.footer);
+  BuildTiredWindows(root, cage, header);
+  BuildTours(root, cage);
+}
+
+}  // namespace scenes
