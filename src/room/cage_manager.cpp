@@ -59,7 +59,7 @@ void CageManager::OnCreate() {
 }
 
 void CageManager::OnStart() {
-  GoogleAnalyticsManager::LogScreen(DressUpScene ? "Playground" : "Cage");
+  HV::GoogleAnalytics::GoogleAnalyticsManager::LogScreen(DressUpScene ? "Playground" : "Cage");
   CreateCat();
   InitBannerAdBalance();
   InitItem();

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "scenes/map/map.h"
 #include "scenes/stage/stage.h"
+#include "scenes/room/room.h"
 #include "scenes/start/start.h"
 
 void scenes::RegisterScenes() {
@@ -17,4 +18,5 @@ void scenes::RegisterScenes() {
        {"StageMap1", "StageMap2", "StageMap3", "StageMap4", "StageMapDifficult1", "StageMapDifficult2"}) {
     RegisterScene(map, [map](engine::Node& root) { BuildWorldMapScene(root, map); });
   }
+  RegisterScene("Cage", BuildRoomScene);
 }

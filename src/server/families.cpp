@@ -4,6 +4,7 @@ namespace server {
 
 void AddAccountPaths(Routes& routes);
 void AddBackupPaths(Routes& routes);
+void AddFriendPaths(Routes& routes);
 void AddHistoryPaths(Routes& routes);
 void AddNoticePaths(Routes& routes);
 void AddPurchasePaths(Routes& routes);
@@ -14,6 +15,7 @@ Routes AllRoutes() {
   Routes routes;
   AddAccountPaths(routes);
   AddBackupPaths(routes);
+  AddFriendPaths(routes);
   AddHistoryPaths(routes);
   AddNoticePaths(routes);
   AddPurchasePaths(routes);

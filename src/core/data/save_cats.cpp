@@ -121,7 +121,10 @@ void SaveData::OnGetCatReply(JsonOperation& reply) {
     FinallyCat(-1);
     return;
   }
-  UpdateItemUseFlag(static_cast<CategoryType>(echo->action_state01), echo->action_state02, echo->action_state03, Get);
+  // By now the player may have placed it, mixed it or given it away.
+  const auto category = static_cast<CategoryType>(echo->action_state01);
+  const auto row = oRMAccess->GetDataItemOne(category, echo->action_state02, echo->action_state03);
+  if (row && row->useFlag() == Waiting) UpdateItemUseFlag(category, row->item_id, row->state03, Get);
   FinallyCat(echo->action_state02);
 }
 

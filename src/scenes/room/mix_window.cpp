@@ -1,4 +1,5 @@
 #include "core/message_window.h"
+#include "online/name_input_window.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/widget_tween.h"
 #include "room/cat_manager.h"

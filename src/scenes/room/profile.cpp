@@ -1,4 +1,5 @@
 #include "core/message_window.h"
+#include "online/name_input_window.h"
 #include "room/cage_manager.h"
 #include "room/cat_status_window.h"
 #include "scenes/online/online.h"

@@ -92,7 +92,7 @@ void BuildShops(kit::View root, const Frame& frame, CageManager& cage, Header& h
   const kit::View achievements = frame.top.Group("Achievements");
   header.achieveButton = achievements;
   BuildAchievements(root, achievements, AchievementsAt);
-  BuildRoulette(root, frame.top, RouletteAt);
+  cage.rouletteButton = BuildRoulette(root, frame.top, RouletteAt).rouletteButtonObject;
   BuildSale(root, frame.top, SaleAt, *header.diamondShopWindow);
   BuildLoginBonus(root, true);
 }
