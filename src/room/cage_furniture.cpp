@@ -59,8 +59,8 @@ void CageManager::ThrowBall(Vec3 ballPos) {
   ball->SetRotate(true, SpinPerSpeed * ballPos.z);
 }
 
-void CageManager::ChangeFurnitureSprite(shop::Category category, int itemId) {
-  const auto kind = ItemCategory(static_cast<int>(category) - shop::RoomCategoryOffset);
+void CageManager::ChangeFurnitureSprite(int category, int itemId) {
+  const auto kind = ItemCategory(category - shop::RoomCategoryOffset);
   if (kind == ItemCategory::Food) return bowl->ChangeFoodSprite(itemId);
   if (kind == ItemCategory::Toy) return dangleToy->ChangeToySprite(itemId);
   for (FurnitureManager* item : std::initializer_list<FurnitureManager*>{bed, bowl, board, floor, curtain, wall, window,

@@ -12,8 +12,8 @@
 #include "room/furniture_manager.h"
 #include "room/hamster_animation.h"
 #include "room/stationary_move.h"
-#include "services/analytics/google_analytics.h"
 #include "room/visit_manager.h"
+#include "services/analytics/google_analytics.h"
 
 using engine::Vec3;
 
@@ -130,7 +130,8 @@ bool CageManager::CheckItemCatch() const {
 }
 
 bool CageManager::CheckWindowOpen() const {
-  return std::ranges::any_of(messageWindowList, [](auto& popup) { return popup && popup->GetWindowActiveInHierarchy(); });
+  return std::ranges::any_of(messageWindowList,
+                             [](auto& popup) { return popup && popup->GetWindowActiveInHierarchy(); });
 }
 
 void CageManager::UpdateCatDepth() {
@@ -144,7 +145,8 @@ void CageManager::UpdateCatDepth() {
   for (FurnitureManager* item : std::initializer_list<FurnitureManager*>{dangleToy, ball, stand, sofa, slide}) {
     if (!item || !item->shown()) continue;
     Vec3& at = item->node().localPosition;
-    at.z = catBase->node().localPosition.z + (at.y - CatManager::WallY) / (2 * CatManager::WallY) * CatManager::DepthMax;
+    at.z =
+        catBase->node().localPosition.z + (at.y - CatManager::WallY) / (2 * CatManager::WallY) * CatManager::DepthMax;
     objects.push_back({engine::Truncate(at.y + (item == dangleToy.get() ? DangleToySortOffset : 0)), item->panel});
   }
 

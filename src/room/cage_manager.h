@@ -62,7 +62,7 @@ class CageManager : public engine::Component {
   engine::Ref<engine::Label> strokeNumLabel;
   engine::Ref<engine::Node> rouletteButton;
 
-  engine::Ref<engine::Node> finger, dressFinger, tutorialMessage, dressItemParentObj, nameInputMessageWindowPanel;
+  engine::Ref<engine::Node> finger, dressFinger, tutorialMessage, dressItemParentObj;
   engine::Ref<engine::Label> tutorialLabel;
   engine::Ref<engine::BoxCollider> furnitureShopButtonCollider;
   engine::Ref<engine::ScrollView> catDraggablePanel, shopDraggablePanel, shopTabDraggablePanel;
@@ -87,8 +87,8 @@ class CageManager : public engine::Component {
   void DoubleTouch(engine::Vec3 touchPos);
   void SetDressUpScene();
 
-  // The furniture (cage_furniture.cpp). Item -1 is none.
-  void ChangeFurnitureSprite(shop::Category category, int itemId);
+  // The furniture (cage_furniture.cpp). The category is a shop::Category; item -1 is none.
+  void ChangeFurnitureSprite(int category, int itemId);
   void ChangeStandSprite();
   void ChangeSofaSprite();
 
@@ -116,7 +116,7 @@ class CageManager : public engine::Component {
   void CheckBowlDisp();
   void ClickShopButton();
   void ClickShopUseButton() { ClickShopButton(); }
-  void ClickShopBowlTab(shop::Category category);
+  void ClickShopBowlTab(int category);
   void ClickBowl();
 
   // The dress-up tour (dress_tour.cpp). Its step is -1 once it is finished.

@@ -31,7 +31,8 @@ void CageManager::OpenCatStatusWindow(int catNo, int identityNo, float scale) {
 void CageManager::OpenCatMaxUp() {
   const int capacity = SaveData::instance->data.catCapacityCurrent;
   if (capacity >= SaveData::catCapacityMax) {
-    return OpenCatOverWindow(MainManager::Japanese() ? "にゃんこがいっぱいです。\nこれ以上拡張出来ません。" : "Cat is full!");
+    return OpenCatOverWindow(MainManager::Japanese() ? "にゃんこがいっぱいです。\nこれ以上拡張出来ません。"
+                                                     : "Cat is full!");
   }
   catSelectWindow->button->itemType = shop::ItemType(static_cast<int>(shop::ItemType::CatCapacity2) + capacity - 1);
   catSelectWindow->button->OpenBuyWindow();
@@ -102,5 +103,6 @@ void CageManager::UpdateStrokeNumLabel() {
 
 void CageManager::AnnounceAchieve(AchieveManager::AchieveType type, int count) {
   const AchieveManager::Achieve* achieve = AchieveManager::CheckAchieve(type, count);
-  if (achieve && achieve->itemNum > 0) unlockManager->UnlockAchieve(achieve->itemCategory, achieve->itemId, achieve->itemNum);
+  if (achieve && achieve->itemNum > 0)
+    unlockManager->UnlockAchieve(achieve->itemCategory, achieve->itemId, achieve->itemNum);
 }

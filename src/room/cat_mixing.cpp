@@ -69,7 +69,8 @@ bool CatSelectWindow::CheckBabyCapacity() {
   const int kittens = SaveData::instance->GetBabyCatNum();
   if (kittens < SaveData::instance->data.babyCatCapacityCurrent) return false;
   if (kittens >= SaveData::babyCatCapacityMax) {
-    cageManager->BabyCatMaxOpenDescription(MainManager::Japanese() ? "子猫がいっぱいです。\nこれ以上拡張出来ません。" : "Kitten is full!");
+    cageManager->BabyCatMaxOpenDescription(MainManager::Japanese() ? "子猫がいっぱいです。\nこれ以上拡張出来ません。"
+                                                                   : "Kitten is full!");
   } else {
     button->itemType = shop::ItemType::BabyCapacity;
     button->OpenBuyWindow();
@@ -146,7 +147,8 @@ void CatSelectWindow::FinishCoupling() {
   if (std::ranges::count(smallCatNoList, catNo) > 0) percent = std::max(percent, SpecialBabyCatScaleMin);
 
   const int identityNo = MainManager::instance->GetIdentityNo(ItemCategory::Cat, catNo);
-  couplingCheckWindow->StartBabyAnimation(catNo, identityNo, percent / 100.0f, *couplingCatList[0], *couplingCatList[1], newCat);
+  couplingCheckWindow->StartBabyAnimation(catNo, identityNo, percent / 100.0f, *couplingCatList[0], *couplingCatList[1],
+                                          newCat);
   for (const auto& parent : couplingCatList) SetMixState(*parent, ItemUseFlag::Get, 0);
   BuyDiamondWindow::GetItem(shop::Category::Cat, catNo, 1, percent, false);
   ReloadCats();

@@ -206,8 +206,9 @@ void CatManager::HeartTweenStart() {
   heartSprite->color.a = 1;
   Vec3& at = heartSprite->node().localPosition;
   at = {0, catDefaultScaleX / 2, at.z};
-  engine::tween::MoveBy(heartSprite, engine::tween::Y(HeartMoveY),
-                        {.time = HeartTime, .ease = engine::Ease::OutBack, .onComplete = engine::Call(this, "HeartTweenEnd")});
+  engine::tween::MoveBy(
+      heartSprite, engine::tween::Y(HeartMoveY),
+      {.time = HeartTime, .ease = engine::Ease::OutBack, .onComplete = engine::Call(this, "HeartTweenEnd")});
 }
 
 void CatManager::UpdateHeart() {

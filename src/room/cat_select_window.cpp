@@ -129,7 +129,8 @@ void CatSelectWindow::Open() {
   WhenClosed(cageManager, "CheckCatDisp");
   babyButton->SetActive(CageManager::CatTutorialFlag());
   babyBackButton->SetActive(false);
-  desLabel->text(MainManager::Japanese() ? "にゃんこ長押しで名前をつけよう！" : "Long press to appear \nname input screen");
+  desLabel->text(MainManager::Japanese() ? "にゃんこ長押しで名前をつけよう！"
+                                         : "Long press to appear \nname input screen");
   desLabel->node().SetActive(CatSelectDesFlag());
   OpenList(false);
 }
@@ -194,8 +195,8 @@ void CatSelectWindow::ReloadScene() {
 }
 
 void CatSelectWindow::Receive(engine::Message& message) {
-  ENGINE_ANSWER(message, Open, OpenCoupling, CloseNormalAndOpenCoupling, CloseCouplingAndOpenNormal, OpenCouplingReserve,
-                OpenNormalReserve, OpenCouplingDes, StartCoupling, FinishCoupling, ReloadScene);
+  ENGINE_ANSWER(message, Open, OpenCoupling, CloseNormalAndOpenCoupling, CloseCouplingAndOpenNormal,
+                OpenCouplingReserve, OpenNormalReserve, OpenCouplingDes, StartCoupling, FinishCoupling, ReloadScene);
 }
 
 bool CatIcon::locked() const { return lockSprite->node().activeSelf(); }
@@ -223,7 +224,8 @@ void CatIcon::DescribeLockedKind() {
 
 void CatIcon::OnFrame() {
   heartSprite->localScale = engine::Vec3(1 + catSelectWindow->heartScale);
-  if (!locked()) iconSprite->color = catSelectWindow->couplingFlag && catManager->Scale < 1 ? engine::Grey : engine::White;
+  if (!locked())
+    iconSprite->color = catSelectWindow->couplingFlag && catManager->Scale < 1 ? engine::Grey : engine::White;
 }
 
 void CatIcon::Receive(engine::Message& message) { ENGINE_ANSWER(message, SelectCat); }

@@ -7,9 +7,9 @@
 #include "engine/engine.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "online/name_input_window.h"
 #include "room/cage_manager.h"
 #include "room/cat_select_window.h"
-#include "online/name_input_window.h"
 #include "room/user_action.h"
 
 using engine::Ease;

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr char DressTutorialFlagKey[] = "DressTutorialFlagKey";
-constexpr int FirstLevel = 4;  // for a new player
+constexpr int FirstLevel = 4;                   // for a new player
 constexpr float TabX[] = {-50, -150, 50, 150};  // by DressType
 constexpr engine::Vec3 AboveItem{-5, 55, 0};
 constexpr float ItemFingerScale = 0.8f;
@@ -76,8 +76,7 @@ int CageManager::ResolveDressStep(int index) const {
     case OpenGacha:
       if (FreePullLeft()) return index;
       return SaveData::instance->GetDressUseNum() > 0 ? Over : OpenWardrobe;
-    case Pull:
-      return FreePullLeft() ? index : CloseGacha;
+    case Pull: return FreePullLeft() ? index : CloseGacha;
     case GoToPlayground:
       if (DressUpTutorialFlag() == Pull && FreePullLeft()) return OpenGacha;
       return DressUpScene ? OpenWardrobe : index;
@@ -85,8 +84,7 @@ int CageManager::ResolveDressStep(int index) const {
     case ChoosePart:
       if (!FirstOwnedPart()) return Over;
       return dressWindow->baseCategory == dressUpTabNo ? index : ChooseTab;
-    default:
-      return index;
+    default: return index;
   }
 }
 

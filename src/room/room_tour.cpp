@@ -1,15 +1,16 @@
 #include "core/data/save_data.h"
 #include "core/hub/help_manager.h"
+#include "core/message_window.h"
 #include "engine/io/preferences.h"
 #include "engine/text/number.h"
 #include "engine/ui/collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "online/name_input_window.h"
 #include "room/cage_manager.h"
 #include "room/furniture_manager.h"
 #include "room/tour_step.h"
 #include "room/visit_manager.h"
-#include "online/name_input_window.h"
 #include "shop/shop_window.h"
 
 namespace {
@@ -34,8 +35,6 @@ constexpr TourStep Steps[] = {
     {{0, 0},       180,  "ちゃんと餌をあげてね。", "Do not forget to give food to your cat."},
 };
 // clang-format on
-
-bool Shown(const engine::Node* node) { return node && node->activeInHierarchy(); }
 
 }  // namespace
 
@@ -106,7 +105,8 @@ void CageManager::SetFinger(int index) {
 void CageManager::UpdateTutorial() {
   if (fingerIndex < 0) return;
   const TourStep& step = Steps[fingerIndex];
-  const bool covered = Shown(nameInputMessageWindowPanel) || Shown(catHelpManager->helpPaper);
+  const bool covered =
+      nameInputWindow->window->GetWindowActiveInHierarchy() || catHelpManager->window->GetWindowActiveInHierarchy();
   finger->SetActive(!covered);
   tutorialMessage->SetActive(!covered && !step.silent());
   tutorialMessage->localPosition.y = TourStep::MessageYAwayFrom(*finger);
@@ -124,10 +124,11 @@ void CageManager::CheckBowlDisp() {
   if (trainingTutorialFlag) PointAtBowlOrShop();
 }
 
-void CageManager::ClickShopButton() { ClickShopBowlTab(furniturShopWindow->baseCategory); }
+void CageManager::ClickShopButton() { ClickShopBowlTab(static_cast<int>(furniturShopWindow->baseCategory)); }
 
-void CageManager::ClickShopBowlTab(shop::Category category) {
-  if (trainingTutorialFlag) SetFinger(bowl->shown() ? CloseShop : category == shop::Category::Bowl ? PlaceBowl : BowlTab);
+void CageManager::ClickShopBowlTab(int category) {
+  if (trainingTutorialFlag)
+    SetFinger(bowl->shown() ? CloseShop : shop::Category(category) == shop::Category::Bowl ? PlaceBowl : BowlTab);
 }
 
 void CageManager::ClickBowl() {

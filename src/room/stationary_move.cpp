@@ -136,6 +136,4 @@ void StationaryMove::UpdateThrow() {
   if (stopAction) stopAction(at);
 }
 
-void StationaryMove::Receive(engine::Message& message) {
-  ENGINE_ANSWER(message, TouchEventDown, TouchEventStationary);
-}
+void StationaryMove::Receive(engine::Message& message) { ENGINE_ANSWER(message, TouchEventDown, TouchEventStationary); }

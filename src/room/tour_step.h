@@ -20,5 +20,7 @@ struct TourStep {
 
   // The message keeps to the half of the screen that the finger is not in.
   static constexpr float MessageY = 200;
-  static float MessageYAwayFrom(const engine::Node& finger) { return finger.localPosition.y >= 0 ? -MessageY : MessageY; }
+  static float MessageYAwayFrom(const engine::Node& finger) {
+    return finger.localPosition.y >= 0 ? -MessageY : MessageY;
+  }
 };

@@ -28,10 +28,12 @@ constexpr int StrokeValue = 100, EatValue = 200;
 constexpr float HeartFlightTime = 1.25f;
 
 constexpr std::pair<ItemCategory, std::optional<VisitManager::Item> Info::*> ItemKeys[] = {
-    {ItemCategory::Bed, &Info::house},     {ItemCategory::Bowl, &Info::bowl},       {ItemCategory::Board, &Info::trimmer},
-    {ItemCategory::Floor, &Info::floor},   {ItemCategory::Curtain, &Info::curtain}, {ItemCategory::Food, &Info::food},
-    {ItemCategory::Wall, &Info::wall},     {ItemCategory::Window, &Info::window},   {ItemCategory::Mat, &Info::mat},
-    {ItemCategory::Dangle, &Info::dangle}, {ItemCategory::Toy, &Info::toy},
+    {ItemCategory::Bed, &Info::house},       {ItemCategory::Bowl, &Info::bowl},
+    {ItemCategory::Board, &Info::trimmer},   {ItemCategory::Floor, &Info::floor},
+    {ItemCategory::Curtain, &Info::curtain}, {ItemCategory::Food, &Info::food},
+    {ItemCategory::Wall, &Info::wall},       {ItemCategory::Window, &Info::window},
+    {ItemCategory::Mat, &Info::mat},         {ItemCategory::Dangle, &Info::dangle},
+    {ItemCategory::Toy, &Info::toy},
 };
 
 bool HeartsLeftToday() { return SaveData::instance->data.friendStrokeGetNum < SaveData::FriendStrokeGetNumMax; }
@@ -101,7 +103,8 @@ void VisitManager::ShowHouses(const VisitUser* houses) {
 
   const bool japanese = MainManager::Japanese();
   visitWindowTitleLabel->text(japanese ? "お家選択" : "House Select");
-  visitWindowNotesLabel->text(japanese ? "1日3人までハートがもらえるよ！" : "You can receive life from upto 3 people each day!");
+  visitWindowNotesLabel->text(japanese ? "1日3人までハートがもらえるよ！"
+                                       : "You can receive life from upto 3 people each day!");
   visitWindow->text(japanese ? "どのお家に遊びに行きますか？" : "Please select house.");
   visitWindow->Open();
 }
@@ -174,7 +177,9 @@ void VisitManager::GiveHeart() {
   friendHeartParticle->SetActive(true);
   const engine::Vec3 goal = getItemSprite->node().position();
   tween::MoveTo(friendHeartScale, tween::XY(goal.x, goal.y),
-                {.time = HeartFlightTime, .ease = Ease::InOutCubic, .space = tween::Space::World,
+                {.time = HeartFlightTime,
+                 .ease = Ease::InOutCubic,
+                 .space = tween::Space::World,
                  .onComplete = engine::Call(this, "TweenEnd")});
   tween::ScaleTo(friendHeartScale, engine::Vec3(getItemSprite->size.x / friendHeartSprite->size.x),
                  {.time = HeartFlightTime, .ease = Ease::InOutCubic});

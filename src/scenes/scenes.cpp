@@ -2,8 +2,8 @@
 
 #include "engine/scene/world.h"
 #include "scenes/map/map.h"
-#include "scenes/stage/stage.h"
 #include "scenes/room/room.h"
+#include "scenes/stage/stage.h"
 #include "scenes/start/start.h"
 
 void scenes::RegisterScenes() {

@@ -1,4 +1,5 @@
-// The houses that a player can visit: those of the other accounts, and samples, so that there is always somewhere to go.
+// The houses that a player can visit: those of the other accounts, and samples, so that there is always somewhere to
+// go.
 #include "server/accounts.h"
 #include "server/backup.h"
 #include "server/routes.h"
@@ -70,7 +71,8 @@ Json Cats(const std::vector<int>& numbers) {
 Json Item(const std::vector<int>& numbers) {
   if (numbers.empty() || numbers[0] <= 0) return {};
   const bool placed = numbers.size() >= 3;
-  return Json::Object({{"id", numbers[0]}, {"x", placed ? numbers[1] : kUnplaced}, {"y", placed ? numbers[2] : kUnplaced}});
+  return Json::Object(
+      {{"id", numbers[0]}, {"x", placed ? numbers[1] : kUnplaced}, {"y", placed ? numbers[2] : kUnplaced}});
 }
 
 Reply LoadUserOuchiInfo(Request& request) {

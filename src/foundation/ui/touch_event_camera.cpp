@@ -20,7 +20,8 @@ TouchEventCamera::Event TouchEventCamera::GetEvent(const engine::Touch& touch) {
 }
 
 void TouchEventCamera::OnFrame() {
-  constexpr std::string_view Messages[] = {"", "", "TouchEventDown", "TouchEventStationary", "TouchEventMove", "TouchEventUp"};
+  constexpr std::string_view Messages[] = {
+      "", "", "TouchEventDown", "TouchEventStationary", "TouchEventMove", "TouchEventUp"};
 
   event = Event::Wait;
   const auto touches = engine::input::Touches();

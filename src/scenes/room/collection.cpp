@@ -134,8 +134,8 @@ CatSelectWindow& BuildCollection(kit::View parent, CageManager& cage, BuyDiamond
   mix.Icon("icon_mix", {-62, 3}, 38);
   mix.label().node().localPosition.x = 16;
   collection.babyButton = mix.Sends(collection, "CloseNormalAndOpenCoupling");
-  collection.babyBackButton =
-      popup.Button(kit::Plain, {-108, -236}, {"もどる", "Back"}, {140, 54}).Sends(collection, "CloseCouplingAndOpenNormal");
+  collection.babyBackButton = popup.Button(kit::Plain, {-108, -236}, {"もどる", "Back"}, {140, 54})
+                                  .Sends(collection, "CloseCouplingAndOpenNormal");
   const auto confirm = popup.Button(kit::Go, {90, -236}, {}, {176, 54}).Named("Confirm").Hidden();
   collection.couplingButton = confirm.Sends(collection, "OpenCouplingDes");
   collection.couplingLabel = confirm.label();

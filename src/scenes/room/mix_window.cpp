@@ -1,7 +1,7 @@
 #include "core/message_window.h"
-#include "online/name_input_window.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/widget_tween.h"
+#include "online/name_input_window.h"
 #include "room/cat_manager.h"
 #include "room/coupling_check_window.h"
 #include "scenes/online/online.h"
@@ -107,7 +107,8 @@ void BuildBirth(const kit::Popup& popup, CouplingCheckWindow& mix) {
   mix.flutteringParticle = petals.node();
 
   mix.bornLabel = birth.Label({0, 138}, {}, kit::Bright.Size(32), {440, 46});
-  mix.finishButtonObject = birth.Button(kit::Go, {0, -170}, {"名前をつける", "Give a name"}, {230, 62}).Sends(mix, "BornBaby");
+  mix.finishButtonObject =
+      birth.Button(kit::Go, {0, -170}, {"名前をつける", "Give a name"}, {230, 62}).Sends(mix, "BornBaby");
 }
 
 void BuildFooterButton(kit::View footer, Vec2 at, CouplingCheckWindow& mix) {

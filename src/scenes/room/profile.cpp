@@ -27,7 +27,8 @@ void BuildFacts(const kit::Popup& popup, CatStatusWindow& profile) {
   row(-80, "icon_food", {"えさ回数", "Eat"});
   row(-140, "icon_heart", {"愛情度", "Love"});
 
-  const auto name = popup.PictureButton("field", {64, 32}, {176, 48}).Named("Name").Sends(profile, "OpenCatNameInputWindow");
+  const auto name =
+      popup.PictureButton("field", {64, 32}, {176, 48}).Named("Name").Sends(profile, "OpenCatNameInputWindow");
   name.Icon("icon_pencil", {78, 14}, 32);
   profile.catNameLabel = name.Label({-4, 0}, {}, kit::Body, {144, 30});
   profile.catNameLabel->wrap = profile.catNameLabel->markup = false;

@@ -27,8 +27,6 @@ void BuildVisits(kit::View parent, Header& header, kit::View ownFooter, kit::Vie
 // The row of signs along the bottom, when it stands above a banner.
 inline constexpr float FooterY = -292;
 
-// A hidden hand whose tip is 36 above its node, nodding towards what it points at.
-kit::View BuildRoomFinger(kit::View parent, std::string name, kit::Vec2 at = {0, 0});
 // A cat on a shadow, with its name below.
 CatPortrait BuildPortrait(kit::View parent, kit::Vec2 at, kit::TextStyle style = kit::Body);
 

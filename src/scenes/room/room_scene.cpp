@@ -1,6 +1,6 @@
 #include "core/hub/header.h"
 #include "core/hub/help_manager.h"
-#include "core/main_manager.h"
+#include "core/hub/setting.h"
 #include "core/message_window.h"
 #include "foundation/ui/touch_event_camera.h"
 #include "online/name_input_window.h"
@@ -15,6 +15,7 @@
 #include "scenes/shop/shop.h"
 #include "services/ads/ad_components.h"
 #include "shop/buy_diamond_button.h"
+#include "shop/diamond_shop.h"
 #include "shop/gacha.h"
 #include "shop/roulette_manager.h"
 #include "shop/shop_window.h"
@@ -26,7 +27,7 @@ using engine::Vec2;
 
 // The tours' fingers point at the counter, the playground's button and the three signs of the footer.
 constexpr Vec2 PlaygroundAt{-5, 262}, LeftSignAt{-170, FooterY}, ShopSignAt{157, FooterY};
-constexpr Vec2 AchievementsAt{-198, 292}, RouletteAt{198, 292}, SaleAt{198, 210};
+constexpr Vec2 AchievementsAt{-198, 292}, RouletteAt{198, 292}, StarterSaleAt{200, 214}, SaleAt{-200, 210};
 
 // Where the room's buttons go. The player can put `top` and `bottom` away, and a visit hides them.
 struct Frame {
@@ -40,14 +41,17 @@ Frame BuildFrame(kit::View all, CageManager& cage, Header& header) {
 
   const Frame frame{all, all.Panel("Buttons", kit::Layer::Hud), footer, footer.Group("Buttons")};
   header.hideHeaderObjectList = {frame.top, frame.bottom};
-  kit::View(header.node()).RoundButton(kit::Plain, {214, -226}, "icon_eye", {}, 44).Named("HideButtons")
+  kit::View(header.node())
+      .RoundButton(kit::Plain, {214, -226}, "icon_eye", {}, 44)
+      .Named("HideButtons")
       .Sends(header, "SetHideHeaderObject");
   return frame;
 }
 
 void BuildCounters(CageManager& cage, Header& header) {
   const auto counter = [&](std::string name, std::string_view icon, engine::Ref<engine::Label>& label) {
-    const auto button = kit::View(header.node()).PictureButton("panel_dark", TopBarThirdCounter, {116, 36}).Named(std::move(name));
+    const auto button =
+        kit::View(header.node()).PictureButton("panel_dark", TopBarThirdCounter, {116, 36}).Named(std::move(name));
     button.Icon(icon, {-44, 1}, 44);
     label = button.Label({14, 0}, {}, kit::Bright.Size(20), {72, 28});
     return button;
@@ -66,10 +70,11 @@ void BuildStrokeCounter(kit::View parent, CageManager& cage) {
 }
 
 void BuildPlaygroundButton(kit::View parent, CageManager& cage, Header& header) {
-  const auto button = parent.PictureButton("bt_dress_up", PlaygroundAt, {72, 72}).Named("Playground").Sends(cage, "SetDressUpScene");
+  const auto button =
+      parent.PictureButton("bt_dress_up", PlaygroundAt, {72, 72}).Named("Playground").Sends(cage, "SetDressUpScene");
   header.dressUpSceneButton = button;
   header.dressUpSceneButtonSprite = button.background();
-  header.dressUpButtonFinger = BuildRoomFinger(button.node(), "PlaygroundFinger", {0, -62});
+  header.dressUpButtonFinger = BuildFingerHint(button, {0, 56});
 
   // It lies over the button and takes its taps.
   const auto lock = button.PictureButton("", {0, 0}, {76, 76}).Named("PlaygroundLock").Sends(header, "CheckLevel", "4");
@@ -78,16 +83,15 @@ void BuildPlaygroundButton(kit::View parent, CageManager& cage, Header& header) 
 }
 
 void BuildShops(kit::View root, const Frame& frame, CageManager& cage, Header& header, BuyDiamondWindow& buyWindow) {
-  header.lifePointBuyButton = AddBuyButton(root.Group("Refill"), buyWindow, shop::ItemType::LifeUp);
-
   cage.furniturShopWindow = BuildFurnitureShop(root, buyWindow, cage);
   header.furnitureShopWindow = cage.furniturShopWindow->messageWindow;
   const auto shopSign = frame.bottom.PictureButton("goods_shop", ShopSignAt).Named("FurnitureShopButton");
-  header.furnitureShopButton = shopSign.Sends(header, "OpenFurnitureShopWindow").Sends(cage, "ClickShopButton");
+  header.furnitureShopButton = shopSign.Sends(header, "OpenFurnitureShopWindow");
   cage.furnitureShopButtonCollider = shopSign.collider();
 
   GachaTest& gacha = BuildGacha(root, buyWindow, cage);
-  header.gachaButton = frame.bottom.PictureButton("gacha", LeftSignAt).Named("GachaButton").Sends(gacha, "OpenCollectionRouletteWindow");
+  header.gachaButton =
+      frame.bottom.PictureButton("gacha", LeftSignAt).Named("GachaButton").Sends(gacha, "OpenCollectionRouletteWindow");
 
   const kit::View achievements = frame.top.Group("Achievements");
   header.achieveButton = achievements;
@@ -114,19 +118,25 @@ void BuildTiredWindows(kit::View root, CageManager& cage, Header& header) {
   cage.buyLifeLabel = refill.Sends(big.window(), "Close").Sends(header, "OpenLifePointBuyWindow").label();
 }
 
+// Its tip is 36 above its node.
+kit::View BuildTourFinger(kit::View parent, std::string name) {
+  const kit::View finger = parent.Group(std::move(name)).Hidden();
+  finger.Add<engine::Panel>(5);
+  kit::Bob(finger.Sprite("tutorial_finger").node(), {0, -12}, 0.4f);
+  return finger;
+}
+
 void BuildTours(kit::View root, CageManager& cage) {
   const kit::View layer = root.Panel("Tour", kit::Layer::Tutorial);
   const kit::View message = layer.Plate("bubble", {0, 0}, {400, 104}).Hidden();
   message.Sprite("chara_user", {-156, 6}, {76, 76});
   cage.tutorialMessage = message;
   cage.tutorialLabel = message.Label({38, 2}, {}, kit::Body.Size(19), {296, 84});
-  cage.finger = BuildRoomFinger(layer, "TourFinger");
-  cage.dressFinger = BuildRoomFinger(layer, "DressFinger");
+  cage.finger = BuildTourFinger(layer, "TourFinger");
+  cage.dressFinger = BuildTourFinger(layer, "DressFinger");
 
   cage.catHelpManager->onClosed += kit::Bind(cage, "EndPaper");
-  cage.nameInputWindow = BuildNameWindow(root, NameOf::Player);
   cage.nameInputWindow->catHelpManager = cage.catHelpManager;
-  cage.nameInputMessageWindowPanel = cage.nameInputWindow->window->window;
 }
 
 void BuildSmallButtons(kit::View root, const Frame& frame, CageManager& cage, Header& header) {
@@ -147,13 +157,6 @@ void BuildSmallButtons(kit::View root, const Frame& frame, CageManager& cage, He
 
 }  // namespace
 
-kit::View BuildRoomFinger(kit::View parent, std::string name, Vec2 at) {
-  const kit::View finger = parent.Group(std::move(name), at).Hidden();
-  finger.Add<engine::Panel>(5);
-  kit::Bob(finger.Sprite("tutorial_finger").node(), {0, -12}, 0.4f);
-  return finger;
-}
-
 void BuildRoomScene(engine::Node& rootNode) {
   const kit::View root = rootNode;
   // The controller comes first: it must start before the furniture does.
@@ -163,16 +166,21 @@ void BuildRoomScene(engine::Node& rootNode) {
 
   const kit::View front = root.Group("Front");
   cage.catHelpManager = BuildHelpViewer(root, HelpBook::Room);
-  Header& header = BuildTopBar(front, BuildSettingsWindow(root, *cage.catHelpManager));
+  Setting& setting = BuildSettingsWindow(root, *cage.catHelpManager);
+  cage.nameInputWindow = setting.nameInputWindow;
+  Header& header = BuildTopBar(front, setting);
   header.catHelpManager = cage.catHelpManager;
-  header.diamondShopWindow = BuildDiamondShop(root);
-  BuyDiamondWindow& buyWindow = BuildBuyWindow(root, *header.diamondShopWindow);
+  DiamondShop& diamondShop = BuildDiamondShop(root);
+  BuyDiamondWindow& buyWindow = BuildBuyWindow(root, diamondShop);
+  BuildTopBarSales(root, header, buyWindow, diamondShop);
+  header.salePosCageNormal = header.salePosCageUnderRoulette = {StarterSaleAt, 0};
   cage.unlockManager = BuildUnlockWindow(root);
 
   const Frame frame = BuildFrame(front, cage, header);
   BuildSceneMoveButton(header, {0, FooterY});
   header.sceneMoveButton->SetParent(&frame.bottom.node());
-  header.hideDressScene = frame.bottom.PictureButton("menu", LeftSignAt).Named("MenuButton").Sends(cage, "OpenMenuWindow");
+  header.hideDressScene =
+      frame.bottom.PictureButton("menu", LeftSignAt).Named("MenuButton").Sends(cage, "OpenMenuWindow");
   BuildCounters(cage, header);
   BuildStrokeCounter(front, cage);
   BuildPlaygroundButton(frame.top, cage, header);

@@ -3,6 +3,7 @@
 #include "engine/ui/particles.h"
 #include "room/cat_manager.h"
 #include "room/visit_manager.h"
+#include "scenes/hub/hub.h"
 #include "scenes/room/figures.h"
 #include "scenes/room/room.h"
 
@@ -12,15 +13,15 @@ namespace {
 void BuildButtons(VisitManager& visits, Header& header, kit::View ownFooter, kit::View footer) {
   const auto out = ownFooter.RoundButton(kit::Blue, {-85, FooterY - 4}, "icon_visit", {"おでかけ", "Visit"}, 62);
   header.visitButton = out.Sends(visits, "OpenVisitWindow");
-  visits.finger = BuildRoomFinger(out.node(), "VisitFinger", {0, 72});
-  visits.finger->localAngles.z = 180;
+  visits.finger = BuildFingerHint(out, {0, 62});
 
   // It lies over the button and takes its taps.
   const auto lock = out.PictureButton("", {0, 0}, {66, 66}).Named("VisitLock");
   lock.Icon("lock", {18, 18}, 32);
   visits.levelLockSprite = lock.Sends(header, "CheckLevel", std::to_string(VisitManager::VisitLevel));
 
-  header.visitReturnButton = footer.PictureButton("go_home", {0, FooterY}).Named("ReturnHome").Sends(visits, "SetVisitReturnCage");
+  header.visitReturnButton =
+      footer.PictureButton("go_home", {0, FooterY}).Named("ReturnHome").Sends(visits, "SetVisitReturnCage");
 }
 
 void BuildHouseList(kit::View parent, VisitManager& visits) {

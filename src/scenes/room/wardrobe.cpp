@@ -16,7 +16,8 @@ struct Tab {
   const char *japanese, *english;
 };
 // By DressType; the tour's finger knows these places.
-constexpr Tab Tabs[] = {{-50, "あたま", "Head"}, {-150, "ふく", "Clothes"}, {50, "かお", "Face"}, {150, "しっぽ", "Tail"}};
+constexpr Tab Tabs[] = {
+    {-50, "あたま", "Head"}, {-150, "ふく", "Clothes"}, {50, "かお", "Face"}, {150, "しっぽ", "Tail"}};
 
 DressUpItem& BuildCellTemplate(kit::View grid, CageManager& cage, DressUpWindow& wardrobe) {
   const auto cell = grid.PictureButton("panel_card", {-130, -126}, {62, 62}).Hidden();
@@ -65,7 +66,8 @@ void BuildWardrobe(kit::View parent, CageManager& cage, Header& header, BuyDiamo
     tab.Sends(wardrobe, "SetTab", std::to_string(type)).Sends(cage, "SetDressFinger", "6");
     wardrobe.tabList.emplace_back(tab.background());
   }
-  wardrobe.haveItemLabel = popup.Plate("panel_card", {-142, 14}, {124, 36}).Label({0, 0}, {}, kit::Body.Size(15), {112, 22});
+  wardrobe.haveItemLabel =
+      popup.Plate("panel_card", {-142, 14}, {124, 36}).Label({0, 0}, {}, kit::Body.Size(15), {112, 22});
 
   const kit::View grid = popup.Group("Grid");
   cage.dressItemParentObj = grid;
