@@ -4,6 +4,8 @@
 #include "device/browser.h"
 #include "engine/ui/sprite.h"
 #include "foundation/resources.h"
+#include "shop/diamond_shop.h"
+#include "shop/purchase_manager.h"
 
 namespace {
 
@@ -71,6 +73,22 @@ TEST_F(App, TheVersionCheckLeadsToTheNewsUnlessAnUpdateIsDue) {
   game.Run("tap text Fine");
   EXPECT_EQ(opened, "https://example.org/new");
   EXPECT_TRUE(manager().informationDialog->openFlag());
+}
+
+TEST_F(App, APurchaseIsCreditedSavedAndAnnouncedOnce) {
+  int announced = 0;
+  manager().SetBuySuccessAction([&] { ++announced; });
+  DiamondShop::ItemPackNum = 3;
+  data().itemPack = 1;
+  for (const char* product : {"starterpack", "lifepoint", "stageunlock", "unheard-of", "continueticket"}) {
+    HV::Purchase::PurchaseJson receipt;
+    receipt.productId = product;
+    manager().OnPurchaseSeccess(receipt);
+  }
+  save().Load();
+  EXPECT_THAT((std::array{data().bombPoint, data().diamondPoint, data().itemPack, data().chancePoint,
+                          data().playLockStage, data().continuePoint, announced}),
+              testing::ElementsAre(3, 15, 2, 10, 60, 1, 1));
 }
 
 TEST_F(App, PicturesFollowTheirOwnLanguageSetting) {
