@@ -23,7 +23,7 @@ TEST_F(Save, EveryBackedUpFieldSurvivesARelaunchInItsOwnSlot) {
   EXPECT_EQ(save().JoinUserItems(), before);
   EXPECT_EQ(data().incentiveParam, "0100");
   EXPECT_EQ(data().userName, "たま");
-  EXPECT_EQ(data().playLockTimer, 5);
+  EXPECT_NEAR(data().playLockTimer, 4.5, 0.5);  // It has been running since the start.
 }
 
 TEST_F(Save, SlotsThatAnOlderBuildLackedLoadAsDefaultsAndAreAdded) {
