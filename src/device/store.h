@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +37,18 @@ class StoreListener {
 
 class Store {
  public:
-  virtual ~Store() = default;
+  // The platform's store: the one made last, for as long as it lives.
+  static inline Store* current = nullptr;
+
+  Store() { current = this; }
+  Store(const Store&) = delete;
+  virtual ~Store() {
+    if (current == this) current = nullptr;
+  }
+
+  virtual bool IsReachable() const { return true; }
+  // The device's language, as "Japanese" or "English".
+  virtual std::string Language() const = 0;
 
   // Unconfirmed transactions are delivered before OnInitialized, so that a purchase made from there can resume one.
   virtual void Initialize(StoreListener& listener, std::vector<ProductDefinition> products) = 0;

@@ -73,11 +73,11 @@ class RewardBox : public engine::Component {
   void GetReword();
   void RewordSuccess(int pushType, int appId, bool japanese);
 
+  void OnStart() override;
   void Receive(engine::Message& message) override;
 
  private:
   engine::Routine LoadIcon(std::string url);
 
   std::string iconPath;
-  void OnStart() override;
 };

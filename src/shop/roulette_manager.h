@@ -108,6 +108,7 @@ class RouletteManager : public engine::Component {
   void Highlight(float fraction);
   void FlickFinger();
   void ReturnFinger();
+  float FingerTime() const;
   void EnterItem();
   void GetItem(bool sceneLoadFlag);
   void EndFinish();

@@ -9,9 +9,8 @@
 
 #include "engine/scene/node.h"
 #include "shop/item_types.h"
-#include "shop/mst_sale.h"
+#include "core/data/rows.h"
 
-class BuyDiamondButton;
 class DiamondShop;
 class MessageWindow;
 namespace engine {
@@ -58,7 +57,6 @@ class SaleManager : public engine::Component {
   engine::Ref<engine::Sprite> diamondSprite;
   engine::Ref<engine::Label> description, diamondNum, diamondPrice;
   engine::Ref<DiamondShop> diamondShop;
-  engine::Ref<BuyDiamondButton> buyDiamondButtonDummy;
 
   std::optional<Mst_Sale> sale;
   int identityNo = 0;  // the cycle of a returning offer
@@ -74,8 +72,6 @@ class SaleManager : public engine::Component {
   void Receive(engine::Message& message) override;
 
  private:
-  enum class Event { ButtonShown, WindowOpened, Bought };
-
   bool Qualifies(const Mst_Sale& offer);
   bool Meets(const Mst_Sale& offer, int condition, int num, int cyclesPassed);
   void StartCountdown();
@@ -84,11 +80,11 @@ class SaleManager : public engine::Component {
   void FillSlots();
   void Refresh();
   void BuyInStore();
-  void Grant();
-  void Record(Event event);
+  void BuyForDiamonds();
+  void Celebrate();
 
   std::vector<ItemInfo> itemInfoList;
   int ownSeconds = 0;   // of the player's own countdown, when the offer was chosen
   double restTime = 0;  // left when the offers were loaded
-  bool first = false, dialogOpen = false, isPurchase = false, bought = false;
+  bool first = false, isPurchase = false, bought = false;
 };

@@ -1,0 +1,98 @@
+#include "shop/buy_diamond_window.h"
+
+#include "engine/text/strings.h"
+#include "foundation/ui/touch_message.h"
+#include "shop/billing.h"
+#include "shop/common.h"
+
+using namespace shop;
+
+namespace {
+
+// By value, since a callback may open the window afresh and so refill the list.
+void RunAll(const std::vector<engine::Action> actions) {
+  for (const engine::Action& action : actions) action();
+}
+
+void SendClickTargets(engine::Node* button) {
+  const TouchMessage* touch = button ? button->Get<TouchMessage>() : nullptr;
+  if (!touch) return;
+  for (const auto& entry : std::vector(touch->sendObjects)) {
+    if (entry.sendObject) entry.sendObject->Send(entry.methodName, entry.stringParam);
+  }
+}
+
+Category CategoryOf(CurrencyType currency) {
+  if (currency == CurrencyType::EventCoin) return Category::EventCoin;
+  return currency == CurrencyType::Coin ? Category::Coin : Category::Diamond;
+}
+
+}  // namespace
+
+bool BuyDiamondWindow::CheckCurrencyNum(CurrencyType currency, int itemPrise) {
+  const int* count = Purse(currency);
+  return count && *count >= itemPrise;
+}
+
+void BuyDiamondWindow::SubtractionCurrencyNum(CurrencyType currency, int itemPrise) {
+  if (int* count = Purse(currency)) AddTo(*count, -itemPrise);
+}
+
+void BuyDiamondWindow::InitBuy() {
+  if (!window->openFlag()) ShowTexts(true);
+}
+
+void BuyDiamondWindow::Open() {
+  window->Open();
+  ShowTexts(false);
+}
+
+void BuyDiamondWindow::Close() { window->Close(); }
+
+void BuyDiamondWindow::ShowTexts(bool oneLine) {
+  const std::string description = Say(textJp, textEn);
+  Write(title, Say(titleJp, titleEn));
+  Write(text, oneLine ? engine::ReplaceAll(description, "\n", "") : description);
+  Write(text2, Say("ネコ缶と交換しますか？", "Do you want to use this?"));
+  Write(diamondText, Times(itemPrise));
+  if (currencySprite) SetSpriteName(*currencySprite, CategoryOf(currency), 0);
+}
+
+void BuyDiamondWindow::OnClick() { BuyStart(); }
+
+void BuyDiamondWindow::BuyStart() {
+  if (directFlag) return BuyStartDirectDiamond();
+  if (!Pay()) return HandOnShortage();
+  MainManager::instance->PlaySound(MainManager::SoundType::BuyItem);
+}
+
+void BuyDiamondWindow::BuyStartDirectDiamond() {
+  if (Pay()) return;
+  if (currency != CurrencyType::Diamond) return HandOnShortage();
+  if (auto* billing = node().Get<Halv::Android::BillingControllerCustom>()) billing->OnClickExecuteOnCode();
+}
+
+bool BuyDiamondWindow::Pay() {
+  if (!CheckCurrencyNum(currency, itemPrise)) return false;
+  SubtractionCurrencyNum(currency, itemPrise);
+  RunAll(buySccessMethodList);
+  RunAll(buyCloseMethodList);
+  Close();
+  return true;
+}
+
+void BuyDiamondWindow::HandOnShortage() {
+  switch (currency) {
+    case CurrencyType::Diamond: return SendClickTargets(plusButton);
+    case CurrencyType::Coin: return SendClickTargets(coinButton);
+    case CurrencyType::EventCoin: return RunAll(buyFailureEventCoinMethodList);
+  }
+}
+
+void BuyDiamondWindow::UpdateFacebookButtonLabel() {
+  Write(facebookButtonLabel, MainManager::GetFacebookButtonLabel());
+}
+
+void BuyDiamondWindow::Receive(engine::Message& message) {
+  ENGINE_ANSWER(message, Open, Close, OnClick, BuyStart, BuyStartDirectDiamond, UpdateFacebookButtonLabel);
+}
