@@ -186,7 +186,6 @@ class MainManager : public engine::Component, public HV::Purchase::IPurchaseList
   void InitPurchase(engine::Action action = {});
   // With init, a store that is not ready yet is started and the purchase tried again.
   void Purchase(const std::string& productId, bool init, engine::Action successAction = {});
-  void Purchase();
   void SetBuySuccessAction(engine::Action action) { buySuccessAction = std::move(action); }
   void BuySuccessStageUnlock();
   int GetIdentityNo(ItemCategory category, int itemNo) const;
@@ -244,5 +243,4 @@ class MainManager : public engine::Component, public HV::Purchase::IPurchaseList
   std::shared_ptr<const AdList> adList;
 
   engine::Action purchaseAction, buySuccessAction;
-  std::string productIdWork;
 };

@@ -44,8 +44,8 @@ void KeepCatalogue(const MstProductJson& reply) {
 
 }  // namespace
 
-std::string DiamondShop::DiamondInfo::PriceText() const {
-  return InJapan() ? fmt::format("￥{}", valueJP) : "＄" + valueEN;
+std::string DiamondShop::PriceText(int yen, const std::string& dollars) {
+  return InJapan() ? fmt::format("￥{}", yen) : "＄" + dollars;
 }
 
 const std::string& DiamondShop::DiamondInfo::Description() const { return InJapan() ? descriptionJP : descriptionEN; }
@@ -104,7 +104,7 @@ void DiamondShop::CreateRows() {
     row.itemSprite->spriteName(pack.itemSpriteName);
     Show(row.saleSprite, pack.saleFlag);
     row.addNumLabel->text(Times(pack.num));
-    row.velueLabel->text(pack.PriceText());
+    row.velueLabel->text(PriceText(pack.valueJP, pack.valueEN));
     row.descriptionLabel->text(pack.Description());
     Show(row.descriptionLabel, !pack.Description().empty());
   }

@@ -41,8 +41,7 @@ class DiamondShop : public engine::Component {
     bool saleFlag = false;
     int mstProductId = 0;
 
-    // Both follow the device's country, not the language.
-    std::string PriceText() const;
+    // By the device's country, not by the language.
     const std::string& Description() const;
   };
 
@@ -120,6 +119,8 @@ class DiamondShop : public engine::Component {
   // Null when the catalogue lacks it; good until the catalogue is loaded again.
   static const DiamondInfo* GetDiamondInfo(std::string_view productId);
   static int GetPriceNum(std::string_view productId);
+  // Yen in Japan, dollars elsewhere.
+  static std::string PriceText(int yen, const std::string& dollars);
 
   engine::Ref<MessageWindow> messageWindow;
   engine::Ref<DiamondShopItem> diamondShopItemBase;

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "engine/io/preferences.h"
-#include "engine/text/base64.h"
+#include "foundation/base64.h"
 #include "foundation/net/json_manager.h"
 #include "foundation/net/url.h"
-#include "foundation/ui/breath_move.h"
+#include "engine/ui/widget_tween.h"
 #include "shop/common.h"
 
 using namespace shop;
@@ -22,11 +22,11 @@ constexpr int SpinsADay = 2;
 }  // namespace
 
 void LoginBonus::SerializeRouletteList(const RouletteRows& list) {
-  engine::Prefs().SetString(RouletteListKey, engine::EncodeBase64(engine::ToJson(list)));
+  engine::Prefs().SetString(RouletteListKey, EncodeBase64(engine::ToJson(list)));
 }
 
 std::optional<RouletteRows> LoginBonus::DeserializeRouletteList() {
-  const auto json = engine::DecodeBase64(engine::Prefs().GetString(RouletteListKey));
+  const auto json = DecodeBase64(engine::Prefs().GetString(RouletteListKey));
   return json ? engine::FromJson<RouletteRows>(*json) : std::nullopt;
 }
 
@@ -106,7 +106,7 @@ void LoginBonus::MarkCell(LoginBonusBase& cell, int index, int today) {
   Show(cell.check, index == today);
   if (index >= today) Show(cell.filter, false);
   if (index != today) {
-    if (auto* breath = cell.icon->node().Get<BreathMove>()) breath->Destroy();
+    if (auto* breath = cell.icon->node().Get<engine::ScaleTween>()) breath->Destroy();
     return;
   }
   cell.frame->spriteName("login_bonus_frame_2");

@@ -218,7 +218,7 @@ void SaleManager::Refresh() {
     diamondSprite->spriteName(pack->itemSpriteName);
     description->text(pack->Description());
     diamondNum->text(Times(pack->num));
-    diamondPrice->text(pack->PriceText());
+    diamondPrice->text(DiamondShop::PriceText(pack->valueJP, pack->valueEN));
   }
 }
 

@@ -9,7 +9,7 @@
 
 #include "engine/scene/node.h"
 #include "shop/item_types.h"
-#include "core/data/rows.h"
+#include "shop/mst_sale.h"
 
 class DiamondShop;
 class MessageWindow;

@@ -5,6 +5,7 @@
 #include "engine/text/strings.h"
 #include "foundation/net/json_manager.h"
 #include "foundation/net/url.h"
+#include "services/ads/admob_manager.h"
 #include "shop/common.h"
 #include "shop/diamond_shop.h"
 
@@ -161,8 +162,8 @@ void DiamondShop::ApplySwitches(const ProductInfo& info) {
   InitFlag();
   for (const auto& row : info.othersList) {
     if (!row) continue;
-    if (!KeepsBanner(static_cast<Switch>(row->id)) && BannerNoDispAdUser()) {
-      // PENDING: AdmobManager::CloseBanner()
+    if (!KeepsBanner(static_cast<Switch>(row->id)) && BannerNoDispAdUser() && AdmobManager::Instance()) {
+      AdmobManager::Instance()->CloseBanner();
     }
     Apply(*row);
   }

@@ -62,16 +62,14 @@ void MainManager::Purchase(const std::string& productId, bool init, engine::Acti
     const auto& products = productJson->productList;
     const auto found = std::ranges::find(products, productId, &HV::Purchase::ProductDto::productId);
     if (found == products.end()) return;
-    buySuccessAction = std::move(successAction);
+    // This one will be refused, and must not take the running one's action away.
+    if (!HV::Purchase::PurchaseManager::IsLoading) buySuccessAction = std::move(successAction);
     HV::Purchase::PurchaseManager::Purchase(static_cast<int>(found - products.begin()) + 1);
     return;
   }
   if (!init) return;
-  productIdWork = productId;
-  InitPurchase([this] { Purchase(); });
+  InitPurchase([this, productId, successAction] { Purchase(productId, false, successAction); });
 }
-
-void MainManager::Purchase() { Purchase(productIdWork, false); }
 
 void MainManager::OnPurchaseSeccess(const HV::Purchase::PurchaseJson& purchaseJson) {
   const std::string& productId = purchaseJson.productId;

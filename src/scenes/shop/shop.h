@@ -28,7 +28,7 @@ BuyDiamondButton& AddBuyButton(engine::Node& node, BuyDiamondWindow& window, sho
 // Both open through the ShopWindow's messageWindow.
 ShopWindow& BuildItemShop(engine::Node& parent, BuyDiamondWindow& buyWindow);
 ShopWindow& BuildFurnitureShop(engine::Node& parent, BuyDiamondWindow& buyWindow, CageManager& cage);
-// Opens on "OpenCollectionRouletteWindow". Set its hamsterAnimation to a character that it may take into its show.
+// Opens on "OpenCollectionRouletteWindow". It has a hamster of its own to model the parts.
 GachaTest& BuildGacha(engine::Node& parent, BuyDiamondWindow& buyWindow, CageManager& cage);
 
 // The stage select's asks the server; the room's follows it.

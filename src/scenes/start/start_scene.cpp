@@ -5,6 +5,7 @@
 #include "foundation/android/url_scheme.h"
 #include "foundation/net/json_manager.h"
 #include "foundation/resources.h"
+#include "scenes/desktop/payment_sheet.h"
 #include "scenes/services/services.h"
 #include "scenes/start/start.h"
 
@@ -68,6 +69,7 @@ void BuildStartScene(engine::Node& root) {
   BuildLoadingIndicator(Lasting(root, "Loading"));
   Lasting(root, "BackButton").Add<AndroidBackButtonCustom>();
   Lasting(root, "UrlScheme").Add<Halv::Android::UrlScheme>();
+  BuildDesktopStore(Lasting(root, "Store"));
   BuildLastingServices(root, *save.mainManager);
 
   // The colour of the fade, so that nothing flickers before the title.

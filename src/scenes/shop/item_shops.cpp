@@ -1,0 +1,117 @@
+// The two item shops: things for the puzzle, and furniture.
+#include "engine/ui/scroll_view.h"
+#include "room/cage_manager.h"
+#include "scenes/shop/parts.h"
+#include "shop/buy_diamond_button.h"
+#include "shop/shop_window.h"
+
+namespace scenes {
+namespace {
+
+constexpr kit::Vec2 RowSize{396, 90};
+
+// The component sits on the part that is shown, so that it refreshes at every opening.
+ShopWindow& AddShop(const kit::Popup& popup, engine::Node& parent) {
+  auto& shop = popup.Add<ShopWindow>();
+  shop.messageWindow = popup.window();
+  shop.buySuccessWindow = PrizePopup(parent, popup.root().name + "Message", {"ショップ", "Shop"}, "cat_face").window();
+  popup.CloseButton();
+  return shop;
+}
+
+kit::View RowTemplate(const kit::ListView& list, ShopWindow& shop, BuyDiamondWindow& buyWindow, float buttonY) {
+  const float top = (list.panel().clipSize.y - RowSize.y) / 2 - list.scroll().padding;
+  const kit::View card = list.Plate("panel_card", {0, top}, RowSize).Hidden();
+  auto& row = card.Add<ShopItem>();
+  row.shopWindow = shop;
+  shop.shopItemBase = row;
+  shop.draggablePanel = list.panel();
+  row.itemSprite = card.Icon("", {-150, 2}, {80, 66});
+
+  const kit::ButtonView buy = card.Button(kit::Gold, {130, buttonY}, {}, {126, 46}).Named("Buy");
+  row.priceLabel = buy.label();
+  row.priceLabel->fontSize = 16;
+  row.priceLabel->size.x = 116;
+  row.buyDiamondButton = AddBuyButton(buy, buyWindow, shop::ItemType::Max);
+  row.buyDiamondButton->buySccessMethodList = {kit::Bind(shop, "OpenBuySuccessWindow"),
+                                               kit::Bind(shop, "CreateShopitemList")};
+  row.buyDiamondButton->buyFailureEventCoinMethodList = {kit::Bind(shop, "BuyFailureEventCoinWindow")};
+  return card;
+}
+
+void AddTabs(const kit::Popup& popup, ShopWindow& shop, CageManager& cage) {
+  popup.Plate("panel_inset", {0, -202}, {404, 104});
+  const kit::ListView bar = popup.List({0, -202}, {396, 104}, true);
+  bar.scroll().padding = 14;
+  shop.tabItemObject = bar;
+  cage.shopTabDraggablePanel = bar.scroll();
+
+  const kit::ButtonView button = bar.PictureButton("tab_bed", {-142, 2}).Hidden();
+  auto& tab = button.Add<TabItem>();
+  tab.shopWindow = shop;
+  tab.cageManager = cage;
+  tab.tabSprite = button.background();
+  tab.newSprite = button.Icon("mark_new", {26, 34}, {48, 24});
+  shop.tabItemBase = tab;
+
+  const kit::View counter = popup.Group("EventCoins");
+  shop.eventCoinObject = counter;
+  shop.eventCoinBackground = counter.Sprite("panel_dark", {0, -6}, {76, 22});
+  shop.eventCoinSprite = counter.Icon("event_coin", {-26, -6}, 24);
+  shop.eventCoinNumLabel = counter.Label({10, -6}, {}, kit::Bright.Size(14), {50, 20});
+}
+
+}  // namespace
+
+ShopWindow& BuildItemShop(engine::Node& parent, BuyDiamondWindow& buyWindow) {
+  const kit::Popup popup(parent, "ItemShop", {450, 660}, {"アイテムショップ", "Item Shop"}, {0, -14});
+  ShopWindow& shop = AddShop(popup, parent);
+  using enum shop::ItemType;
+  shop.itemTypeList = {LifeUp, ContinueTicket, Hammer, Rainbow, Bomb, Cross, EventContinueTicket, LifeLimitPlus};
+
+  const kit::View card = RowTemplate(popup.List({0, 44}, {400, 488}), shop, buyWindow, 0);
+  ShopItem& row = *shop.shopItemBase;
+  row.itemSprite->size = {62, 62};
+  row.addNumLabel = card.Label({-124, -24}, {}, kit::Bright.Size(18));
+  row.descriptionLabel = card.Label({-100, 2}, {}, kit::Body.Size(14).Left(), {162, 78});
+
+  shop.haveItemLabel = popup.Label({-194, -224}, {}, kit::Body.Size(18).Left());
+  Balance(popup, {140, -224}, shop::CurrencyType::Diamond);
+  popup.Plate("panel_inset", {0, -276}, {404, 60});
+  const kit::View owned = popup.List({0, -276}, {396, 60}, true).Plate("panel_card", {-140, 0}, {108, 50}).Hidden();
+  auto& possession = owned.Add<PossessionItem>();
+  possession.itemSprite = owned.Icon("", {-26, 2}, 38);
+  possession.possessionLabel = owned.Label({22, 2}, {}, kit::Body, {54, 30});
+  shop.possessionItemBase = possession;
+  return shop;
+}
+
+ShopWindow& BuildFurnitureShop(engine::Node& parent, BuyDiamondWindow& buyWindow, CageManager& cage) {
+  // The room's tour points at the bowl's tab, the first row's button and the X, by their places on the screen.
+  const kit::Popup popup(parent, "FurnitureShop", {450, 550}, {"グッズショップ", "Goods Shop"}, {0, -40});
+  ShopWindow& shop = AddShop(popup, parent);
+  popup.WhenOpened(cage, "ClickShopButton").WhenClosed(cage, "CheckBowlDisp");
+  using enum shop::Category;
+  shop.baseCategory = Bed;
+  shop.tabCategoryList = {Bed, Board, Bowl, Food, Mat, Dangle, Toy, Floor, Wall, Window, Curtain, EventShop};
+
+  const kit::ListView list = popup.List({0, 46}, {400, 380});
+  cage.shopDraggablePanel = list.scroll();
+  const kit::View card = RowTemplate(list, shop, buyWindow, -12);
+  ShopItem& row = *shop.shopItemBase;
+  row.cageManager = cage;
+  row.descriptionLabel = card.Label({-106, 2}, {}, kit::Body.Size(14).Left(), {172, 78});
+  row.gradeLabel = card.Label({130, 25}, {}, kit::Bright.Size(15), {126, 24});
+  row.useLabel = card.Label({-150, -27}, {}, kit::Bright.Size(16).Tint(kit::Amber));
+  row.lockSprite = card.Icon("lock", {130, -12}, 44);
+  const kit::ButtonView use = card.Button(kit::Go, {130, -12}, {}, {126, 46}).Named("Use");
+  use.Sends(row, "Click").Sends(cage, "ClickShopUseButton").background().spriteName("button_plain");
+  row.useButton = use;
+  row.useButtonSprite = use.background();
+  row.useButtonLabel = use.label();
+
+  AddTabs(popup, shop, cage);
+  return shop;
+}
+
+}  // namespace scenes
