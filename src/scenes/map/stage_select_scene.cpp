@@ -147,7 +147,7 @@ void BuildStageSelectScene(engine::Node& root) {
   BuyDiamondWindow& buyWindow = BuildBuyWindow(root, diamondShop);
   BuildTopBarSales(root, header, buyWindow, diamondShop);
   header.salePosStageSelectNormal = {LeftSpot(0), 0};
-  // PENDING: header.shopWindow = BuildItemShop(root, buyWindow).messageWindow;
+  header.shopWindow = BuildItemShop(root, buyWindow).messageWindow;
   select.diamondShopWindow = diamondShop;
   select.diamondItemInfoWindow = buyWindow;
   select.lifePointBuyButton = header.lifePointBuyButton;
