@@ -66,7 +66,7 @@ void AddShow(Node& parent, GachaTest& gacha) {
 
   const kit::View machine = stage.Sprite("gacha_machine").node();
   CapsuleShow show{.gacha = gacha, .machine = machine, .handle = machine.Sprite("gacha_handle", HandleAt).node()};
-  for (const Vec2 at : {Vec2(-52, 72), Vec2(-18, 88), Vec2(18, 88), Vec2(52, 72), Vec2(0, 58)}) {
+  for (const Vec2& at : {Vec2(-52, 72), Vec2(-18, 88), Vec2(18, 88), Vec2(52, 72), Vec2(0, 58)}) {
     gacha.ballSpriteList.push_back(machine.Sprite(GachaTest::BallSpriteName, at, {48, 48}));
   }
   gacha.ballSprite = stage.Sprite(GachaTest::BallSpriteName);
