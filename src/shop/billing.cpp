@@ -5,8 +5,9 @@
 namespace {
 
 constexpr std::string_view kProductIds[] = {
-    "diamond1",  "diamond2",    "diamond3",       "diamond4",            "diamond5",    "diamond6",
-    "lifepoint", "stageunlock", "continueticket", "eventcontinueticket", "starterpack", "cat22",
+    "diamond1",    "diamond2",  "diamond3",    "diamond4",       "diamond5",
+    "diamond6",    "lifepoint", "stageunlock", "continueticket", "eventcontinueticket",
+    "starterpack", "cat22",
 };
 
 }  // namespace

@@ -69,8 +69,8 @@ void ReportDiamondPurchase(const Item& row, int amount, int before, int after) {
 
 void PassGate(const Item& row) {
   const int gate = Player().playLockStage;
-  const int step = gate == SaveData::playLockStageStart ? SaveData::playLockStageSecond - gate
-                                                        : SaveData::playLockStageSpan;
+  const int step =
+      gate == SaveData::playLockStageStart ? SaveData::playLockStageSecond - gate : SaveData::playLockStageSpan;
   SaveData::instance->AddPlayLockStage(SaveData::PlayUnlockType::Diamond);
   ReportDiamondPurchase(row, step, gate, gate + step);
 }

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "engine/io/preferences.h"
+#include "engine/ui/widget_tween.h"
 #include "foundation/base64.h"
 #include "foundation/net/json_manager.h"
 #include "foundation/net/url.h"
-#include "engine/ui/widget_tween.h"
 #include "shop/common.h"
 
 using namespace shop;
@@ -74,8 +74,7 @@ int LoginBonus::CountDay() {
   int& total = catBonusFlag ? Player().totalLoginDayCat : Player().totalLoginDay;
   inARow = continueFlag == 1 ? inARow + 1 : 1;
   ++total;
-  continueLabel->text(
-      Say(fmt::format("連続ログイン{}日目", inARow), fmt::format("Day {} consecutive login.", inARow)));
+  continueLabel->text(Say(fmt::format("連続ログイン{}日目", inARow), fmt::format("Day {} consecutive login.", inARow)));
   totalLabel->text(Say(fmt::format("通算ログイン{}日目", total), fmt::format("Day {} total login.", total)));
   return inARow;
 }

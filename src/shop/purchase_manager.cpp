@@ -126,7 +126,8 @@ class Pipeline final : public device::StoreListener {
   }
 
   void TakeUp(const StoreProduct& product) {
-    if (product.receipt.empty()) return checking ? Fail("有効な商品ではありません") : Abandon("有効な商品ではありません");
+    if (product.receipt.empty())
+      return checking ? Fail("有効な商品ではありません") : Abandon("有効な商品ではありません");
     if (checking) return Fail("通信中です");
     currentProduct = product;
     checking = true;

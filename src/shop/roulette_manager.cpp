@@ -70,9 +70,9 @@ void RouletteManager::ShowButton() {
   const int wait = engine::Truncate(RouletteTimer);
   movieIcon->SetActive(waiting);
   rouletteButtonSprite->color = waiting ? engine::Grey : engine::White;
-  rouletteButtonLabel->text(
-      waiting ? fmt::format("{}:{:02}:{:02}", wait / 3600 % 60, wait / 60 % 60, wait % 60)
-              : Say(fmt::format("本日\nあと{}回", count), fmt::format("Today{}\nmore times", count)));
+  rouletteButtonLabel->text(waiting
+                                ? fmt::format("{}:{:02}:{:02}", wait / 3600 % 60, wait / 60 % 60, wait % 60)
+                                : Say(fmt::format("本日\nあと{}回", count), fmt::format("Today{}\nmore times", count)));
 }
 
 void RouletteManager::TouchStart() {

@@ -164,8 +164,8 @@ bool SaleManager::Meets(const Mst_Sale& offer, int condition, int num, int cycle
 
 void SaleManager::StartCountdown() {
   SaveData& save = *SaveData::instance;
-  first = sale->sale_time >= 1 ? save.CheckAndAddSaleRestTime(sale->id, identityNo, sale->sale_time)
-                               : !History(sale->id);
+  first =
+      sale->sale_time >= 1 ? save.CheckAndAddSaleRestTime(sale->id, identityNo, sale->sale_time) : !History(sale->id);
   const auto* timer = save.GetSaleRestTime(sale->id);
   ownSeconds = timer ? engine::Truncate(timer->restTime) : sale->sale_time;
   restTime = ownSeconds > 0 ? ownSeconds : (ParseTime(sale->end_time) - save.serverNowTime) / engine::TicksPerSecond;
@@ -269,10 +269,11 @@ void SaleManager::BuyForDiamonds() {
 }
 
 void SaleManager::BuyInStore() {
-  MainManager::instance->Purchase(sale->product_id, true, [self = engine::Ref(this), offer = *sale, cycle = identityNo] {
-    Deliver(offer, cycle);
-    if (self) self->Celebrate();
-  });
+  MainManager::instance->Purchase(sale->product_id, true,
+                                  [self = engine::Ref(this), offer = *sale, cycle = identityNo] {
+                                    Deliver(offer, cycle);
+                                    if (self) self->Celebrate();
+                                  });
 }
 
 void SaleManager::Celebrate() {

@@ -160,8 +160,7 @@ void BuildStageSelectScene(engine::Node& root) {
   select.noLifeWindow->lifePointBuyButton = header.lifePointBuyButton;
   if (false) BuildEvents(root, header, select);  // PENDING: once BuildEvent is written
   BuildPresentBox(root, bar, RightSpot(0));
-  BuildRoulette(root, bar, RightSpot(1));
-  BuildInstallRewards(root, bar, RightSpot(2));
+  BuildInstallRewards(root, bar, RightSpot(1));
   BuildSale(root, bar, LeftSpot(1), diamondShop);
   BuildLifeVideo(root, bar, LeftSpot(2));
   BuildLoginBonus(root, false);

@@ -95,7 +95,8 @@ void AddWindows(engine::Node& parent, RouletteManager& roulette) {
   wait.Message({0, -24});
   AddRouletteVideo(IconButton(wait, kit::Go, 0, "icon_video", {"動画", "Watch"}), roulette, "RewardVideoResult");
 
-  roulette.rewardsuccessWindow = PrizePopup(parent, "RouletteReady", {"ルーレット", "Roulette"}, "roulette_icon").window();
+  roulette.rewardsuccessWindow =
+      PrizePopup(parent, "RouletteReady", {"ルーレット", "Roulette"}, "roulette_icon").window();
 }
 
 }  // namespace
