@@ -48,7 +48,7 @@ class ScreenShotButton : public engine::Component, public engine::PointerListene
   void Receive(engine::Message& message) override;
 
  private:
-  engine::Routine AwaitFile();
+  engine::Routine TakePhoto();
   void EndCapture();
   void ShowPreview();
 
