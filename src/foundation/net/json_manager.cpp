@@ -17,7 +17,7 @@ void AppendPresent(JsonOperation::Callbacks& list, const JsonOperation::Callback
 
 }  // namespace
 
-JsonOperation::JsonOperation(JsonManager* manager, std::string url, Callback success, Callback failure,
+JsonOperation::JsonOperation(engine::Component* manager, std::string url, Callback success, Callback failure,
                              Callback finally, const FormPairList& parameter)
     : url(std::move(url)), manager(manager) {
   if (!manager || this->url.empty()) {
@@ -70,7 +70,7 @@ void JsonOperation::Start() {
 }
 
 engine::Routine JsonOperation::Poll(std::shared_ptr<JsonOperation> self) {
-  const double deadline = engine::clock::RealTime() + TimeLimit;
+  const double deadline = engine::clock::RealTime() + self->timeLimit.value_or(INFINITY);
   self->isComplete = false;
   while (!self->request->isDone() && engine::clock::RealTime() < deadline) co_await engine::NextFrame();
 
@@ -119,7 +119,7 @@ void JsonOperation::LogBody() const {
   if (Debug::isDebugBuild) Debug::Log(MaskBody(request->text()));
 }
 
-void JsonOperation::LogUnreadable(const std::type_info& type) {
+void JsonOperation::LogUnreadable(const std::type_info& type) const {
   Debug::Log("FormatException: Input string was not in the correct format");
   Debug::Log("JSONキャスト失敗 : " + ShortTypeName(type));
 }

@@ -19,8 +19,6 @@
 #include "foundation/net/form_pair_list.h"
 #include "foundation/singleton.h"
 
-class JsonManager;
-
 class JsonOperation : public std::enable_shared_from_this<JsonOperation> {
  public:
   enum class Mode { None, Connect, Success, Failure };
@@ -30,8 +28,9 @@ class JsonOperation : public std::enable_shared_from_this<JsonOperation> {
 
   static constexpr float TimeLimit = 30;
 
-  JsonOperation(JsonManager* manager, std::string url, Callback success, Callback failure, Callback finally,
+  JsonOperation(engine::Component* manager, std::string url, Callback success, Callback failure, Callback finally,
                 const FormPairList& parameter);
+  virtual ~JsonOperation() = default;
 
   // The host keeps the request alive until it has ended.
   void Start();
@@ -69,14 +68,18 @@ class JsonOperation : public std::enable_shared_from_this<JsonOperation> {
   Callbacks success, failure, finally;
   bool isComplete = false;
   Status status = Status::Pending;
-  engine::Ref<JsonManager> manager;
+  engine::Ref<engine::Component> manager;  // runs it
+
+ protected:
+  void LogBody() const;
+  virtual void LogUnreadable(const std::type_info& type) const;
+
+  std::optional<float> timeLimit = TimeLimit;
 
  private:
   static engine::Routine Poll(std::shared_ptr<JsonOperation> self);
   void Conclude();
   bool HasReply() const;
-  void LogBody() const;
-  static void LogUnreadable(const std::type_info& type);
 
   std::any json;
 };
