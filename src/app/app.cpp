@@ -3,6 +3,7 @@
 #include <random>
 
 #include "device/desktop/device_facts.h"
+#include "device/desktop/stand_ins.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
@@ -16,6 +17,7 @@
 #include "engine/io/settings.h"
 #include "engine/scene/world.h"
 #include "engine/ui/pointer.h"
+#include "scenes/desktop/screens.h"
 #include "scenes/scenes.h"
 #include "server/listener.h"
 #include "server/service.h"
@@ -43,6 +45,10 @@ App::App(const Options& options, std::optional<uint64_t> seed) {
   random::Seed(seed ? *seed : std::random_device()());
   Picture::OpenLibrary(AssetPath("art"));
   device::desktop::ProvideDeviceFacts();
+  device::desktop::ProvideRecorders();
+  device::desktop::ProvideDialogs(scenes::DesktopScreens());
+  device::desktop::ProvideAds(scenes::DesktopScreens());
+  device::desktop::ProvideSharing(scenes::DesktopScreens());
   scenes::RegisterScenes();
   world::LoadScene(options.firstScene);
 }

@@ -17,6 +17,9 @@ namespace device {
 using PluginValue = std::variant<std::monostate, bool, int, std::string>;
 using PluginArgs = std::vector<PluginValue>;
 
+// Throws when that argument is absent or no text.
+inline const std::string& TextAt(const PluginArgs& args, size_t index) { return std::get<std::string>(args.at(index)); }
+
 struct PluginError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

@@ -105,6 +105,8 @@ Reply UpdateUserStatus(Request& request) {
 
 std::optional<Account> FindCaller(Request& request) { return FindByKey(request, request.TextOr("device_id", "")); }
 
+std::optional<Account> FindAccount(Request& request, const std::string& key) { return FindByKey(request, key); }
+
 Account Caller(Request& request) {
   auto account = FindCaller(request);
   if (!account) Refuse(Status::Forbidden, "no such account");

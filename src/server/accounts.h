@@ -36,6 +36,8 @@ struct Account {
 std::optional<Account> FindCaller(Request& request);
 // Refuses instead.
 Account Caller(Request& request);
+// For the calls that send the key under another name.
+std::optional<Account> FindAccount(Request& request, const std::string& key);
 
 // From now on the caller's key opens that account. Until the device has reloaded it, its uploads are not kept.
 void BindCallerTo(Request& request, int userId);

@@ -10,6 +10,7 @@ void AddNoticePaths(Routes& routes);
 void AddPurchasePaths(Routes& routes);
 void AddDailyPaths(Routes& routes);
 void AddInstallRewardPaths(Routes& routes);
+void AddPromotionPaths(Routes& routes);
 
 Routes AllRoutes() {
   Routes routes;
@@ -21,6 +22,7 @@ Routes AllRoutes() {
   AddPurchasePaths(routes);
   AddDailyPaths(routes);
   AddInstallRewardPaths(routes);
+  AddPromotionPaths(routes);
   return routes;
 }
 

@@ -110,8 +110,9 @@ void InstallReferrer::Register(const std::string& generate_id, const std::string
     Debug::Log("リファラ登録成功");
     IsRegistered(true);
   };
-  Json::JsonController<Json::JsonBase>(URL::Referrer, registered, [] { Debug::LogError("通信失敗"); },
-                                       {"generate_id", generate_id, "referrer", referrer, "click", click, "begin", begin});
+  Json::JsonController<Json::JsonBase>(
+      URL::Referrer, registered, [] { Debug::LogError("通信失敗"); },
+      {"generate_id", generate_id, "referrer", referrer, "click", click, "begin", begin});
 }
 
 void InstallReferrerReceiver::Create(const std::string& name, Handler onReceive) {

@@ -89,7 +89,8 @@ std::vector<LocalNotificationData> LocalNotificationController::Plan() {
     add("にゃんこが寂しがってるよ。", "Cat is lonely.", PlayNowTime);
     add("にゃんこがとっても寂しがってるよ。", "Cat is extremely alone.", MorePlayNowTime);
   }
-  if (const int untilBirth = engine::Truncate(save.CalcCouplingRestTime()); data.babyNotificationFlag && untilBirth > 0) {
+  if (const int untilBirth = engine::Truncate(save.CalcCouplingRestTime());
+      data.babyNotificationFlag && untilBirth > 0) {
     add("かわいい子猫が生まれたよ！今すぐなでてみよう！", "Kitten was born!", untilBirth);
   }
   std::ranges::stable_sort(plan, {}, &LocalNotificationData::delayTime);

@@ -25,8 +25,6 @@ PluginClass::Method Always(PluginValue value) {
   return [value](const PluginArgs&) { return value; };
 }
 
-const std::string& TextAt(const PluginArgs& args, size_t index) { return std::get<std::string>(args.at(index)); }
-
 PluginValue Country(const PluginArgs&) { return settings::Text("device.country"); }
 
 PluginValue IsInstalled(const PluginArgs& args) {
@@ -38,8 +36,8 @@ PluginValue ApiLevel(const PluginArgs&) {
   return settings::Text("server.url").starts_with("http://") ? ApiLevelWithoutHttps : CurrentApiLevel;
 }
 
-PluginValue OpenScheme(const PluginArgs& args) {
-  plugin::Answer(TextAt(args, 1), TextAt(args, 2), OpenUrl(TextAt(args, 0)) ? "true" : "false");
+PluginValue GetReferrer(const PluginArgs& args) {
+  plugin::Answer(TextAt(args, 0), TextAt(args, 1), engine::settings::Text("device.install_referrer"));
   return {};
 }
 
@@ -74,7 +72,7 @@ void ProvideDeviceFacts() {
                                                        {"isExistApplicationFromPackageName", IsInstalled},
                                                        {"getDatabasesDirectory", databases},
                                                    }});
-  plugin::Provide("com.halvenor.utility.UrlScheme", {{{"open", OpenScheme}}});
+  plugin::Provide("com.halvenor.installreferrer.InstallReferrer", {{{"getReferrer", GetReferrer}}});
   plugin::Provide("android.os.Build$VERSION", {{{"SDK_INT", ApiLevel}}});
 }
 

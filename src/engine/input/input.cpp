@@ -25,6 +25,7 @@ struct State {
   Vec2 position{0, 0};
   std::optional<Touch> touch;
   float wheel = 0;
+  int shields = 0;
   std::string typed, composition;
 };
 
@@ -50,17 +51,23 @@ void QueueKey(Key which, bool held) {
 
 }  // namespace
 
-std::span<const Touch> Touches() { return state.touch ? std::span(&*state.touch, 1) : std::span<Touch>(); }
+std::span<const Touch> Touches() {
+  return state.touch && state.shields == 0 ? std::span(&*state.touch, 1) : std::span<Touch>();
+}
 Vec2 PointerPosition() { return state.position; }
 bool PointerDown() { return state.button.down; }
 bool PointerHeld() { return state.button.held; }
 bool PointerUp() { return state.button.up; }
 float Wheel() { return state.wheel; }
-bool KeyDown(Key key) { return state.key(key).down; }
-bool KeyHeld(Key key) { return state.key(key).held; }
-bool KeyUp(Key key) { return state.key(key).up; }
+bool KeyDown(Key key) { return state.shields == 0 && state.key(key).down; }
+bool KeyHeld(Key key) { return state.shields == 0 && state.key(key).held; }
+bool KeyUp(Key key) { return state.shields == 0 && state.key(key).up; }
 const std::string& TypedText() { return state.typed; }
 const std::string& Composition() { return state.composition; }
+
+void RaiseShield() { ++state.shields; }
+void LowerShield() { --state.shields; }
+bool BackReleasedOnShield() { return state.key(Key::Back).up; }
 
 void PressPointer(Vec2 position) { QueueButton(position, true); }
 void ReleasePointer(Vec2 position) { QueueButton(position, false); }

@@ -39,6 +39,12 @@ bool KeyUp(Key key);
 const std::string& TypedText();
 const std::string& Composition();
 
+// While something that is not the game covers the screen, the game gets no raw touches and no keys; widgets on top
+// still work. Calls nest. What covers it hears the back key through BackReleasedOnShield.
+void RaiseShield();
+void LowerShield();
+bool BackReleasedOnShield();
+
 // For the window and the driver. Events queue up, and a frame takes at most one change of the pointer's button and of
 // each key, so a click inside one frame spans two.
 void PressPointer(Vec2 position);

@@ -116,6 +116,10 @@ void Window::Run(const Hooks& hooks) {
   SDL_HideWindow(window_.get());
 }
 
+void Window::KeepScreenAwake() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_DisableScreenSaver();
+}
+
 bool Window::IsClosing() const { return closed_ || signalled || world::QuitRequested(); }
 
 void Window::WaitWhileMinimised(const Hooks& hooks) {

@@ -30,6 +30,9 @@ class Window {
   // Returns when the window is closed, the game asks to quit, or SIGINT, SIGTERM or SIGHUP arrives.
   void Run(const Hooks& hooks);
 
+  // Holds off the screen saver while a window is open.
+  static void KeepScreenAwake();
+
  private:
   struct Close {
     void operator()(SDL_Window* window) const;

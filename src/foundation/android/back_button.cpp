@@ -2,18 +2,13 @@
 
 #include "core/main_manager.h"
 #include "core/message_window.h"
-#include "device/plugin.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 
 namespace Halv::Android {
 
 void AndroidBackButton::OnLateFrame() {
-  if (!device::plugin::IsPresent()) return;
-  if (span > 0) span -= engine::clock::Delta();
-  if (span > 0 || !engine::input::KeyDown(engine::Key::Back)) return;
-  span = Span;
-  Execute();
+  if (debounce.Fires(engine::input::KeyDown(engine::Key::Back))) Execute();
 }
 
 void AndroidButtonDialogQuit::Show() { window->Open(); }

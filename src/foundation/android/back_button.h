@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "foundation/android/key_debounce.h"
 
 class MessageWindow;
 
@@ -10,15 +11,13 @@ namespace Halv::Android {
 // Acts on the back key at most once a second.
 class AndroidBackButton : public engine::Component {
  public:
-  static constexpr float Span = 1;
-
   virtual void Execute() = 0;
 
   void OnLateFrame() override;
-  void OnResume() override { span = 0; }
+  void OnResume() override { debounce.Reset(); }
 
  private:
-  float span = 0;
+  KeyDebounce debounce;
 };
 
 class AndroidButtonDialogQuit : public engine::Component {

@@ -20,7 +20,8 @@ NoLifeWindow& scenes::BuildNoLifeWindow(engine::Node& parent) {
   const auto tweet = popup.Button(kit::Blue, {0, -140}, {}, {200, 52}).Named("Tweet");
   noLife.tweetButtonLabel = tweet.label();
   AddTweetForLife(parent, tweet);
-  const auto invite = popup.Button(kit::Blue, {0, -200}, {}, {200, 52}).Named("Invite");
+  AddTalkForLife(parent, popup.Button(kit::Go, {0, -200}, {}, {200, 52}));
+  const auto invite = popup.Button(kit::Blue, {148, -210}, {}, {88, 44}).Named("Invite");
   noLife.facebookButton = invite;
   noLife.facebookButtonLabel = invite.label();
 

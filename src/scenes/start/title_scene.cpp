@@ -4,6 +4,8 @@
 #include "engine/ui/particles.h"
 #include "foundation/resources.h"
 #include "scenes/start/start.h"
+#include "services/ads/ad_components.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace scenes {
 namespace {
@@ -39,6 +41,8 @@ void AddTwinkles(const kit::View& parent, kit::Vec2 at, kit::Vec2 area) {
 void BuildTitleScene(engine::Node& root) {
   root.AddChild("Resources").Add<ResourcesManager>();
   auto& title = root.AddChild("TitleManager").Add<TitleManager>();
+  title.node().Add<TitleAdOpner>();
+  title.node().Add<Halv::Android::Analytics::AnalyticsPageView>();
   const kit::View screen = kit::View(root).Panel("Title", kit::Layer::Screen);
 
   screen.Sprite("title_background");

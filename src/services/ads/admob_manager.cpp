@@ -30,7 +30,8 @@ void AdmobFullScreen::Forget() {
 void AdmobInterstitial::LoadInterstitialAd() {
   Forget();
   Debug::Log("Loading the interstitial ad.");
-  if (Ads::platform) Ads::platform->LoadInterstitial(Text("ads.interstitial_unit"), Handler(&AdmobInterstitial::OnLoaded));
+  if (Ads::platform)
+    Ads::platform->LoadInterstitial(Text("ads.interstitial_unit"), Handler(&AdmobInterstitial::OnLoaded));
 }
 
 void AdmobInterstitial::OnLoaded(device::AdLoad result) {

@@ -158,7 +158,8 @@ void RewardVideoButton::UpdateGauge() {
 
   const bool japanese = MainManager::Japanese();
   if (infoLabel) {
-    infoLabel->text(japanese ? "動画を見ると\nライフが1つ回復するよ！" : "One life is recovered\n when you watch a video");
+    infoLabel->text(japanese ? "動画を見ると\nライフが1つ回復するよ！"
+                             : "One life is recovered\n when you watch a video");
     infoLabel->size.y = InfoLabelHeight;
   }
   if (restNumLabel) restNumLabel->text(japanese ? "動画を視聴しますか？" : "Do you watch the video?");

@@ -31,11 +31,11 @@ void Send(Kind& kind, std::string_view details) {
   const std::string host = Text("analytics.host"), trackingId = Text("analytics.tracking_id");
   if (host.empty() || trackingId.empty()) return;
   if (kind.head.empty()) {
-    kind.head = fmt::format("{}://{}/collect?v=1&ul={}{}&an=Felimoor&a=448166238&tid={}&aid={}&cid={}{}&av={}{}",
-                            AndroidApiLevel::IsOlder() ? "http" : "https", host,
-                            Utility::Japanese() ? "Japanese" : "English", kind.early, trackingId,
-                            Halv::Android::UserData::PackageName(), EscapeUrl(Utility::DeviceId()), kind.beforeVersion,
-                            Utility::VersionName(), kind.late);
+    kind.head =
+        fmt::format("{}://{}/collect?v=1&ul={}{}&an=Felimoor&a=448166238&tid={}&aid={}&cid={}{}&av={}{}",
+                    AndroidApiLevel::IsOlder() ? "http" : "https", host, Utility::Japanese() ? "Japanese" : "English",
+                    kind.early, trackingId, Halv::Android::UserData::PackageName(), EscapeUrl(Utility::DeviceId()),
+                    kind.beforeVersion, Utility::VersionName(), kind.late);
   }
   engine::HttpRequest::Get(fmt::format("{}&sr={}x{}{}", kind.head, engine::ScreenWidth, engine::ScreenHeight, details));
 }
@@ -63,7 +63,8 @@ void GoogleAnalyticsScreen::OnEnable() {
 }
 
 void GoogleAnalyticsTransaction::OnEnable() {
-  if (_onEnable) GoogleAnalyticsManager::LogTransaction(_transactionId, _affiliation, _revenue, _tax, _shipping, _currency);
+  if (_onEnable)
+    GoogleAnalyticsManager::LogTransaction(_transactionId, _affiliation, _revenue, _tax, _shipping, _currency);
 }
 
 }  // namespace HV::GoogleAnalytics

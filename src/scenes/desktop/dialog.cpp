@@ -1,0 +1,85 @@
+#include "scenes/desktop/overlay.h"
+
+namespace scenes {
+namespace {
+
+using device::desktop::Dialog;
+
+constexpr float Width = 420, TextWidth = 348, Margin = 34, Gap = 14, ButtonHeight = 56;
+constexpr kit::Look LookOfRole[] = {kit::Go, kit::Blue, kit::Cancel};
+
+kit::Text TextOf(const device::desktop::Words& words) { return {words.jp, words.en}; }
+
+// Lays things out from the top down, and knows how far it has come.
+class Column {
+ public:
+  explicit Column(kit::View view) : view(view) {}
+
+  // The centre of the next row.
+  kit::Vec2 Row(float height) {
+    const float center = -used - height / 2;
+    used += height + Gap;
+    return {0, center};
+  }
+
+  engine::Label& Paragraph(const kit::Text& text, kit::TextStyle style, float width, float padding = 0) {
+    engine::Label& label = view.Label({0, 0}, text, style, {width, 0});
+    label.markup = false;
+    label.size.y = std::min(label.PrintedSize().y + 1, TallestParagraph);
+    label.node().localPosition.y = Row(label.size.y + 2 * padding).y;
+    return label;
+  }
+
+  kit::View view;
+  float used = Margin;
+
+ private:
+  static constexpr float TallestParagraph = 220;
+};
+
+void AddQuotation(Column& column, const std::string& text) {
+  constexpr float padding = 14;
+  engine::Sprite& well = column.view.Sprite("panel_inset");
+  engine::Label& label = column.Paragraph(text, kit::Body.Size(15), TextWidth - 2 * padding, padding);
+  well.size = label.size + 2 * padding;
+  well.node().localPosition = label.node().localPosition;
+}
+
+// Two sit side by side, the positive one on the right; any other number is stacked.
+void AddButtons(Column& column, const std::vector<Dialog::Button>& buttons, Overlay& overlay) {
+  const bool pair = buttons.size() == 2;
+  kit::Vec2 at = pair ? column.Row(ButtonHeight) + kit::Vec2(90, 0) : kit::Vec2();
+  const kit::Vec2 size{buttons.size() > 2 ? 280 : 164, ButtonHeight};
+  for (const auto& [caption, role, action] : buttons) {
+    if (!pair) at = column.Row(ButtonHeight);
+    column.view.Button(LookOfRole[static_cast<int>(role)], at, TextOf(caption), size).Does(overlay.Closing(action));
+    at.x = -at.x;
+  }
+}
+
+}  // namespace
+
+engine::Node& BuildDeviceDialog(const Dialog& dialog) {
+  const engine::BuildScope scope;
+  Overlay& overlay = Overlay::Open("DeviceDialog", 0.6f);
+  if (!dialog.busy) overlay.onBack = overlay.Closing();
+
+  const kit::View window = kit::View(overlay.node()).Group("Window");
+  engine::Sprite& frame = window.Sprite("panel");
+  Column column(window.Group("Content"));
+  if (dialog.busy) kit::Spin(column.view.Icon("spinner", column.Row(64), 64).node(), 1);
+  if (!dialog.icon.empty()) column.view.Icon(dialog.icon, column.Row(64), 64);
+  if (!dialog.title.en.empty()) column.Paragraph(TextOf(dialog.title), kit::Heading, TextWidth);
+  if (!dialog.message.en.empty()) column.Paragraph(TextOf(dialog.message), kit::Body.Size(17), TextWidth);
+  if (!dialog.quotation.empty()) AddQuotation(column, dialog.quotation);
+  column.Row(-Gap / 2);
+  AddButtons(column, dialog.buttons, overlay);
+
+  frame.size = {Width, column.used - Gap + Margin};
+  column.view.node().localPosition.y = frame.size.y / 2;
+  engine::tween::ScaleFrom(window, engine::Vec3(0.8f),
+                           {.time = 0.2f, .ease = engine::Ease::OutBack, .unscaledTime = true});
+  return overlay.node();
+}
+
+}  // namespace scenes
