@@ -40,6 +40,7 @@ class DeviceChangeCode : public engine::Component {
  private:
   void RequestCode(JsonOperation& statusReply);
   void ShowCode(JsonOperation& reply);
+  void OnIssueFailure(JsonOperation&) { FailIssuing(); }
   void FailIssuing();
   void ShowError(const char* japanese, const char* english);
 

@@ -34,7 +34,7 @@ class NameInputWindow : public engine::Component {
   engine::Ref<MessageWindow> window;
   engine::Ref<engine::TextField> inputName;
   engine::Ref<engine::Label> titleText, placeholderText, randomText;
-  engine::Ref<engine::Node> randomObject;
+  engine::Ref<engine::Node> randomObject, cancelObject;
 
  private:
   void Show(const std::string& name, bool offerRandom);

@@ -50,6 +50,9 @@ class RankingManager : public engine::Component {
   void ChangeStrokeType();
   void SetRankingNext() { TurnDate(1); }
   void SetRankingPrev() { TurnDate(2); }
+  // The "World" tab shows the list that the "Star" tab has loaded, without the player's own result.
+  void StartTab() { SwitchTab(""); }
+  void SwitchTab(const std::string& tabName);
   void CloseMessageWindow();
   void TouchBackButton();
 
@@ -58,18 +61,22 @@ class RankingManager : public engine::Component {
   void OnDisable() override;
   void Receive(engine::Message& message) override;
 
+  bool opensAtStart = false;
   engine::Ref<MessageWindow> messageWindowPanel;  // the popup
   engine::Ref<RankingRows> rows;
   engine::Ref<engine::Node> messageWindow, touchFillter, strokeRankingButton;
   engine::Ref<engine::Label> messageText, selfRankLabel, selfScoreLabel, reloadLabel;
   engine::Ref<engine::Label> strokeTypeLabel, nextLabel, prevLabel;
-  engine::Ref<engine::Sprite> starTab, badgeTab, selfScoreIcon;  // the tabs may be unset
-  bool closesOnBackKey = true;                                   // off where the key leaves the scene
+  engine::Ref<engine::Sprite> selfScoreIcon, starKindSprite, badgeKindSprite;
+  engine::Ref<engine::Node> selfRankRow, kindButtons;
+  // Only a view with tabs has these. A filter dims its tab.
+  engine::Ref<engine::Node> starFilter, worldFilter, periodSelector;
 
  private:
   // The cache of the chosen ranking; null in a world that has none.
   Cache* ChosenCache() const;
   void LoadRanking(bool badges, bool strokes);
+  void LoadTab();
   void Request(Cache& cache);
   void ShowFailure();
   void SetRankingData(Cache list);
@@ -85,5 +92,6 @@ class RankingManager : public engine::Component {
   static inline bool NormalStarSave = false, DifficultStarSave = false;
 
   bool badgeFlag = false, strokeFlag = false;
+  bool starRankingFlag = true;
   bool touchFlag = false;  // a ranking is on its way
 };

@@ -6,10 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 class Label;
+class ScrollView;
 class Sprite;
 }  // namespace engine
 
@@ -22,6 +24,7 @@ class RankingIndex : public engine::Component {
   engine::Ref<engine::Label> playerName, rank, date, point, stage, country;
   engine::Ref<engine::Sprite> countrySprite;
   engine::Refs<engine::Node> medals;  // for the first places
+  engine::Ref<engine::Node> selfMark;
 };
 
 class RankingRows : public engine::Component {
@@ -34,17 +37,19 @@ class RankingRows : public engine::Component {
   static constexpr int reloadTime = 600;
   static constexpr char rankingColor[] = "[2222FF]";
 
+  static bool IsStale(engine::Ticks fetched) { return engine::clock::Now() - fetched > reloadTime * engine::TicksPerSecond; }
   static std::string ReloadNote();
   // What follows the name of an own rank: " : 7" or "の順位 : 7位". A rank below 1 is out of range.
   static std::string RankSuffix(int rank);
 
-  // Replaces the rows and scrolls to the top.
-  void CreateIndexList(int entries, Fill fill);
+  // Replaces the rows and scrolls to the top. The row of `selfRank` is marked.
+  void CreateIndexList(int entries, int selfRank, Fill fill);
   void OnFrame() override;
 
-  engine::Ref<engine::Node> panel;  // what scrolls
+  engine::Ref<engine::ScrollView> panel;
   engine::Ref<engine::Node> limitTop, limitBottom;
   engine::Ref<RankingIndex> indexOriginal;
+  engine::Ref<engine::Sprite> extent;  // blank and as long as the whole list, to be scrolled over
   engine::Ref<engine::Node> emptyNote;
 
  private:
@@ -53,6 +58,7 @@ class RankingRows : public engine::Component {
   std::deque<engine::Ref<RankingIndex>> indexList;  // from the top
   int topIndex = 0;
   int entries = 0;
+  int selfRank = 0;
   Fill fill;
   float oldPnaelPosition = 0;
 };

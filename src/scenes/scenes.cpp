@@ -4,12 +4,14 @@
 #include "scenes/map/map.h"
 #include "scenes/room/room.h"
 #include "scenes/stage/stage.h"
+#include "scenes/online/online.h"
 #include "scenes/start/start.h"
 
 void scenes::RegisterScenes() {
   using engine::world::RegisterScene;
   RegisterScene("Start", BuildStartScene);
   RegisterScene("Title", BuildTitleScene);
+  RegisterScene("Ranking", BuildRankingScene);
   RegisterScene("Stage", BuildStageScene);
   RegisterScene("StageSelect000", BuildStageSelectScene);
   RegisterScene("ModeSelect", BuildModeSelectScene);

@@ -11,6 +11,10 @@ void AddPurchasePaths(Routes& routes);
 void AddDailyPaths(Routes& routes);
 void AddInstallRewardPaths(Routes& routes);
 void AddPromotionPaths(Routes& routes);
+void AddEventPaths(Routes& routes);
+void AddRankingPaths(Routes& routes);
+void AddPresentPaths(Routes& routes);
+void AddTransferPaths(Routes& routes);
 
 Routes AllRoutes() {
   Routes routes;
@@ -23,6 +27,10 @@ Routes AllRoutes() {
   AddDailyPaths(routes);
   AddInstallRewardPaths(routes);
   AddPromotionPaths(routes);
+  AddEventPaths(routes);
+  AddRankingPaths(routes);
+  AddPresentPaths(routes);
+  AddTransferPaths(routes);
   return routes;
 }
 

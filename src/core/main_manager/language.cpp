@@ -39,7 +39,9 @@ void Translate(bool buttons, bool japanese) {
 }  // namespace
 
 bool MainManager::Japanese(bool buttonCheckFlag) {
-  return engine::Prefs().GetInt(buttonCheckFlag ? settingButtonLanguageKey : settingLanguageKey) == languageJapanese;
+  // Removing the account erases the settings while the game is still on the screen.
+  const int unset = Global::country.empty() || Global::country == "JP" ? languageJapanese : languageEnglish;
+  return engine::Prefs().GetInt(buttonCheckFlag ? settingButtonLanguageKey : settingLanguageKey, unset) == languageJapanese;
 }
 
 void MainManager::SeedLanguageSettings() {

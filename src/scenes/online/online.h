@@ -17,7 +17,7 @@ namespace scenes {
 
 void BuildRankingScene(engine::Node& root);
 
-// An event's window and ranking under `parent`, and its round button (64 x 64, with its locks, finger and balloon) on
+// An event's window and ranking under `parent`, and its round button (76 x 76, with its locks, finger and balloon) on
 // `buttons`. The manager and the button are given to the header. `stageSelect` is sent "PlayEndlessEvent".
 EventManager& BuildEvent(engine::Node& parent, EventKind kind, Header& header, engine::Target stageSelect,
                          kit::View buttons, kit::Vec2 at);

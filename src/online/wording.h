@@ -1,0 +1,27 @@
+// A text in both languages, and the look of a tab that is not the chosen one.
+#pragma once
+
+#include <string>
+
+#include "core/main_manager.h"
+#include "engine/ui/widget.h"
+
+namespace online {
+
+struct Wording {
+  std::string Text() const { return MainManager::Japanese(false) ? jp : en; }
+  std::string Button() const { return MainManager::Japanese(true) ? jp : en; }
+
+  const char *jp = "", *en = "";
+};
+
+inline constexpr char LoadingText[] = "Loading...", NetworkErrorText[] = "Network error";
+inline constexpr engine::Color Grey{0.5f, 0.5f, 0.5f, 1};
+
+inline void LightTab(bool lit, engine::Widget* tab, engine::Widget* caption = nullptr) {
+  for (engine::Widget* widget : {tab, caption}) {
+    if (widget) widget->color = lit ? engine::White : Grey;
+  }
+}
+
+}  // namespace online

@@ -1,0 +1,74 @@
+// Moving an account to another device by code, and removing one.
+#include "server/accounts.h"
+#include "server/routes.h"
+#include "server/standings.h"
+
+namespace server {
+namespace {
+
+using engine::Json;
+
+constexpr char kTables[] = R"(
+CREATE TABLE IF NOT EXISTS transfer_code(
+  user_id INTEGER PRIMARY KEY REFERENCES account ON DELETE CASCADE, code_digest TEXT NOT NULL,
+  expires_at INTEGER NOT NULL);
+)";
+
+constexpr size_t kCodeLength = 9;
+constexpr engine::Ticks kLifetime = 7 * engine::TicksPerDay;
+
+enum class Outcome { Moved, Invalid, Expired };
+
+struct Code {
+  int user_id = 0;
+  engine::Ticks expires_at = 0;
+  RECORD_FIELDS(user_id, expires_at)
+};
+
+// A new code replaces the account's earlier one.
+Reply IssueCode(Request& request) {
+  const std::string code = request.Secret(kCodeLength, "0123456789");
+  const engine::Ticks expiry = request.now + kLifetime;
+  request.db.Execute("INSERT OR REPLACE INTO transfer_code VALUES(?, ?, ?)", Caller(request).user_id, Digest(code),
+                     expiry);
+  return Json::Object({{"newDeviceChangeCode", code}, {"expirationDatetime", TimeText(expiry)}, {"eof", true}});
+}
+
+Outcome Redeem(Request& request) {
+  const int former = Caller(request).user_id;
+  const auto code = request.db.First<Code>(
+      "SELECT * FROM transfer_code JOIN account USING(user_id) WHERE resistered_id = ? AND code_digest = ?",
+      request.Text("invitation_code"), Digest(request.Text("change_code")));
+  if (!code || code->user_id == former) return Outcome::Invalid;
+  if (request.now >= code->expires_at) return Outcome::Expired;
+
+  request.db.Execute("DELETE FROM transfer_code WHERE user_id = ?", code->user_id);
+  BindCallerTo(request, code->user_id);
+  // An account that neither a key nor a code opens any more would only haunt the rankings.
+  request.db.Execute(
+      "DELETE FROM account WHERE user_id = ? AND user_id NOT IN "
+      "(SELECT user_id FROM device UNION SELECT user_id FROM transfer_code)",
+      former);
+  return Outcome::Moved;
+}
+
+Reply ExecuteTransfer(Request& request) {
+  const Outcome outcome = Redeem(request);
+  return Json::Object({{"isComplete", outcome == Outcome::Moved}, {"errorCode", outcome}, {"eof", true}});
+}
+
+Reply RemoveAccount(Request& request) {
+  request.db.Execute("DELETE FROM account WHERE user_id = ?", Caller(request).user_id);
+  return Done();
+}
+
+}  // namespace
+
+void AddTransferPaths(Routes& routes) {
+  routes.Tables(kTables);
+  routes.On("/device/loadChangeCode", IssueCode);
+  routes.On("/device/executeDeviceChange", ExecuteTransfer);
+  routes.On("/user/RemoveAccount", RemoveAccount);
+}
+
+}  // namespace server
