@@ -36,7 +36,8 @@ bool NameInputWindow::AlreadyNameInputFlag() {
 void NameInputWindow::CheckFirstRun() {
   if (catNameFlag || AlreadyNameInputFlag()) return;
   if (MainManager::instance->catFlag) {
-    if (engine::world::ActiveSceneName() != "Cage" || (catHelpManager && !catHelpManager->HelpFlag())) return;
+    if (leavesFirstRunToRoom || engine::world::ActiveSceneName() != "Cage") return;
+    if (catHelpManager && !catHelpManager->HelpFlag()) return;
   }
   Show("", true);
 }

@@ -140,9 +140,9 @@ void BuildAccountRows(Rows& rows, Setting& setting, engine::Node& parent) {
   const kit::View transfer = rows.Add("icon_transfer", 164);
   setting.deviceChangeCodeTitleLabel = Title(transfer, {}, 52, 324);
   setting.deviceChangeCodeDesLabel = transfer.Label({-178, -22}, {}, kit::Note.Size(14).Left(), {216, 96});
-  [[maybe_unused]] DeviceChangeCode& codes = BuildTransferWindows(parent);
-  const auto offer = [&](float y, kit::Text caption, [[maybe_unused]] const char* message) {
-    transfer.Button(kit::Blue, {RowButtonX, y}, std::move(caption), RowButton);  // PENDING: .Sends(codes, message)
+  DeviceChangeCode& codes = BuildTransferWindows(parent);
+  const auto offer = [&](float y, kit::Text caption, const char* message) {
+    transfer.Button(kit::Blue, {RowButtonX, y}, std::move(caption), RowButton).Sends(codes, message);
   };
   offer(2, {"コード発行", "Issue code"}, "DeviceLoadChangeCode");
   offer(-48, {"コード入力", "Enter code"}, "OpenChangeWindow");
@@ -162,7 +162,7 @@ void BuildAccountRows(Rows& rows, Setting& setting, engine::Node& parent) {
 
   const auto removal = rows.Add("icon_trash", 68).Button(kit::Cancel, {0, 0}, {}, {240, 48}).Named("AccountRemoval");
   setting.accountRemovalLabel = removal.label();
-  // PENDING: removal.Sends(BuildRemovalWindows(parent).applyWindow, "Open");
+  removal.Sends(BuildRemovalWindows(parent).applyWindow, "Open");
 }
 
 }  // namespace
@@ -180,6 +180,7 @@ Setting& BuildSettingsWindow(engine::Node& parent, HelpManager& help) {
   const auto rename = name.Button(kit::Blue, {RowButtonX, 0}, {}, RowButton).Named("ChangeName");
   setting.nameInputButtonLabel = rename.Sends(setting, "OpenNameInputWindow").label();
   setting.nameInputWindow = BuildNameWindow(parent, NameOf::Player);
+  setting.nameInputWindow->leavesFirstRunToRoom = true;
 
   const kit::View guide = rows.Add("icon_help");
   setting.helpLabel = TitlePicture(guide);

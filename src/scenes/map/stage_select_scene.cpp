@@ -158,7 +158,7 @@ void BuildStageSelectScene(engine::Node& root) {
   select.unlockManager = BuildUnlockWindow(root);
   select.noLifeWindow = header.noLifeWindow = BuildNoLifeWindow(root);
   select.noLifeWindow->lifePointBuyButton = header.lifePointBuyButton;
-  if (false) BuildEvents(root, header, select);  // PENDING: once BuildEvent is written
+  BuildEvents(root, header, select);
   BuildPresentBox(root, bar, RightSpot(0));
   BuildInstallRewards(root, bar, RightSpot(1));
   BuildSale(root, bar, LeftSpot(1), diamondShop);

@@ -4,6 +4,7 @@
 #include "engine/ui/widget_tween.h"
 #include "online/event_kinds.h"
 #include "online/ranking_rows.h"
+#include "scenes/hub/hub.h"
 #include "scenes/online/online.h"
 #include "scenes/online/pieces.h"
 
@@ -40,7 +41,7 @@ EventManager& AddManager(engine::Node& node, EventKind kind, Header& header) {
 }
 
 void BuildEventButton(EventManager& event, Header& header, const kit::View& parent, Vec2 at) {
-  constexpr Vec2 Size{76, 76};
+  constexpr Vec2 Size{88, 88};
   const EventLook& look = LookOf(event.kind);
   const kit::View place = parent.Group(std::string(look.name) + "Button", at);
   header.*look.button = place;
@@ -55,17 +56,14 @@ void BuildEventButton(EventManager& event, Header& header, const kit::View& pare
   levelLock.Label({0, -6}, "Lv." + level, kit::Bright.Size(16));
   event.eventButtonLevelLockSprite = levelLock;
 
-  const kit::View baloon = place.Plate("bubble", {0, 52}, {72, 44}).Hidden();
+  const kit::View baloon = place.Plate("bubble", {0, 66}, {72, 44}).Hidden();
   baloon.Sprite("bubble_tail", {0, -25}, {18, 14});
   event.baloonLabel = baloon.Label({0, 1}, {}, kit::Body.Size(15).Tint(kit::Pink), {62, 38});
   event.baloonLabel->lineSpacing = 1;
   event.baloon = baloon;
   kit::Bob(baloon, {0, 4});
 
-  const kit::View finger = place.Group("Finger", {20, -26}).Hidden();
-  finger.Icon("tutorial_finger", {0, 0}, 52);
-  kit::Bob(finger, {-6, 8}, 0.45f);
-  event.finger = finger;
+  event.finger = BuildFingerHint(place, {0, 66});
 }
 
 RewardIndex& BuildRewardRow(const kit::View& list, Vec2 at) {

@@ -17,7 +17,7 @@ namespace scenes {
 
 void BuildRankingScene(engine::Node& root);
 
-// An event's window and ranking under `parent`, and its round button (76 x 76, with its locks, finger and balloon) on
+// An event's window and ranking under `parent`, and its round button (88 x 88, with its locks, finger and balloon) on
 // `buttons`. The manager and the button are given to the header. `stageSelect` is sent "PlayEndlessEvent".
 EventManager& BuildEvent(engine::Node& parent, EventKind kind, Header& header, engine::Target stageSelect,
                          kit::View buttons, kit::Vec2 at);
@@ -29,7 +29,6 @@ RankingManager& BuildRankingWindow(engine::Node& parent);
 GiftWinodw& BuildPresentBox(engine::Node& parent, kit::View buttons, kit::Vec2 at);
 
 enum class NameOf { Player, Cat, Kitten };
-// A scene needs one for the player at most, or both would ask at the first visit.
 NameInputWindow& BuildNameWindow(engine::Node& parent, NameOf whose);
 
 // "DeviceLoadChangeCode" issues a code; "OpenChangeWindow" asks for one.
