@@ -30,7 +30,8 @@ bool Accepts(EventKind kind, int scoring) {
 }
 
 std::optional<online::EventInfoDto> EventOf(const online::EventInformation& information, EventKind kind) {
-  if (kind == EventKind::Normal) return information.EventInfoBean ? information.EventInfoBean : information.EventInfoBean2;
+  if (kind == EventKind::Normal)
+    return information.EventInfoBean ? information.EventInfoBean : information.EventInfoBean2;
   return information.eventInfoBean ? information.eventInfoBean : information.eventInfoBean2;
 }
 

@@ -18,8 +18,10 @@ namespace {
 using online::Wording;
 using Words = std::array<const char*, 10>;
 
-constexpr Words name1Jp{"にゃんこ", "キャット", "たま", "ねこ", "にゃんにゃん", "にゃん", "もふもふ", "ニャンニャン", "ハッピー", "にゃー"};
-constexpr Words name2Jp{"のお家", "のおうち", "のいえ", "部屋", "のおへや", "ランド", "ハウス", "はうす", "ライフ", "らいふ"};
+constexpr Words name1Jp{"にゃんこ", "キャット", "たま",         "ねこ",     "にゃんにゃん",
+                        "にゃん",   "もふもふ", "ニャンニャン", "ハッピー", "にゃー"};
+constexpr Words name2Jp{"のお家", "のおうち", "のいえ", "部屋",   "のおへや",
+                        "ランド", "ハウス",   "はうす", "ライフ", "らいふ"};
 constexpr Words name1En{"Kitty", "cat", "love", "happy", "Neko", "kitty", "catty", "meow", "my", "baby"};
 constexpr Words name2En{"life", "hotel", "room", "cute", "house", "love", "home", "land", "kitty", "meow"};
 
@@ -60,7 +62,8 @@ void NameInputWindow::Show(const std::string& name, bool offerRandom) {
   Wording title{"名前を決めましょう！", "Please enter name"};
   Wording placeholder{"10文字以内で入力してください", "in 10 characters or less."};
   if (catNameFlag) {
-    title = {babyCatNameFlag ? "さっそく名前を決めましょう！" : "にゃんこの名前を決めましょう！", "Please enter cat name"};
+    title = {babyCatNameFlag ? "さっそく名前を決めましょう！" : "にゃんこの名前を決めましょう！",
+             "Please enter cat name"};
     placeholder = {"8文字以内で入力してください", "in 8 characters or less."};
   } else if (MainManager::instance->catFlag) {
     title = {"お家の名前を決めましょう！", "Please enter house name"};

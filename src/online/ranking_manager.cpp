@@ -214,7 +214,9 @@ void RankingManager::ShowOwnResult(const RankList& list) {
     selfRankRow->SetActive(true);
   }
   selfScoreLabel->text(std::to_string(badgeFlag || strokeFlag ? list.selfScore : stars));
-  selfScoreIcon->spriteName(strokeFlag ? StrokeIcon[static_cast<int>(strokeType)] : badgeFlag ? "icon_badge" : "icon_star");
+  selfScoreIcon->spriteName(strokeFlag  ? StrokeIcon[static_cast<int>(strokeType)]
+                            : badgeFlag ? "icon_badge"
+                                        : "icon_star");
   int& badges = SaveData::instance->data.badgeNum;
   if (badgeFlag) badges = std::max(badges, list.selfScore);
 }

@@ -37,7 +37,9 @@ class RankingRows : public engine::Component {
   static constexpr int reloadTime = 600;
   static constexpr char rankingColor[] = "[2222FF]";
 
-  static bool IsStale(engine::Ticks fetched) { return engine::clock::Now() - fetched > reloadTime * engine::TicksPerSecond; }
+  static bool IsStale(engine::Ticks fetched) {
+    return engine::clock::Now() - fetched > reloadTime * engine::TicksPerSecond;
+  }
   static std::string ReloadNote();
   // What follows the name of an own rank: " : 7" or "の順位 : 7位". A rank below 1 is out of range.
   static std::string RankSuffix(int rank);

@@ -2,9 +2,9 @@
 
 #include "engine/scene/world.h"
 #include "scenes/map/map.h"
+#include "scenes/online/online.h"
 #include "scenes/room/room.h"
 #include "scenes/stage/stage.h"
-#include "scenes/online/online.h"
 #include "scenes/start/start.h"
 
 void scenes::RegisterScenes() {

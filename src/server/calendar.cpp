@@ -22,8 +22,9 @@ struct Calendar {
 // Without an id, the one that is running.
 Event Find(const Request& request, Series series, std::optional<int> id) {
   const auto calendar = request.Offer<Calendar>("events");
-  const SeriesPlan& plan =
-      series == Series::Normal ? calendar.normal : series == Series::Weekly ? calendar.weekly : calendar.battle;
+  const SeriesPlan& plan = series == Series::Normal   ? calendar.normal
+                           : series == Series::Weekly ? calendar.weekly
+                                                      : calendar.battle;
   const auto firstDay = engine::DateTime::Parse(calendar.firstDay);
   if (!firstDay || plan.days < 1 || plan.events.empty()) Refuse(Status::Fault, "the calendar is malformed");
   const engine::Ticks origin = firstDay->ToTicks(), length = plan.days * engine::TicksPerDay;

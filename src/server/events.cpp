@@ -66,7 +66,8 @@ std::vector<Standing> SamplesIn(const Request& request, const Event& event) {
 
 std::vector<Standing> PlayersIn(Request& request, const Event& event) {
   return request.db.Query<Standing>(
-      "SELECT * FROM event_score JOIN account USING(user_id) WHERE series = ? AND event_id = ?", event.series, event.id);
+      "SELECT * FROM event_score JOIN account USING(user_id) WHERE series = ? AND event_id = ?", event.series,
+      event.id);
 }
 
 Standings StandingsIn(Request& request, const Event& event) {
@@ -97,7 +98,9 @@ Json Describe(const Event& event) {
                        {"eventName", event.name.jp},
                        {"eventNameEn", event.name.en},
                        {"rankingType02", battle ? event.rival / 2 : static_cast<int>(event.scoring)},
-                       {"rankingType03", battle ? event.rival : oldMap ? kOldMapVersion : 0},
+                       {"rankingType03", battle   ? event.rival
+                                         : oldMap ? kOldMapVersion
+                                                  : 0},
                        {"eventState01", oldMap ? event.table : event.height},
                        {"eventState02", event.width},
                        {"eventState03", event.seconds},
@@ -161,7 +164,9 @@ Reply InsertScore(Request& request, const SeriesPaths& paths) {
   return Done();
 }
 
-int AskedId(const Request& request, Series series) { return request.Int("event_id", 1, CurrentEvent(request, series).id); }
+int AskedId(const Request& request, Series series) {
+  return request.Int("event_id", 1, CurrentEvent(request, series).id);
+}
 
 Reply LoadRewards(Request& request, const SeriesPaths& paths) {
   Json rows = Json::Array();
@@ -201,7 +206,8 @@ Reply LoadRanking(Request& request, const SeriesPaths& paths) {
 }  // namespace
 
 void SettleEvents(Request& request, const Account& account) {
-  const auto open = request.db.Query<Entry>("SELECT * FROM event_score WHERE user_id = ? AND NOT settled", account.user_id);
+  const auto open =
+      request.db.Query<Entry>("SELECT * FROM event_score WHERE user_id = ? AND NOT settled", account.user_id);
   for (const Entry& entry : open) {
     const Event event = EventById(request, entry.series, entry.event_id);
     if (request.now < event.end) continue;

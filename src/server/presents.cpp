@@ -62,7 +62,8 @@ void AddBadges(Request& request, const Account& account, int count) {
   request.db.Execute("UPDATE account SET badges = badges + ? WHERE user_id = ?", count, account.user_id);
   for (const EventPrize& prize : request.Offer<std::vector<EventPrize>>("badge_prizes")) {
     if (account.badges >= prize.to || account.badges + count < prize.to) continue;
-    GivePresent(request, account.user_id, prize.category, prize.item, prize.amount, prize.name.For(account.country_code));
+    GivePresent(request, account.user_id, prize.category, prize.item, prize.amount,
+                prize.name.For(account.country_code));
   }
 }
 

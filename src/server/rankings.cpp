@@ -59,10 +59,12 @@ Reply UpdateStars(Request& request) {
 
 Reply RankStars(Request& request) {
   const int world = request.Int("category_id", kDifficult, kNormal);
-  auto samples = SamplePlayers(request, world, world == kNormal ? kTopNormalStars : kTopDifficultStars, 1, Midnight(request));
+  auto samples =
+      SamplePlayers(request, world, world == kNormal ? kTopNormalStars : kTopDifficultStars, 1, Midnight(request));
   for (Standing& sample : samples) sample.second = static_cast<int>(sample.value / kStarsAStage) + 1;
   return RankList(
-      request, request.db.Query<Standing>("SELECT * FROM star_score JOIN account USING(user_id) WHERE world = ?", world),
+      request,
+      request.db.Query<Standing>("SELECT * FROM star_score JOIN account USING(user_id) WHERE world = ?", world),
       samples);
 }
 
@@ -79,14 +81,16 @@ Reply RankCare(Request& request) {
   const engine::Ticks end = std::min(request.now, (last + 1) * TicksPerDay - 1);
   const double days = static_cast<double>(end - first * TicksPerDay) / TicksPerDay;
 
-  auto samples = SamplePlayers(request, 2 * first + care, days * (care == kStrokes ? kTopStrokesADay : kTopMealsADay), 1, end);
+  auto samples =
+      SamplePlayers(request, 2 * first + care, days * (care == kStrokes ? kTopStrokesADay : kTopMealsADay), 1, end);
   for (Standing& sample : samples) sample.at = std::max(sample.at, first * TicksPerDay);
-  return RankList(request,
-                  request.db.Query<Standing>(
-                      "SELECT account.*, sum(iif(?, strokes, feedings)) AS value, min(seen_at, ?) AS at FROM daily_play "
-                      "JOIN account USING(user_id) WHERE day BETWEEN ? AND ? GROUP BY user_id",
-                      care == kStrokes, end, first, last),
-                  samples);
+  return RankList(
+      request,
+      request.db.Query<Standing>(
+          "SELECT account.*, sum(iif(?, strokes, feedings)) AS value, min(seen_at, ?) AS at FROM daily_play "
+          "JOIN account USING(user_id) WHERE day BETWEEN ? AND ? GROUP BY user_id",
+          care == kStrokes, end, first, last),
+      samples);
 }
 
 }  // namespace

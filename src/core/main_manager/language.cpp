@@ -41,7 +41,8 @@ void Translate(bool buttons, bool japanese) {
 bool MainManager::Japanese(bool buttonCheckFlag) {
   // Removing the account erases the settings while the game is still on the screen.
   const int unset = Global::country.empty() || Global::country == "JP" ? languageJapanese : languageEnglish;
-  return engine::Prefs().GetInt(buttonCheckFlag ? settingButtonLanguageKey : settingLanguageKey, unset) == languageJapanese;
+  return engine::Prefs().GetInt(buttonCheckFlag ? settingButtonLanguageKey : settingLanguageKey, unset) ==
+         languageJapanese;
 }
 
 void MainManager::SeedLanguageSettings() {

@@ -24,7 +24,8 @@ kit::View Line(const kit::View& window, float y, const char* name, const char* i
 }
 
 engine::Label& Shown(const kit::View& line, float size) {
-  engine::Label& label = line.Plate("panel_card_gold", {0, 0}, {350, 54}).Label({0, 1}, {}, kit::Body.Size(size), {320, 44});
+  engine::Label& label =
+      line.Plate("panel_card_gold", {0, 0}, {350, 54}).Label({0, 1}, {}, kit::Body.Size(size), {320, 44});
   label.markup = false;
   return label;
 }
@@ -86,15 +87,17 @@ AccountRemovalController& BuildRemovalWindows(engine::Node& parent) {
   engine::Node& node = parent.AddChild("Removal");
   auto& removal = node.Add<AccountRemovalController>();
 
-  const kit::Popup apply = Dialog(node, "Apply", RemovalTitle, "icon_trash",
-                                  {"アカウントを削除すると、\nねこ・家具・ステージの記録など\nすべてのデータが消えます。",
-                                   "Removing your account erases everything: your cats, your furniture and your stars."});
+  const kit::Popup apply =
+      Dialog(node, "Apply", RemovalTitle, "icon_trash",
+             {"アカウントを削除すると、\nねこ・家具・ステージの記録など\nすべてのデータが消えます。",
+              "Removing your account erases everything: your cats, your furniture and your stars."});
   apply.Button(kit::Blue, {-90, ButtonsY}, {"やめる", "Cancel"}).Sends(apply.window(), "Close");
   apply.Button(kit::Cancel, {90, ButtonsY}, {"削除する", "Remove"}).Sends(removal, "OpenConfirm");
   removal.applyWindow = apply.window();
 
-  const kit::Popup confirm = Dialog(node, "Confirm", RemovalTitle, "cat1_10",
-                                    {"本当に削除しますか？\n元に戻すことはできません。", "Are you sure?\nThis cannot be undone."});
+  const kit::Popup confirm =
+      Dialog(node, "Confirm", RemovalTitle, "cat1_10",
+             {"本当に削除しますか？\n元に戻すことはできません。", "Are you sure?\nThis cannot be undone."});
   confirm.Button(kit::Cancel, {-90, ButtonsY}, {"はい", "Yes"}).Sends(removal, "RemoveAccount");
   confirm.Button(kit::Blue, {90, ButtonsY}, {"いいえ", "No"}).Sends(confirm.window(), "Close");
   removal.confirmWindow = confirm.window();

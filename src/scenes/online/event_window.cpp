@@ -24,9 +24,19 @@ struct EventLook {
 const EventLook& LookOf(EventKind kind) {
   static const EventLook looks[] = {
       {"Event", {"イベント", "Event"}, "event", "icon_event", "cat27_10", "OpenEventWindow", &Header::eventButton},
-      {"WeeklyEvent", {"ウィークリー", "Weekly Event"}, "event_w", "icon_weekly", "cat28_10", "OpenWeeklyEventWindow",
+      {"WeeklyEvent",
+       {"ウィークリー", "Weekly Event"},
+       "event_w",
+       "icon_weekly",
+       "cat28_10",
+       "OpenWeeklyEventWindow",
        &Header::weeklyEventButton},
-      {"BattleEvent", {"バトル", "Battle"}, "tx_battle", "icon_battle", "cat23_10", "OpenBattleEventWindow",
+      {"BattleEvent",
+       {"バトル", "Battle"},
+       "tx_battle",
+       "icon_battle",
+       "cat23_10",
+       "OpenBattleEventWindow",
        &Header::battleEventButton},
   };
   return looks[static_cast<int>(kind)];

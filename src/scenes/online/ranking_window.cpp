@@ -25,7 +25,8 @@ void BuildStrokeControls(RankingManager& ranking, const kit::View& window) {
   next.label().node().localPosition.x = -14;
   ranking.prevLabel = previous.label();
   ranking.nextLabel = next.label();
-  ranking.strokeTypeLabel = controls.Button(kit::Blue, {0, 0}, "Type", {112, 46}).Sends(ranking, "ChangeStrokeType").label();
+  ranking.strokeTypeLabel =
+      controls.Button(kit::Blue, {0, 0}, "Type", {112, 46}).Sends(ranking, "ChangeStrokeType").label();
 }
 
 void BuildKindButtons(RankingManager& ranking, const kit::View& window) {
