@@ -50,7 +50,8 @@ TEST(Plugin, AMissingOrFailingOneGivesDefaults) {
 
 TEST(Plugin, LinksAreEscapedAndOnlyWebAndMailOnesOpen) {
   static std::vector<std::string> opened;
-  device::desktop::ProvideDeviceFacts();
+  const auto open = [](const device::PluginArgs& args) { return device::OpenUrl(std::get<std::string>(args.at(0))); };
+  device::plugin::Provide("com.halvenor.utility.UrlScheme", {{{"open", open}}});
   device::SetUrlOpener([](const std::string& url) { return !opened.emplace_back(url).empty(); });
   NewNode("UrlScheme").Add<UrlScheme>();
   for (const char* url : {"https://host/?t=", "", "file:///etc/", "--help"}) UrlScheme::Open(url, "a b#&é", {}, "");
