@@ -101,8 +101,8 @@ engine::Node& BuildRewardedVideo(std::function<void(bool watched)> closed) {
   const kit::View film = screen.Panel("Film", 1);
   film.node().localPosition = {filmAt, 0};
   film.node().Get<engine::Panel>()->clipSize = filmSize;
-  film.Sprite("wall_1", {0, 70}, {filmSize.x, 280});
-  film.Sprite("floor_1", {0, -230}, {filmSize.x, 380});
+  film.Sprite("wall_1", {0, 86}, {filmSize.x, 158});
+  film.Sprite("floor_1", {0, -182}, {filmSize.x, 380});
   AddChase(film, -60);
 
   const kit::View playing = screen.Group("Playing", {0, -190});

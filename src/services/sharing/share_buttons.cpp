@@ -11,9 +11,12 @@
 #include "services/sharing/social_apps.h"
 #include "shop/diamond_shop.h"
 
+using Halv::Android::LineManager;
+using Halv::Android::TwitterManager;
+
 void ShareButton::Share(const Halv::SocialApp& app, const std::string& message, engine::Target answerTo,
                         const std::string& answerMethod) {
-  if (app.IsInstalled()) return app.Open(message, answerTo, answerMethod);
+  if (app.IsExistApplication()) return app.Open(message, answerTo, answerMethod);
   errorLabel->text(MainManager::Japanese() ? "インストールしてないよ！" : "Not installed!");
   errorWindow->Open();
 }
@@ -33,11 +36,11 @@ void RewardedShareButton::PresentIncentive() {
 
 std::string TweetButtonCustom::textEn() { return "Enjoy Felimoor!!\n" + Halv::StorePageLink() + " \n\n#felimoor_game"; }
 
-void TweetButtonCustom::OnClick() { Share(Halv::Twitter, MainManager::Japanese() ? text : textEn(), target, method); }
+void TweetButtonCustom::OnClick() { Share(TwitterManager, MainManager::Japanese() ? text : textEn(), target, method); }
 
 void TweetButtonCustom::TweetResult(const std::string& result) {
   constexpr std::string_view posted = "-1";
-  if (result == posted) Report(Halv::Twitter);
+  if (result == posted) Report(TwitterManager);
 }
 
 void TweetButtonCustom::OnFrame() {
@@ -46,9 +49,9 @@ void TweetButtonCustom::OnFrame() {
 
 void TweetButtonCustom::Receive(engine::Message& message) { ENGINE_ANSWER(message, TweetResult); }
 
-void LineSendMessageButtonCustom::OnClick() { Share(Halv::Line, text, target, method); }
+void LineSendMessageButtonCustom::OnClick() { Share(LineManager, text, target, method); }
 
-void LineSendMessageButtonCustom::LineResult() { Report(Halv::Line); }
+void LineSendMessageButtonCustom::LineResult() { Report(LineManager); }
 
 void LineSendMessageButtonCustom::OnStart() {
   if (!MainManager::Japanese()) node().SetActive(false);
@@ -68,7 +71,7 @@ void NormalTweetButton::OnStart() {
 
 void NormalTweetButton::OnClick() {
   const bool byLine = DiamondShop::ResultSocialLineFlag && !twitterOnly;
-  Share(byLine ? Halv::Line : Halv::Twitter, InputFlag ? textLabel->text() : text, this, "TweetSuccses");
+  Share(byLine ? LineManager : TwitterManager, InputFlag ? textLabel->text() : text, this, "TweetSuccses");
 }
 
 void NormalTweetButton::TweetSuccses() {

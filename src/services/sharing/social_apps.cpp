@@ -9,12 +9,12 @@
 
 namespace Halv {
 
-const SocialApp Twitter{"twitter://post?message=", "com.twitter.android", "twitter", URL::Tweet.path};
-const SocialApp Line{"line://msg/text/", "jp.naver.line.android", "line", URL::SendMessage.path};
+const SocialApp Android::TwitterManager{"twitter://post?message=", "com.twitter.android", "twitter", URL::Tweet.path};
+const SocialApp Android::LineManager{"line://msg/text/", "jp.naver.line.android", "line", URL::SendMessage.path};
 
 std::string StorePageLink() { return engine::settings::Text("links.store_page") + "&referrer=utm_source%3D17"; }
 
-bool SocialApp::IsInstalled() const {
+bool SocialApp::IsExistApplication() const {
   return Android::UserData::IsExistApplicationFromPackageName(packageName) ||
          Android::UserData::IsExistApplicationFromApplicationName(applicationName);
 }

@@ -17,7 +17,7 @@ std::string StorePageLink();
 struct SocialApp {
   using ReplyHandler = std::function<void(JsonOperation&)>;
 
-  bool IsInstalled() const;
+  bool IsExistApplication() const;
   // When the app returns, its answer is sent to that method of the target.
   void Open(const std::string& text, engine::Target target, const std::string& method) const;
   std::shared_ptr<JsonOperation> Report(const std::string& deviceId, int type, ReplyHandler success,
@@ -27,6 +27,8 @@ struct SocialApp {
   std::string_view reportPath;
 };
 
-extern const SocialApp Twitter, Line;
+namespace Android {
+extern const SocialApp TwitterManager, LineManager;
+}
 
 }  // namespace Halv
