@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "device/network.h"
+
 namespace device {
 
 struct ProductDefinition {
@@ -46,7 +48,7 @@ class Store {
     if (current == this) current = nullptr;
   }
 
-  virtual bool IsReachable() const { return true; }
+  virtual bool IsReachable() const { return IsNetworkReachable(); }
   // The device's language, as "Japanese" or "English".
   virtual std::string Language() const = 0;
 

@@ -3,11 +3,13 @@
 #include "core/global.h"
 #include "device/browser.h"
 #include "device/desktop/device_facts.h"
+#include "device/desktop/stand_ins.h"
 #include "engine/io/log.h"
 #include "engine/io/settings.h"
 #include "foundation/android/url_scheme.h"
 #include "foundation/android/user_data.h"
 #include "foundation/net/url.h"
+#include "scenes/desktop/screens.h"
 
 namespace {
 
@@ -53,6 +55,7 @@ TEST(Plugin, LinksAreEscapedAndOnlyWebAndMailOnesOpen) {
   const auto open = [](const device::PluginArgs& args) { return device::OpenUrl(std::get<std::string>(args.at(0))); };
   device::plugin::Provide("com.halvenor.utility.UrlScheme", {{{"open", open}}});
   device::SetUrlOpener([](const std::string& url) { return !opened.emplace_back(url).empty(); });
+  device::desktop::ProvideSharing(scenes::DesktopScreens());
   NewNode("UrlScheme").Add<UrlScheme>();
   for (const char* url : {"https://host/?t=", "", "file:///etc/", "--help"}) UrlScheme::Open(url, "a b#&é", {}, "");
   EXPECT_THAT(opened, testing::ElementsAre("https://host/?t=a%20b%23&%C3%A9"));

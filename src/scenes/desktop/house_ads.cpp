@@ -77,7 +77,7 @@ engine::Node& BuildInterstitial(engine::Action closed) {
   kit::Spin(screen.Sprite("rays", {0, 20}, Vec2(620)).node(), 30);
   screen.Label({0, 240}, {"ちょっとひと休み", "Time for a catnap"}, kit::Bright.Size(40), {440, 0});
   screen.Icon("bed_1", {0, -50}, {320, 220});
-  kit::Pulse(screen.Sprite("cat2_10", {0, 50}, Vec2(242)).node(), 1.03f, 1.4f);
+  kit::Pulse(screen.Sprite("cat2_10", {0, -6}, Vec2(220)).node(), 1.03f, 1.4f);
   screen.Plate("panel_card", {0, -215}, {400, 92})
       .Label({0, 2}, {"のびをして、お水をひと口。\nにゃんこは待っていてくれるよ。",
                       "Stretch, and have a sip of water.\nThe cats will wait for you."});

@@ -16,6 +16,7 @@
 #include "scenes/online/online.h"
 #include "scenes/services/services.h"
 #include "scenes/shop/shop.h"
+#include "services/ads/ad_components.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/diamond_shop.h"
 #include "shop/shop_window.h"
@@ -126,7 +127,8 @@ void BuildStageSelectScene(engine::Node& root) {
   auto& select = screen.Add<StageSelectManager>();
   const kit::View hud = screen.Panel("Hud", kit::Layer::Hud);
   BuildWorldControls(hud, select);
-  select.tapJoyObject = hud.Group("OfferWall", RightSpot(3));  // PENDING: the offer wall's button in this group
+  select.tapJoyObject = hud.Group("OfferWall", RightSpot(3));
+  select.tapJoyObject->Add<TapjoyShowOfferButton>().tapjoyPlace = DiamondShop::TapjoyPlace::StageSelect;
 
   HelpManager& help = BuildHelpViewer(root, HelpBook::Map);
   Header& header = BuildTopBar(root, BuildSettingsWindow(root, help));
