@@ -1,0 +1,98 @@
+// Each lesson, played as its finger shows.
+#include "stage/tutorial.h"
+
+#include "play.h"
+
+namespace {
+
+struct Lesson : Play {
+  bool MessageUp() const { return play->tutorial->messageWindow->openFlag(); }
+  auto Grabbable() const {
+    return std::ranges::count_if(board->cells(), [](Block* block) { return block->catchForgive; });
+  }
+  void ExpectFreePlay() {
+    EXPECT_FALSE(MessageUp());
+    EXPECT_EQ(Grabbable(), std::ssize(board->cells()));
+    for (Block* block : board->cells()) EXPECT_EQ(block->sprite->depth, 0);
+  }
+  // The fingertip, not the hint, so that the two are held to agree.
+  void FollowFinger() {
+    ASSERT_TRUE(MessageUp());
+    ASSERT_EQ(Grabbable(), 2);
+    const engine::Node& finger = *play->tutorial->fingerList[0];
+    const auto tip = [&] {
+      const engine::Vec2 at = finger.LocalToWorld() * engine::Vec2(0, 36);
+      return drive::Vec2(240 + at.x, 400 - at.y);
+    };
+    std::vector<drive::Vec2> path;
+    for (int frame = 0; frame < 125; ++frame, game.Frames()) path.push_back(tip());
+    const auto jump = std::ranges::adjacent_find(path, [](auto a, auto b) { return glm::distance(a, b) > 20; });
+    ASSERT_NE(jump, path.end());
+    EXPECT_TRUE(board->hintBlockA->catchForgive && board->hintBlockB->catchForgive);
+
+    const int moves = play->restTouch();
+    game.Drag(jump[1], jump[0]);
+    Settle();
+    EXPECT_EQ(play->restTouch(), moves - 1);
+  }
+};
+
+TEST_F(Lesson, GuidedSwapsMatchAndThenFreeTheBoard) {
+  const struct {
+    int stage, swaps;
+    bool endsOnTap;
+  } lessons[] = {{1, 1, true}, {3, 4, false}, {4, 2, false}, {5, 2, false}, {6, 1, true}, {10, 1, false}, {37, 1, false}};
+  for (const auto& lesson : lessons) {
+    SCOPED_TRACE(lesson.stage);
+    if (lesson.stage > WorldManager::GetStageTotal()) continue;
+    Open(lesson.stage, lesson.stage - 1);
+    while (!board->enabled()) Tap("OK");
+    play->scoreStar1 = OutOfReach;
+    for (int swap = 0; swap < lesson.swaps; ++swap) ASSERT_NO_FATAL_FAILURE(FollowFinger());
+    if (lesson.endsOnTap) {
+      EXPECT_TRUE(MessageUp());
+      game.Tap({240, 20});
+    }
+    ExpectFreePlay();
+  }
+}
+
+TEST_F(Lesson, MessagesAndPicturesCloseOnATap) {
+  for (int stage : {2, 7, 15, 451, 501, 526}) {
+    SCOPED_TRACE(stage);
+    if (stage > WorldManager::GetStageTotal()) continue;
+    Open(stage, stage - 1);
+    EXPECT_TRUE(MessageUp());
+    game.Tap({240, 20});
+    EXPECT_FALSE(MessageUp());
+    const int moves = play->restTouch();
+    StartMove();
+    EXPECT_EQ(play->restTouch(), moves - 1);
+  }
+}
+
+TEST_F(Lesson, TheHammerIsLentAndMustBeUsed) {
+  Open(8, 7);
+  play->scoreStar1 = OutOfReach;
+  EXPECT_EQ(player().hammerPoint, 1);
+  Tap("Hammer");
+  Tap("Hammer");
+  EXPECT_TRUE(MessageUp());
+  EXPECT_EQ(Grabbable(), 0);
+  Tap("Hammer");
+  game.Tap(Point(*board->GetNormalBlock().at(10)));
+  game.Wait(3);
+  EXPECT_EQ(player().hammerPoint, 0);
+  ExpectFreePlay();
+  game.Run("expect no object Hammer");
+}
+
+TEST_F(Lesson, AClearedStageHasItsBriefingInstead) {
+  player().stageStars.assign(2, 1);
+  Load(2);
+  game.Wait(1);
+  game.Run("expect text Mission");
+  ExpectFreePlay();
+}
+
+}  // namespace
