@@ -69,7 +69,8 @@ TEST_F(Items, TheRainbowMakesOneRainbowBlock) {
   Tap("Rainbow");
   game.Tap(Point(Plain(0)));
   game.Wait(2);
-  EXPECT_EQ(std::ranges::count(board->cells(), BlockType::SameColorRelease, [](Block* block) { return block->type; }), 1);
+  EXPECT_EQ(std::ranges::count(board->cells(), BlockType::SameColorRelease, [](Block* block) { return block->type; }),
+            1);
   EXPECT_EQ(player().rainbowPoint, 1);
   EXPECT_FALSE(board->stopFlag);
 }

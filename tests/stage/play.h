@@ -96,7 +96,9 @@ struct Play : testing::Test {
   }
   // Dismisses the windows that a result opens on its way.
   void AwaitEndButtons() {
-    const auto shown = [&] { return play->resultWindow->node().activeSelf() && play->resultEndButtonList[0]->activeSelf(); };
+    const auto shown = [&] {
+      return play->resultWindow->node().activeSelf() && play->resultEndButtonList[0]->activeSelf();
+    };
     for (int second = 0; second < 60 && !shown(); ++second) {
       game.Wait(1);
       if (!shown() && engine::world::Find("OK")) Tap("OK");

@@ -41,7 +41,8 @@ TEST_F(Lesson, GuidedSwapsMatchAndThenFreeTheBoard) {
   const struct {
     int stage, swaps;
     bool endsOnTap;
-  } lessons[] = {{1, 1, true}, {3, 4, false}, {4, 2, false}, {5, 2, false}, {6, 1, true}, {10, 1, false}, {37, 1, false}};
+  } lessons[] = {{1, 1, true}, {3, 4, false},  {4, 2, false}, {5, 2, false},
+                 {6, 1, true}, {10, 1, false}, {37, 1, false}};
   for (const auto& lesson : lessons) {
     SCOPED_TRACE(lesson.stage);
     if (lesson.stage > WorldManager::GetStageTotal()) continue;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "drive/driver.h"
+#include "drive/hints.h"
 #include "drive/sight.h"
 #include "engine/io/database.h"
 #include "engine/io/json.h"
@@ -175,6 +176,8 @@ constexpr Command kCommands[] = {
     {"expect", "KIND WHAT", [](Call& c) { Require(c); }, "fail unless it is in sight"},
     {"tap", "X|KIND Y|WHAT", Tap, "a real touch, so whatever covers the place gets it"},
     {"drag", "X1 Y1 X2 Y2", [](Call& c) { c.game.Drag(c.Point(0), c.Point(2)); }, "in a quarter of a second"},
+    {"hints", "MOVES", [](Call& c) { FollowHints(c.game, static_cast<int>(c.Number(0, 0))); },
+     "make the moves that the board hints at; fewer if the play ends"},
     {"hold", "X Y SECONDS", [](Call& c) { c.game.Hold(c.Point(0), c.Seconds(2)); }, "a long touch"},
     {"press", "X Y", [](Call& c) { c.game.Press(c.Point(0)); }, "put the finger down"},
     {"move", "X Y", [](Call& c) { c.game.Move(c.Point(0)); }, "move it, in one frame"},

@@ -91,7 +91,7 @@ void BuildSharing(kit::View root, StageModeManager& play) {
   play.social = root.Group("Social", {0, -278});
   const auto share = kit::View(*play.social).Button(kit::Blue, {0, 0}, {}, {200, 52}).Named("Share");
   share.Sprite("logo_37", {16, 3});
-  NormalTweetButton& button = AddShareButton(*play.node().parent(), share);
+  NormalTweetButton& button = AddShareButton(play.node(), share);
   button.InputFlag = false;
   button.socialIconList.push_back(share.Icon("icon_share", {-66, 3}, 32));
   play.snsButton = button;
