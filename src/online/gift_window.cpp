@@ -91,6 +91,7 @@ void GiftIndex::GetGift() {
 
 void GiftIndex::ShowClaimed() {
   icon->color = background->color = online::Grey;
+  textLabel->color = insertTimeLabel->color = engine::White;
   getButton->SetActive(false);
   getFlag = true;
 }

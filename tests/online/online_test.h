@@ -3,6 +3,7 @@
 
 #include "../core/game_test.h"
 #include "drive/sight.h"
+#include "engine/io/json.h"
 #include "engine/scene/world.h"
 
 class OnlineTest : public GameTest {

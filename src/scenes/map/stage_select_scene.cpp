@@ -6,6 +6,7 @@
 #include "foundation/resources.h"
 #include "foundation/ui/circle_rotation.h"
 #include "online/event_ranking_manager.h"
+#include "online/ranking_manager.h"
 #include "progression/heart.h"
 #include "progression/no_life_window.h"
 #include "progression/stage_select_manager.h"
@@ -161,6 +162,9 @@ void BuildStageSelectScene(engine::Node& root) {
   select.noLifeWindow = header.noLifeWindow = BuildNoLifeWindow(root);
   select.noLifeWindow->lifePointBuyButton = header.lifePointBuyButton;
   BuildEvents(root, header, select);
+  bar.RoundButton(kit::Plain, {200, -182}, "icon_badge", {"バッジ", "Badges"}, 56)
+      .Named("BadgeRanking")
+      .Sends(BuildRankingWindow(root), "SetBadgeRanking");
   BuildPresentBox(root, bar, RightSpot(0));
   BuildInstallRewards(root, bar, RightSpot(1));
   BuildSale(root, bar, LeftSpot(1), diamondShop);

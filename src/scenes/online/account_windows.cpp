@@ -38,7 +38,7 @@ void BuildCodeWindow(DeviceChangeCode& transfer) {
   transfer.changeCodeLabel = Shown(Line(popup, 62, "Takeover", "icon_key", CodeCaption), 30);
   transfer.expirationDateLabel = Shown(Line(popup, -36, "Expiry", "icon_clock", {"有効期限", "Expiration date"}), 22);
   popup.Label({0, -114},
-              {"新しい端末で2つのコードを入力してください。\nコードは1回だけ使えます。人には教えないでください。",
+              {"新しい端末で2つのコードを入力してください。\nコードは1回だけ使えます。\n人には教えないでください。",
                "Enter both codes on your new device.\nThey work once. Keep them to yourself."},
               kit::Note, {360, 76});
   popup.Button(kit::Go, {0, -200}, "OK").Sends(popup.window(), "Close");

@@ -101,14 +101,14 @@ void BuildPages(EventManager& event, const kit::View& window) {
   event.rewardWindow = rewards.frame.Hidden();
   event.rewardIndexOriginal = BuildRewardRow(rewards.list, rewards.firstRow);
 
-  const auto howToTab = BuildTab(window, {-136, 163}, "icon_help", {"あそびかた", "Rules"}, 132);
+  const auto howToTab = BuildTab(window, {-136, 163}, "icon_help", {"ルール", "Rules"}, 132);
   event.howToTabSprite = howToTab.Sends(event, "SwitchTab", "HowTo").background();
   event.howToTabLabelSprite = howToTab.label();
-  const auto giftTab = BuildTab(window, {0, 163}, "icon_present", {"ほうしゅう", "Prizes"}, 132);
+  const auto giftTab = BuildTab(window, {0, 163}, "icon_present", {"報酬", "Prizes"}, 132);
   event.giftTabSprite = giftTab.Sends(event, "SwitchTab", "Gift").background();
   event.giftTabLabelSprite = giftTab.label();
   const auto rankTab = BuildTab(window, {136, 163}, "icon_ranking", {"ランキング", "Ranks"}, 132);
-  rankTab.Sends(event, "SetRanking").background().spriteName("button_blue");
+  rankTab.Sends(event, "SetRanking").background().spriteName("button_gold");
   event.rankingButton = rankTab;
 
   const Notice notice = BuildNotice(window, {0, -20}, {ListWidth + 8, Height + 68});

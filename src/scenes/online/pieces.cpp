@@ -67,7 +67,7 @@ Notice BuildNotice(const kit::View& parent, Vec2 at, Vec2 area) {
 }
 
 kit::ButtonView BuildTab(const kit::View& parent, Vec2 at, std::string_view icon, kit::Text caption, float width) {
-  const kit::ButtonView tab = parent.Button(kit::Gold, at, std::move(caption), {width, 46});
+  const kit::ButtonView tab = parent.Button(kit::Blue, at, std::move(caption), {width, 46});
   tab.Icon(icon, {26 - width / 2, 3}, 30);
   tab.label().node().localPosition.x = 14;
   tab.label().size.x = width - 54;

@@ -43,7 +43,7 @@ GiftWinodw& BuildPresentBox(engine::Node& parent, kit::View buttons, kit::Vec2 a
 
   const auto button = buttons.RoundButton(kit::Cancel, at, "icon_present", {"プレゼント", "Gifts"}).Named("Presents");
   box.openButton = button.Sends(box, "ClickOpenButton");
-  const kit::View mark = button.Group("New", {18, 28}).Hidden();
+  const kit::View mark = button.Group("New", {8, 30}).Hidden();
   mark.Sprite("mark_new", {0, 0}, {48, 24});
   kit::Pulse(mark, 1.15f);
   box.newLabel = mark;

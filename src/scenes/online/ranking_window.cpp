@@ -26,7 +26,7 @@ void BuildStrokeControls(RankingManager& ranking, const kit::View& window) {
   ranking.prevLabel = previous.label();
   ranking.nextLabel = next.label();
   ranking.strokeTypeLabel =
-      controls.Button(kit::Blue, {0, 0}, "Type", {112, 46}).Sends(ranking, "ChangeStrokeType").label();
+      controls.Button(kit::Gold, {0, 0}, "Type", {112, 46}).Sends(ranking, "ChangeStrokeType").label();
 }
 
 void BuildKindButtons(RankingManager& ranking, const kit::View& window) {
@@ -71,7 +71,6 @@ kit::View BuildViewTab(RankingManager& ranking, const kit::View& bar, Vec2 at, c
   constexpr float Width = 150;
   const std::string name = caption.en;
   const auto tab = BuildTab(bar, at, icon, std::move(caption), Width).Sends(ranking, "SwitchTab", name);
-  tab.background().spriteName("button_blue");
   engine::Sprite& filter = tab.Sprite("button_blue", {0, 0}, {Width, 46});
   filter.color = kit::Color::Hex(0x000000, 0.4f);
   return filter.node();
