@@ -63,7 +63,9 @@ void RankingManager::SetScoreNewVersion() {
 void RankingManager::OnStart() {
   CloseMessageWindow();
   if (!(WorldManager::worldMode == Mode::Normal ? NormalStarSave : DifficultStarSave)) SetScoreNewVersion();
-  if (opensAtStart) SetRanking();
+  if (!opensAtStart) return;
+  messageWindowPanel->Open();
+  SetRanking();
 }
 
 void RankingManager::OnFrame() {
@@ -135,6 +137,8 @@ void RankingManager::LoadTab() {
   Cache* cache = ChosenCache();
   if (!cache) {
     touchFlag = false;
+    selfRankRow->SetActive(false);
+    rows->CreateIndexList(0, 0, {});
   } else if (*cache) {
     SetRankingData(*cache);
   } else {

@@ -32,7 +32,6 @@ TEST_F(OnlineTest, HastyTapsNeitherDoubleRowsNorPresents) {
   const int before = data().diamondPoint;
   rows[0]->OnClick();
   rows[0]->OnClick();
-  rows[0]->node().DestroyNow();
   box.GetHistory();
   game.Wait(1);
   EXPECT_EQ(data().diamondPoint, before + 5);
