@@ -1,0 +1,150 @@
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "shop/achieve_manager.h"
+#include "shop/gacha.h"
+#include "shop/login_bonus.h"
+#include "shop/reward_window.h"
+#include "shop/shop_test.h"
+#include "shop/shop_window.h"
+
+TEST_F(ShopTest, TheLoginBonusWrapsAndIsRepeatedOnceInTheRoom) {
+  data().continueLoginTotal = 17;
+  data().continueLoginTotalCat = 5;
+  data().videoAdsDaily = 4;
+  const int diamonds = data().diamondPoint;
+  TakeOverServer();
+  replies["/user/checkUtil"] = R"({"bonus_flg":1,"is_renzoku":1})";
+  for (const bool room : {false, true, true}) {
+    Build([&](auto& parent) -> auto& { return scenes::BuildLoginBonus(parent, room); });
+  }
+  EXPECT_EQ(Stored().diamondPoint, diamonds + 3 + 2);
+  EXPECT_EQ(data().totalLoginDayCat, 1);
+  EXPECT_EQ(data().videoAdsDaily, 0);
+  EXPECT_EQ(RouletteManager::RouletteBonusCount(), 2);
+  EXPECT_EQ(engine::Prefs().GetString("rouletteListKey"), "W10=");
+}
+
+TEST_F(ShopTest, TheRouletteRestoresItsBoardAndStopsOnThePickedSlice) {
+  auto& roulette = Build([](auto& parent) -> auto& { return scenes::BuildRoulette(parent, parent, {0, 0}); });
+  RouletteManager::RouletteBonusCount(2);
+  roulette.TouchStart();
+  roulette.CatStart();
+  EXPECT_FALSE(roulette.activeFalseObject->activeSelf());
+  EXPECT_EQ(RouletteManager::RouletteBonusCount(), 2);
+
+  LoginBonus::SerializeRouletteList({{1, 1, "", 30, Category::Coin, 0, 1},
+                                     {2, 1, "", 0, Category::Coin, 0, 10},
+                                     {3, 2, "", 100, Category::Coin, 0, 1000},
+                                     {4, 1, "", 30, Category::Coin, 0, 100}});
+  roulette.TouchStart();
+  game.Until([&] { return roulette.rouletteOkFlag; }, "the board");
+  for (int spin = 0; spin < 8; ++spin) {
+    data().coinNum = 0;
+    roulette.CatStart();
+    game.Until([&] { return !roulette.rouletteFlag(); }, "the stop");
+    EXPECT_EQ(roulette.targetNo, roulette.prizeNo);
+    EXPECT_THAT(data().coinNum, testing::AnyOf(1, 100));
+  }
+  EXPECT_EQ(RouletteManager::RouletteBonusCount(), 0);
+}
+
+TEST_F(ShopTest, InstallRewardsThatAreDueAreSavedAndOddSizesDoNoHarm) {
+  const int diamonds = data().diamondPoint;
+  TakeOverServer();
+  replies["/HVReward/rest/user/check_new_status"] = R"({"list_size":1})";
+  replies["/HVReward/rest/user/submit_reward_all"] =
+      R"({"reward_list":[{"push_type":1},{"push_type":0},{"push_type":7}]})";
+  Build([](auto& parent) -> auto& { return scenes::BuildInstallRewards(parent, parent, {0, 0}); });
+  EXPECT_EQ(Stored().diamondPoint, diamonds + 3 + 5);
+}
+
+TEST_F(ShopTest, AnInstallRewardIsPaidOnce) {
+  const int diamonds = data().diamondPoint;
+  Build([](auto& parent) -> auto& { return scenes::BuildInstallRewards(parent, parent, {0, 0}); }).InitReward();
+  Tap("text Fishing Pond");
+  Tap("object OK");
+  Tap("text Fishing Pond");
+  EXPECT_EQ(data().diamondPoint, diamonds + 3);
+}
+
+class RoomShopTest : public GameTest {
+ protected:
+  template <class T>
+  T& InRoom() {
+    game.Run("load Cage");
+    game.Wait(1);
+    return *engine::world::FindFirst<T>(engine::Search::All);
+  }
+};
+
+TEST_F(RoomShopTest, GradesUnlockInOrderAndOneOfAKindIsPlaced) {
+  for (const int bed : {1, 2}) BuyDiamondWindow::GetItem(Category::Bed, bed, 1);
+  auto& shop = InRoom<ShopWindow>();
+  shop.SelectCategory(Category::Bed);
+  const auto& rows = shop.shopItemList;
+  EXPECT_FALSE(rows[2]->lockFlag);
+  EXPECT_TRUE(rows[3]->lockFlag);
+  rows[0]->Click();
+  rows[1]->Click();
+  EXPECT_EQ(items().GetDataItemList(ItemCategory::Bed, ItemUseFlag::Cage1).size(), 1u);
+  EXPECT_TRUE(rows[1]->useFlag);
+  rows[1]->Click();
+  EXPECT_FALSE(rows[1]->useFlag);
+
+  shop.SelectCategory(Category::Floor);
+  rows[0]->Click();
+  rows[0]->Click();
+  EXPECT_TRUE(rows[0]->useFlag);
+  shop.SelectCategory(Category::EventShop);
+  EXPECT_FALSE(rows[9]->lockFlag);
+}
+
+TEST_F(RoomShopTest, TheGachaIsFreeThenTakesATicketThenItsPrice) {
+  auto& gacha = InRoom<GachaTest>();
+  data().dressGachaTicket = 1;
+  data().diamondPoint = 20;
+  for (const auto left : {std::pair(1, 20), {0, 20}, {0, 5}, {0, 5}}) {
+    gacha.OpenCollectionRouletteWindow();
+    gacha.dressUpButton->OpenBuyWindow();
+    EXPECT_EQ(std::pair(data().dressGachaTicket, data().diamondPoint), left);
+  }
+}
+
+TEST_F(RoomShopTest, AnOwnedCatGivesWayToItsStandInEvenWithoutWeights) {
+  auto& gacha = InRoom<GachaTest>();
+  BuyDiamondWindow::GetItem(Category::Cat, 5, 1);
+  GachaTest::roulette_list = {{.id = 1, .gacca_id = 2, .piece_id = 1, .e_cat = Category::Cat, .e_id = 5},
+                              {.id = 2, .gacca_id = 2, .piece_id = -1, .e_cat = Category::Coin, .e_vol = 7}};
+  TakeOverServer();
+  gacha.TouchStart("2");
+  game.Frames(2);
+  EXPECT_EQ(data().coinNum, 7);
+  EXPECT_EQ(sent["/history/insertUserItems"].back()["coin_before"], "0");
+}
+
+TEST_F(RoomShopTest, AClaimIsStoredWithItsRewardAndLongListsReuseTheirRows) {
+  using Type = AchieveManager::AchieveType;
+  size_t total = 0;
+  for (int type = 0; type < int(Type::Max); ++type) total += AchieveManager::GetAchieveList(Type{type})->size();
+  EXPECT_EQ(total, 98u);
+  EXPECT_FALSE(AchieveManager::CheckAchieve(Type::Stroke, 301));
+
+  data().itemUseTotal = 5;
+  data().strokeAchieveId = 25;
+  auto& manager = InRoom<AchieveManager>();
+  EXPECT_EQ(manager.clearNotGetNum, 1);
+  const int lives = data().chancePoint;
+  manager.achieveFrameList[0]->GetItem();
+  manager.achieveFrameList[0]->GetItem();
+  save().StartAfresh();
+  EXPECT_EQ(data().itemUseAchieveId, 1);
+  EXPECT_EQ(data().chancePoint, lives + 3);
+
+  manager.getItemWindow->Close();
+  manager.Open();
+  game.Wait(1);
+  for (int turn = 0; turn < 40; ++turn) game.Wheel({240, 400}, -10);
+  game.Wait(1);
+  EXPECT_EQ(manager.achieveFrameList.size(), AchieveManager::Limit);
+  EXPECT_EQ(manager.achieveFrameList.back()->achieve, manager.achieveAllDirect.back());
+}
