@@ -1,6 +1,6 @@
 #include <set>
 
-#include "engine/text/strings.h"
+#include "engine/io/json.h"
 #include "engine/ui/sprite.h"
 #include "progression/world_manager.h"
 #include "shop/shop_test.h"

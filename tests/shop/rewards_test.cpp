@@ -103,7 +103,7 @@ TEST_F(RoomShopTest, TheGachaIsFreeThenTakesATicketThenItsPrice) {
   auto& gacha = InRoom<GachaTest>();
   data().dressGachaTicket = 1;
   data().diamondPoint = 20;
-  for (const auto left : {std::pair(1, 20), {0, 20}, {0, 5}, {0, 5}}) {
+  for (const auto& left : {std::pair(1, 20), {0, 20}, {0, 5}, {0, 5}}) {
     gacha.OpenCollectionRouletteWindow();
     gacha.dressUpButton->OpenBuyWindow();
     EXPECT_EQ(std::pair(data().dressGachaTicket, data().diamondPoint), left);

@@ -6,13 +6,13 @@
 namespace scenes {
 
 DiamondShop& BuildDiamondShop(engine::Node& parent) {
-  const kit::Popup popup(parent, "DiamondShop", {440, 650}, {"ネコ缶ショップ", "Cat Food Shop"}, {0, -14});
+  const kit::Popup popup(parent, "DiamondShop", {440, 600}, {"ネコ缶ショップ", "Cat Food Shop"}, {0, -14});
   auto& shop = popup.root().Add<DiamondShop>();
   shop.messageWindow = popup.window();
   popup.CloseButton();
-  Balance(popup, {6, 266}, shop::CurrencyType::Diamond);
+  Balance(popup, {6, 241}, shop::CurrencyType::Diamond);
 
-  const kit::View card = popup.List({0, -29}, {388, 546}).Plate("panel_card", {0, 216}, {384, 104}).Hidden();
+  const kit::View card = popup.List({0, -28}, {388, 490}).Plate("panel_card", {0, 189}, {384, 104}).Hidden();
   auto& row = card.Add<DiamondShopItem>();
   shop.diamondShopItemBase = row;
   card.Sprite("glow", {-132, 2}, {110, 100}).color = kit::Amber.WithAlpha(0.6f);

@@ -6,7 +6,7 @@ namespace scenes {
 namespace {
 
 RewardBox& RowTemplate(const kit::View& list) {
-  const kit::ButtonView card = list.PictureButton("panel_card", {0, 123}, {384, 94}).Named("App").Hidden();
+  const kit::ButtonView card = list.PictureButton("panel_card", {0, 73}, {384, 94}).Named("App").Hidden();
   auto& row = card.Add<RewardBox>();
   row.touchMessage = card.Sends(row, "GoMarket").touch();
   row.renderer = card.Icon("icon_paw", {-146, 2}, 72);
@@ -23,12 +23,12 @@ RewardBox& RowTemplate(const kit::View& list) {
 }  // namespace
 
 RewardWindow& BuildInstallRewards(engine::Node& parent, engine::Node& buttonParent, engine::Vec2 buttonAt) {
-  const kit::Popup popup(parent, "InstallRewards", {440, 560}, {"ネコ缶をもらおう", "Free Cat Food"});
+  const kit::Popup popup(parent, "InstallRewards", {440, 460}, {"ネコ缶をもらおう", "Free Cat Food"});
   auto& rewards = popup.root().Add<RewardWindow>();
   rewards.rewardWindow = popup.window();
   popup.CloseButton();
 
-  const kit::View how = popup.Plate("panel_inset", {0, -186}, {384, 132});
+  const kit::View how = popup.Plate("panel_inset", {0, -136}, {384, 132});
   rewards.title = how.Label({0, 44}, {}, kit::Body);
   rewards.title->text("もらいかた");
   rewards.description = how.Label({0, -16}, {}, kit::Body.Size(14), {370, 86});
@@ -42,7 +42,7 @@ RewardWindow& BuildInstallRewards(engine::Node& parent, engine::Node& buttonPare
   rewards.rewardZerotext = none.Label({0, -40}, {}, kit::Body.Size(18), {360, 50});
   rewards.rewardZerotext->text("いまは対象のアプリがありません。");
 
-  RewardBox& row = RowTemplate(popup.List({0, 64}, {388, 348}));
+  RewardBox& row = RowTemplate(popup.List({0, 64}, {388, 248}));
   rewards.rewardBox = row;
   row.rewardWindow = rewards;
   row.window = popup.window();
@@ -58,7 +58,7 @@ RewardWindow& BuildInstallRewards(engine::Node& parent, engine::Node& buttonPare
   const auto button = kit::View(buttonParent).RoundButton(kit::Blue, buttonAt, "diamond", {"ネコ缶GET", "Free"});
   button.Named("InstallRewardsButton").Sends(rewards, "InitReward").Hidden();
   rewards.rewardButtonList = {button.node()};
-  rewards.newLogoList = {kit::View(button.Icon("mark_new", {18, 28}, {48, 24}).node()).Hidden().node()};
+  rewards.newLogoList = {kit::View(button.Icon("mark_new", {12, 28}, {48, 24}).node()).Hidden().node()};
   return rewards;
 }
 

@@ -32,8 +32,8 @@ void AddPrices(const kit::Popup& popup, SaleManager& sale) {
   sale.beforeLabel = price.Label({-70, 2}, {}, kit::Heading.Tint(kit::Latte), {60, 40});
   price.Icon("arrow_right", {-24, 2}, 30);
   sale.afterLabel = price.Label({30, 2}, {}, kit::Heading.Size(40).Tint(kit::Pink), {76, 56});
-  sale.offLabel = price.Label({122, 4}, {}, kit::Bright.Size(21).Tint(kit::Amber), {100, 34});
-  kit::Sway(sale.offLabel->node(), 8, 0.6f);
+  sale.offLabel = price.Plate("button_cancel", {118, 2}, {96, 40}).Label({0, 3}, {}, kit::Bright.Size(17), {84, 30});
+  kit::Sway(*sale.offLabel->node().parent(), 6, 0.6f);
 
   const kit::View pack = popup.Plate("panel_card_gold", {0, -116}, {350, 88}).Hidden();
   sale.purchaseObject = pack;
