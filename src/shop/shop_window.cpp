@@ -11,12 +11,11 @@
 #include "shop/diamond_shop.h"
 
 using namespace shop;
-using engine::Grey;
 using engine::White;
 
 namespace {
 
-constexpr engine::Color Red{1, 0, 0}, RemoveTint{0, 1, 0.2f}, PlaceTint{1, 0.5f, 0};
+constexpr engine::Color Grey{0.7f, 0.7f, 0.7f}, Red{1, 0, 0}, RemoveTint{0, 1, 0.2f}, PlaceTint{1, 0.5f, 0};
 
 const Item& RowOf(ItemType type) { return BuyDiamondButton::itemList[type]; }
 
@@ -55,6 +54,7 @@ void ShopItem::ShowGrade() {
   gradeLabel->text(lockFlag ? Say(fmt::format("グレード{}購入", grade - 1), fmt::format("Buy Grade{}", grade - 1))
                             : Say(fmt::format("グレード{}", grade), fmt::format("Grade{}", grade)));
   gradeLabel->color = lockFlag ? Red : White;
+  gradeLabel->outlineColor = lockFlag ? White : descriptionLabel->color;
 }
 
 void ShopItem::ShowUseButton() {

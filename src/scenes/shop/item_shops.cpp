@@ -105,7 +105,7 @@ ShopWindow& BuildFurnitureShop(engine::Node& parent, BuyDiamondWindow& buyWindow
   row.useLabel = card.Label({-150, -27}, {}, kit::Bright.Size(16).Tint(kit::Amber));
   row.lockSprite = card.Icon("lock", {130, -12}, 44);
   const kit::ButtonView use = card.Button(kit::Go, {130, -12}, {}, {126, 46}).Named("Use");
-  use.Sends(row, "Click").Sends(cage, "ClickShopUseButton").background().spriteName("button_plain");
+  use.Sends(row, "Click").Sends(cage, "ClickShopUseButton").background().spriteName("button_off");
   row.useButton = use;
   row.useButtonSprite = use.background();
   row.useButtonLabel = use.label();

@@ -112,7 +112,8 @@ RouletteManager& BuildRoulette(engine::Node& parent, engine::Node& buttonParent,
   roulette.rouletteButtonObject = button;
   roulette.rouletteButtonSprite = button.background();
   roulette.movieIcon = button.Icon("icon_video", {24, 22}, 30).node();
-  roulette.rouletteButtonLabel = button.Label({0, -28}, {}, kit::Bright.Size(14));
+  roulette.rouletteButtonLabel = button.Label({0, -28}, {}, kit::Bright.Size(14), {82, 0});
+  roulette.rouletteButtonLabel->wrap = false;
   roulette.rouletteButtonLabel->lineSpacing = 1;
   return roulette;
 }
