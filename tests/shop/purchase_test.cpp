@@ -36,7 +36,8 @@ TEST_F(PurchaseTest, OneCutOffByADeadServerAndARestartIsCreditedOnce) {
   EXPECT_FALSE(StoreWaits());
 
   // As if the confirmation had been lost: the server knows the receipt.
-  engine::WriteFile(engine::DataFolder() / "store/unconfirmed.json", "[" + sent["/Purchase/Purchase"][0]["receipt"] + "]");
+  engine::WriteFile(engine::DataFolder() / "store/unconfirmed.json",
+                    "[" + sent["/Purchase/Purchase"][0]["receipt"] + "]");
   Buy("continueticket");
   EXPECT_EQ(data().continuePoint, tickets + 1);
   EXPECT_FALSE(StoreWaits());
@@ -84,8 +85,9 @@ TEST_F(PurchaseTest, TheThirdLayerExpandsListsMasksSecretsAndTimesOut) {
     return engine::HttpReply{200, R"({"eof":true})"};
   });
   int successes = 0, failures = 0;
-  const JsonController<JsonBase> fast("http://fast", [&](const JsonBase&) { ++successes; }, [&] { ++failures; },
-                                      {"receipt", "hush", "none", nullptr, "n", Value::List({1, nullptr, "c"})});
+  const JsonController<JsonBase> fast(
+      "http://fast", [&](const JsonBase&) { ++successes; }, [&] { ++failures; },
+      {"receipt", "hush", "none", nullptr, "n", Value::List({1, nullptr, "c"})});
   const JsonController<JsonBase> slow("http://slow", {}, [&] { ++failures; });
   game.Frames(3);
   EXPECT_EQ(posted, (engine::HttpForm{{"receipt", "hush"}, {"n", "1"}, {"n", ""}, {"n", "c"}}));
@@ -112,8 +114,7 @@ TEST_F(PurchaseTest, AStoreSaleKeepsItsBundleWhileTheProductListLoads) {
 }
 
 TEST_F(PurchaseTest, AReturningSaleIsOfferedOnceOnEachOfItsDays) {
-  SaleManager& sale =
-      Offer(R"([{"id":1,"need_ver":261}, {"id":2,"end_time":"2020-01-01 00:00:00"},
+  SaleManager& sale = Offer(R"([{"id":1,"need_ver":261}, {"id":2,"end_time":"2020-01-01 00:00:00"},
                {"id":3,"item_info":"11_0_1","conditions_1":1,"conditions_1_num":3,"loop":7,"sale_time":60}])");
   const auto cycleOn = [&](int day) {
     save().serverNowTime = save().userInsertTime + day * engine::TicksPerDay;

@@ -32,7 +32,8 @@ class ShopTest : public GameTest {
     auto& built = [&]() -> auto& {
       engine::BuildScope scope;
       return build(*root);
-    }();
+    }
+    ();
     game.Wait(0.5f);
     return built;
   }

@@ -5,7 +5,9 @@
 namespace scenes {
 
 LoginBonus& BuildLoginBonus(engine::Node& parent, bool room) {
-  const kit::View root = kit::View(parent).Panel("LoginBonus", kit::Layer::Popups - 10);
+  // A tour may begin in the same moment, and waits behind it.
+  constexpr int Depth = kit::Layer::Tutorial + 30;
+  const kit::View root = kit::View(parent).Panel("LoginBonus", Depth);
   auto& bonus = root.Add<LoginBonus>();
   bonus.catBonusFlag = room;
   using enum LoginBonus::Items;
@@ -21,7 +23,7 @@ LoginBonus& BuildLoginBonus(engine::Node& parent, bool room) {
   kit::Bob(bonus.loginBonusLogo->node());
 
   const kit::Popup popup(parent, "LoginBonusWindow", {410, 566}, {}, {0, -62});
-  popup.Dim(0).WhenClosed(bonus, "FinishClose");
+  popup.Dim(0).Depth(Depth + 10).WhenClosed(bonus, "FinishClose");
   bonus.messageWindow = popup.window();
   bonus.continueLabel = popup.Label({0, 238}, {}, kit::Heading.Size(24), {360, 36});
   bonus.totalLabel = popup.Label({0, 207}, {}, kit::Note.Size(17));

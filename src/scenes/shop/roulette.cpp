@@ -9,6 +9,7 @@ namespace scenes {
 namespace {
 
 constexpr float BoardY = 40;
+constexpr int Depth = kit::Layer::Tutorial + 10;  // a tour's message would cover the board
 
 void AddBoard(const kit::View& stage, RouletteManager& roulette) {
   const kit::View board = stage.Group("Board", {0, BoardY});
@@ -72,7 +73,7 @@ kit::ButtonView IconButton(const kit::View& parent, kit::Look look, float x, con
 
 void AddWindows(engine::Node& parent, RouletteManager& roulette) {
   const PrizePopup result(parent, "RouletteResult", {"あたり！", "You won!"});
-  result.WhenClosed(roulette, "EndAnime");
+  result.Depth(Depth + 10).WhenClosed(roulette, "EndAnime");
   roulette.getItemWindow = result.window();
   roulette.getItemSprite = result.picture;
   roulette.getItemNumLabel = result.window().textMesh;
@@ -102,7 +103,7 @@ void AddWindows(engine::Node& parent, RouletteManager& roulette) {
 }  // namespace
 
 RouletteManager& BuildRoulette(engine::Node& parent, engine::Node& buttonParent, engine::Vec2 buttonAt) {
-  const kit::View root = kit::View(parent).Panel("Roulette", kit::Layer::Popups - 20);
+  const kit::View root = kit::View(parent).Panel("Roulette", Depth);
   auto& roulette = root.Add<RouletteManager>();
   AddPanel(root, roulette);
   AddWindows(parent, roulette);
