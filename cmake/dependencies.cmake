@@ -4,6 +4,7 @@ pkg_check_modules(drawing REQUIRED IMPORTED_TARGET GLOBAL sdl2 SDL2_image freety
 pkg_check_modules(sound REQUIRED IMPORTED_TARGET GLOBAL openal vorbisfile)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET GLOBAL libcurl)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET GLOBAL sqlite3)
+pkg_check_modules(sqlcipher REQUIRED IMPORTED_TARGET GLOBAL sqlcipher)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
 pkg_check_modules(toml REQUIRED IMPORTED_TARGET GLOBAL tomlplusplus)
 find_package(fmt REQUIRED)

@@ -31,8 +31,11 @@ endfunction()
 
 # OPTIMISED keeps a library fast in debug builds too.
 function(felimoor_library name)
-  cmake_parse_arguments(arg "OPTIMISED" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(arg "OPTIMISED" "" "FOLDERS;EXCEPT;PUBLIC;PRIVATE" ${ARGN})
   felimoor_sources(sources ${arg_FOLDERS})
+  foreach(folder ${arg_EXCEPT})
+    list(FILTER sources EXCLUDE REGEX /${folder}/)
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC common ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
   if(arg_OPTIMISED AND CMAKE_BUILD_TYPE STREQUAL "Debug")

@@ -5,6 +5,7 @@
 #include "engine/art/image.h"
 #include "engine/io/files.h"
 #include "engine/ui/sprite.h"
+#include "foundation/util/textures.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ std::shared_ptr<T> Named(const std::string& name) {
 }
 
 std::shared_ptr<const engine::Image> Decode(const RawDataAsset& raw) {
-  std::optional<engine::Image> image = engine::Image::Decode(raw.bytes);
-  return image ? std::make_shared<engine::Image>(std::move(*image)) : nullptr;
+  return Halv::TextureCustom::ToTexture2D(&raw, FilterMode::Bilinear);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ std::shared_ptr<TextureAsset> TextureAsset::Read(const std::string& path) {
   const auto raw = RawDataAsset::Read(path);
   auto asset = Named<TextureAsset>(path);
   if (raw) asset->image = Decode(*raw);
-  return asset->image ? asset : nullptr;
+  return Halv::ExtensionMethod::isPlaceholder(asset->image.get()) ? nullptr : asset;
 }
 
 std::shared_ptr<Asset> Resources::LoadCached(const std::string& path, bool checkLoadStop,

@@ -5,6 +5,7 @@
 #include "core/data/database_manager.h"
 #include "core/global.h"
 #include "foundation/android/user_data.h"
+#include "foundation/storage/data.h"
 #include "progression/world_manager.h"
 
 void SaveData::OnCreate() {
@@ -89,6 +90,4 @@ void SaveData::AddChancePoint(int add) {
   Save();
 }
 
-void SaveData::Commit() {
-  // PENDING: Halvenor::Basic::Data::Serialize::Commit();
-}
+void SaveData::Commit() { Halvenor::Basic::Data::Serialize::Commit(); }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <memory>
 
 namespace engine {
@@ -55,7 +56,7 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
   return image;
 }
 
-bool Image::SavePng(const std::filesystem::path& file) const {
+std::string Image::EncodePng() const {
   std::vector<uint32_t> straight = pixels;
   for (uint32_t& pixel : straight) {
     const uint32_t alpha = pixel >> 24;
@@ -66,7 +67,17 @@ bool Image::SavePng(const std::filesystem::path& file) const {
   const Surface surface(
       SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888),
       SDL_FreeSurface);
-  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+  // Room for pixels that do not compress at all, and for the headers.
+  std::string png(pixels.size() * 5 + 1024, '\0');
+  SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  png.resize(surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0 ? SDL_RWtell(stream) : 0);
+  SDL_RWclose(stream);
+  return png;
+}
+
+bool Image::SavePng(const std::filesystem::path& file) const {
+  const std::string png = EncodePng();
+  return !png.empty() && std::ofstream(file, std::ios::binary).write(png.data(), std::ssize(png)).flush();
 }
 
 Image Image::Resized(int newWidth, int newHeight) const {

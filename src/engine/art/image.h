@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct Image {
 
   // Reads PNG, JPEG or SVG data.
   static std::optional<Image> Decode(std::string_view bytes);
+  std::string EncodePng() const;  // empty on failure
   bool SavePng(const std::filesystem::path& file) const;
   // Averages when shrinking and interpolates when enlarging.
   Image Resized(int newWidth, int newHeight) const;

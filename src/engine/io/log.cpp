@@ -14,6 +14,7 @@ namespace {
 std::mutex mutex;
 LogLevel lowest = LogLevel::Warning;
 LogCapture* capture = nullptr;
+void (*currentListener)(LogLevel, std::string_view) = nullptr;
 
 spdlog::logger& Logger() {
   // Never destroyed: static objects may still log as they go.
@@ -32,9 +33,15 @@ void SetLogLevel(LogLevel lowestShown) {
   lowest = lowestShown;
 }
 
+void SetLogListener(void (*listener)(LogLevel, std::string_view)) {
+  std::scoped_lock lock(mutex);
+  currentListener = listener;
+}
+
 void Log(LogLevel level, std::string_view text) {
   static constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
   std::scoped_lock lock(mutex);
+  if (currentListener) currentListener(level, text);
   if (capture) {
     capture->lines.emplace_back(text);
   } else if (level >= lowest) {

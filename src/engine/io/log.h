@@ -13,6 +13,8 @@ enum class LogLevel { Info, Warning, Error };
 
 void SetLogLevel(LogLevel lowestShown);
 void Log(LogLevel level, std::string_view text);
+// Also hears every line, of any level and on whichever thread wrote it. It must not log.
+void SetLogListener(void (*listener)(LogLevel level, std::string_view text));
 
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
