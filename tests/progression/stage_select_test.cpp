@@ -1,0 +1,182 @@
+#include "core/finger_prefs.h"
+#include "core/hub/header.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/sprite.h"
+#include "progression/dog.h"
+#include "progression/hub_test.h"
+#include "progression/level_up_manager.h"
+#include "progression/stage_item.h"
+#include "progression/stage_map_manager.h"
+#include "progression/touch_move.h"
+#include "scenes/hub/hub.h"
+#include "shop/diamond_shop.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using StageSelectTest = HubTest;
+
+int BombPrice() { return BuyDiamondButton::GetPrice(shop::ItemType::BombOne); }
+
+TEST_F(StageSelectTest, OnlyTheStageAfterTheLastClearIsOpen) {
+  Visit(2);
+  Tap("004");
+  EXPECT_FALSE(select().readyWindow->openFlag());
+  Tap("003");
+  EXPECT_EQ(select().stageNumLabel->text(), "STAGE:3");
+}
+
+TEST_F(StageSelectTest, ItemsOpenWithProgressAndAnAnnouncedOneComesChosenAndFree) {
+  Visit(5);
+  Tap("006");
+  Tap("Bomb");
+  EXPECT_THAT(BlockManager::startCreateBlocks, IsEmpty());
+
+  ClearStages(std::vector(6, 1));
+  WorldManager::SetStageNumber(7);
+  StageMapManager::SetNextStageMotion();
+  const int bombs = data().bombPoint;
+  Reload();
+  game.Run("until text STAGE:7");
+  EXPECT_EQ(data().bombPoint, bombs + 1);
+  EXPECT_THAT(BlockManager::startCreateBlocks, ElementsAre(BlockType::Bomb));
+  EXPECT_EQ(select().header->diamondDummy, 0);
+}
+
+TEST_F(StageSelectTest, AChoiceDoesNotOutliveTheScreen) {
+  data().bombPoint = 0;
+  data().diamondPoint = 50;
+  Visit(7);
+  Tap("008");
+  Tap("Bomb");
+  ASSERT_THAT(BlockManager::startCreateBlocks, ElementsAre(BlockType::Bomb));
+  Reload();
+  EXPECT_THAT(BlockManager::startCreateBlocks, IsEmpty());
+  EXPECT_EQ(data().diamondPoint, 50);
+}
+
+TEST_F(StageSelectTest, PlayNeitherPaysNorStartsWhenTheReservedDiamondsAreGone) {
+  data().bombPoint = 0;
+  data().diamondPoint = BombPrice();
+  Visit(7);
+  Tap("008");
+  Tap("Bomb");
+  --data().diamondPoint;
+  Tap("Play", 4);
+  EXPECT_EQ(data().diamondPoint, BombPrice() - 1);
+  EXPECT_EQ(engine::world::ActiveSceneName(), "StageSelect000");
+  EXPECT_TRUE(select().diamondShopWindow->messageWindow->openFlag());
+}
+
+TEST_F(StageSelectTest, AChoiceThatGetsLockedGivesItsDiamondsBack) {
+  data().movePlus = 0;
+  data().diamondPoint = 50;
+  WorldManager::worldMode = Mode::Difficult;
+  Visit(1);
+  Tap("001");
+  Tap("AddTime");
+  ASSERT_GT(select().header->diamondDummy, 0);
+
+  select().PlayEndlessEvent();  // a timed stage has no use for moves
+  game.Wait(1);
+  EXPECT_THAT(BlockManager::startCreateBlocks, IsEmpty());
+  EXPECT_EQ(select().header->diamondNum->text(), "50");
+  EXPECT_EQ(select().header->diamondDummyNow, 0);
+}
+
+TEST_F(StageSelectTest, TwoQuickTapsPassOneGate) {
+  data().diamondPoint = 12;
+  Visit(3);
+  data().playLockStage = 4;
+  Tap("004");
+  Tap("Unlock");
+  const auto button = *drive::FindObject("StageUnlockDiamondButton");
+  game.Tap(button);
+  game.Tap(button);
+  game.Wait(2);
+  EXPECT_EQ(data().diamondPoint, 6);
+  EXPECT_FALSE(select().playLock->activeSelf());
+}
+
+TEST_F(StageSelectTest, ATicketThatArrivesWithNoPadlockInSightLeavesTheScreenUsable) {
+  Visit(3);
+  manager().BuySuccessStageUnlock();
+  game.Wait(0.5f);
+  Tap("004");
+  EXPECT_TRUE(select().readyWindow->openFlag());
+}
+
+TEST(Gate, StrokeTargetsKeepRising) {
+  for (const auto& [opened, target] : {std::pair{0, 100}, {9, 150000}, {10, 200000}, {30, 1200000}, {31, 1250000}}) {
+    EXPECT_EQ(StageSelectManager::StrokeTarget(opened), target);
+  }
+}
+
+TEST_F(StageSelectTest, TheViewStaysOnTheMapAndSpringsBackFromACloseZoom) {
+  Visit(1);
+  const engine::Camera& camera = *The<TouchMove>().camera;
+  EXPECT_FLOAT_EQ(camera.orthographicSize, 1.3f);
+  for (int i = 0; i < 4; ++i) game.Drag({340, 200}, {140, 600});
+  EXPECT_FLOAT_EQ(camera.node().localPosition.x, (875 - 480 * 1.3f) / 2);
+  EXPECT_FLOAT_EQ(camera.node().localPosition.y, (1400 - 800 * 1.3f) / 2);
+
+  game.Wheel({240, 400}, -20);
+  EXPECT_FLOAT_EQ(camera.orthographicSize, 1.75f);
+  game.Wheel({240, 400}, 20);
+  EXPECT_LT(camera.orthographicSize, 1);
+  game.Wait(2);
+  EXPECT_EQ(camera.orthographicSize, 1);
+}
+
+TEST_F(StageSelectTest, TheDogWalksToTheChosenStageAndCheersInTurn) {
+  Visit(3);
+  Tap("002", 0.1f);
+  Dog& dog = *Dog::instance;
+  EXPECT_EQ(dog.actionType(), Dog::ActionType::Walk);
+  game.Wait(2);
+  EXPECT_EQ(dog.actionType(), Dog::ActionType::StageSelectNeutral);
+  EXPECT_NEAR(dog.node().position().x, engine::world::Find("002")->position().x + 60, 1);
+
+  dog.SetActionType(Dog::ActionType::None);
+  for (const char* pose : {"dog_2", "dog_4", "dog_6"}) {
+    dog.SetActionType(Dog::ActionType::ComboAction);
+    EXPECT_EQ(dog.sprite->spriteName(), pose);
+  }
+  game.Wait(2.6f);
+  EXPECT_EQ(dog.actionType(), Dog::ActionType::None);
+}
+
+struct ResultStandIn : engine::Component {
+  void Receive(engine::Message& message) override { ENGINE_ANSWER(message, CloseLevelUpAnime); }
+  void CloseLevelUpAnime() { ++closed; }
+  int closed = 0;
+};
+
+TEST_F(StageSelectTest, AClearGainsOneLevelAndTheResultGoesOnOnceAfterItsNews) {
+  Visit(10, 3);
+  data().newUser = 1;
+  data().level = 3;
+  data().chancePoint = 2;
+  save().LoadLevel();
+  const int diamonds = data().diamondPoint + save().nextLevel->item_num;
+  engine::Node& root = engine::world::NewNode("Result");
+  auto& result = root.Add<ResultStandIn>();
+  LevelUpManager& levelUp = scenes::BuildLevelUpWindows(root, result);
+
+  levelUp.LevelUp();
+  levelUp.LevelUp();
+  EXPECT_EQ(IntSlot(17), 4) << "the stored level";
+  EXPECT_EQ(data().diamondPoint, diamonds);
+  EXPECT_EQ(data().chancePoint, 5);
+
+  levelUp.Open();
+  game.Wait(1);
+  Tap("LevelUpWindow/OK", 1);
+  EXPECT_EQ(result.closed, 0);
+  EXPECT_EQ(FingerPrefs::GetActiveFingerPrefsKey(), FingerPrefs::FingerType::Playground);
+  Tap("LevelUnlockWindow/OK", 1);
+  EXPECT_EQ(result.closed, 1);
+}
+
+}  // namespace
