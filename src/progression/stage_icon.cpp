@@ -15,6 +15,7 @@
 namespace {
 
 constexpr float DigitPitch = 24;
+constexpr float PrizeSize = 112;
 
 bool IsGate(int stage) {
   const int sinceSecond = stage - SaveData::playLockStageSecond;
@@ -42,14 +43,14 @@ void StageIcon::InitStageIndex() {
 }
 
 void StageIcon::ShowNumber() {
-  const std::string number = std::to_string(stageIndex);
-  const int length = static_cast<int>(number.size());
+  const std::string text = std::to_string(stageIndex);
+  const int length = static_cast<int>(text.size());
   const std::array digits{num1, num2, num3, num4};
   for (int place = 0; place < std::ssize(digits); ++place) {
     if (!digits[place]) continue;
     digits[place]->node().SetActive(place < length);
     if (place >= length) continue;
-    digits[place]->spriteName(std::string("num_") + number[length - 1 - place]);
+    digits[place]->spriteName(std::string("num_") + text[length - 1 - place]);
     digits[place]->node().localPosition.x = DigitPitch * ((length - 1) / 2.0f - place);
   }
 }
@@ -62,6 +63,7 @@ void StageIcon::ShowNormalFace() {
     SetCat(cat->image_id, Localized(cat->description, cat->description_en));
   } else {
     sprite->spriteName(IsGate(stageIndex) ? "frame_6_stage_lock" : fmt::format("frame_6_{}", imageIndex));
+    lockIcon->spriteName(sprite->spriteName() + "_locked");
   }
 }
 
@@ -83,14 +85,18 @@ void StageIcon::ShowEventReward() {
 
 void StageIcon::ShowPrize(BuyDiamondWindow::Category category, int id) {
   BuyDiamondWindow::SetSpriteName(*sprite, category, id);
-  sprite->size.x = sprite->size.y;
+  sprite->size = engine::Vec2(PrizeSize);
+  lockIcon->spriteName("map_lock");
+  // The number steps aside for the picture.
+  number->localScale = engine::Vec3(0.7f);
+  number->localPosition = {30, -12, 0};
 }
 
-void StageIcon::SetCat(int number, std::string description) {
+void StageIcon::SetCat(int cat, std::string description) {
   catFlag = true;
-  catNo = number;
+  catNo = cat;
   descriptionText = std::move(description);
-  openFlag = std::ranges::count(SaveData::instance->tbl_user_catList, number, &Tbl_User_Item::item_id) > 0;
+  openFlag = std::ranges::count(SaveData::instance->tbl_user_catList, cat, &Tbl_User_Item::item_id) > 0;
   sprite->depth += 100;
 }
 

@@ -36,11 +36,16 @@ StageIcon& BuildStageIcon(kit::View holder, StageMapManager& map, Vec2 at) {
   auto& icon = button.Add<StageIcon>();
   icon.stageMapManager = map;
   icon.sprite = button.Icon("frame_6_1", {0, 0}, 88);
-  icon.lockIcon = button.Sprite("map_lock", {0, -2});
+  icon.lockIcon = button.Sprite("frame_6_1_locked");
 
   // On the face, so that they appear with it when a stage opens.
   const kit::View face = icon.sprite->node();
-  for (auto* digit : {&icon.num1, &icon.num2, &icon.num3, &icon.num4}) *digit = face.Sprite("num_0");
+  const kit::View number = face.Group("Number");
+  icon.number = number;
+  for (auto* digit : {&icon.num1, &icon.num2, &icon.num3, &icon.num4}) {
+    *digit = number.Sprite("num_0");
+    (*digit)->depth = AboveCatFaces;
+  }
   icon.star1 = face.Sprite("star_0", {-25, -32});
   icon.star3 = face.Sprite("star_0", {25, -32});
   icon.star2 = face.Sprite("star_0", {0, -37});

@@ -28,7 +28,7 @@ namespace {
 using kit::Vec2;
 
 constexpr float FootY = -348;
-constexpr float EdgeX = 202;
+constexpr float EdgeX = 198;
 
 // The places down either edge, from the top.
 constexpr Vec2 LeftSpot(int index) { return {-EdgeX, 292 - 78.0f * index}; }
@@ -46,8 +46,8 @@ constexpr struct {
 
 void BuildWorldControls(kit::View hud, StageSelectManager& select) {
   auto& objects = hud.Add<StageSelectObjects>();
-  objects.cloud1 = hud.Sprite("object_1", {-190, 326});
-  objects.cloud2 = hud.Sprite("object_2", {190, 322});
+  objects.cloud1 = hud.Sprite("object_1", {-215, 334});
+  objects.cloud2 = hud.Sprite("object_2", {225, 330});
   kit::Bob(objects.cloud1->node(), {24, 0}, 7);
   kit::Bob(objects.cloud2->node(), {-24, 0}, 9);
 
@@ -60,7 +60,7 @@ void BuildWorldControls(kit::View hud, StageSelectManager& select) {
   select.nextWorldButton = pager(1, "arrow_right", "SetNextWorld");
 
   const auto& today = Weekdays[engine::clock::Today().Weekday()];
-  const auto weekday = hud.RoundButton(kit::Go, {-194, -256}, "icon_calendar", {today.jp, today.en}, 60);
+  const auto weekday = hud.RoundButton(kit::Go, {-194, -186}, "icon_calendar", {today.jp, today.en}, 60);
   objects.weekdayButton = weekday.Named("WeekdayWorld").Sends(select, today.message).Reloads();
   // From any world but Normal, this message leads back to it.
   const auto back = hud.PictureButton("normal", {150, FootY}).Named("NormalWorld");
@@ -141,7 +141,7 @@ void BuildStageSelectScene(engine::Node& root) {
   header.shopButton = bar.PictureButton("shop", {-100, FootY}).Sends(header, "OpenShopWindow");
   header.helpManager = help;
   header.helpButton =
-      bar.RoundButton(kit::Plain, {200, -256}, "icon_help", {"ヘルプ", "Help"}, 56).Sends(help, "OpenHelp");
+      bar.RoundButton(kit::Plain, {EdgeX, -186}, "icon_help", {"ヘルプ", "Help"}, 56).Sends(help, "OpenHelp");
   const auto back = bar.Button(kit::Cancel, {140, FootY}, {}).Named("LeaveEventMap").Sends(select, "SetNormalMap");
   header.eventMapBackButton = back;
   header.eventMapBackButtonLabel = back.label();
