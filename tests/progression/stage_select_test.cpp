@@ -46,8 +46,8 @@ TEST_F(StageSelectTest, ItemsOpenWithProgressAndAnAnnouncedOneComesChosenAndFree
 
 TEST_F(StageSelectTest, AChoiceDoesNotOutliveTheScreen) {
   data().bombPoint = 0;
-  data().diamondPoint = 50;
   Visit(7);
+  data().diamondPoint = 50;
   Tap("008");
   Tap("Bomb");
   ASSERT_THAT(BlockManager::startCreateBlocks, ElementsAre(BlockType::Bomb));
@@ -58,8 +58,8 @@ TEST_F(StageSelectTest, AChoiceDoesNotOutliveTheScreen) {
 
 TEST_F(StageSelectTest, PlayNeitherPaysNorStartsWhenTheReservedDiamondsAreGone) {
   data().bombPoint = 0;
-  data().diamondPoint = BombPrice();
   Visit(7);
+  data().diamondPoint = BombPrice();
   Tap("008");
   Tap("Bomb");
   --data().diamondPoint;
@@ -71,9 +71,9 @@ TEST_F(StageSelectTest, PlayNeitherPaysNorStartsWhenTheReservedDiamondsAreGone) 
 
 TEST_F(StageSelectTest, AChoiceThatGetsLockedGivesItsDiamondsBack) {
   data().movePlus = 0;
-  data().diamondPoint = 50;
   WorldManager::worldMode = Mode::Difficult;
   Visit(1);
+  data().diamondPoint = 50;
   Tap("001");
   Tap("AddTime");
   ASSERT_GT(select().header->diamondDummy, 0);
@@ -86,8 +86,8 @@ TEST_F(StageSelectTest, AChoiceThatGetsLockedGivesItsDiamondsBack) {
 }
 
 TEST_F(StageSelectTest, TwoQuickTapsPassOneGate) {
-  data().diamondPoint = 12;
   Visit(3);
+  data().diamondPoint = 12;
   data().playLockStage = 4;
   Tap("004");
   Tap("Unlock");

@@ -61,8 +61,11 @@ TEST(StageTable, TutorialBoardsOpenWithoutARun) {
       return coloured && tutorial.FirstColor[cell] < 5 ? tutorial.FirstColor[cell] : -1 - cell;
     };
     for (int cell = 0; cell < 99; ++cell) {
-      const auto run = [&](int step) { return color(cell) == color(cell + step) && color(cell) == color(cell + 2 * step); };
-      EXPECT_FALSE((cell % 9 < 7 && run(1)) || (cell < 81 && run(9))) << "stage " << tutorial.stageNo << ", cell " << cell;
+      const auto run = [&](int step) {
+        return color(cell) == color(cell + step) && color(cell) == color(cell + 2 * step);
+      };
+      EXPECT_FALSE((cell % 9 < 7 && run(1)) || (cell < 81 && run(9)))
+          << "stage " << tutorial.stageNo << ", cell " << cell;
     }
   }
 }

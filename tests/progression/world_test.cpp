@@ -10,9 +10,9 @@ using WorldTest = HubTest;
 using Offset = StageData::DataOffset;
 
 TEST_F(WorldTest, EachModeKeepsItsOwnStageAndStars) {
-  const std::pair<Mode, int> bases[] = {{Mode::Normal, 0},     {Mode::Difficult, 2000}, {Mode::Event1, 10000},
-                                        {Mode::Monday, 3000},  {Mode::Tuesday, 4000},   {Mode::Wednesday, 5000},
-                                        {Mode::Thursday, 6000}, {Mode::Friday, 7000},   {Mode::Saturday_Sunday, 8000}};
+  const std::pair<Mode, int> bases[] = {{Mode::Normal, 0},      {Mode::Difficult, 2000}, {Mode::Event1, 10000},
+                                        {Mode::Monday, 3000},   {Mode::Tuesday, 4000},   {Mode::Wednesday, 5000},
+                                        {Mode::Thursday, 6000}, {Mode::Friday, 7000},    {Mode::Saturday_Sunday, 8000}};
   for (const auto& [mode, base] : bases) {
     WorldManager::worldMode = mode;
     EXPECT_EQ(WorldManager::GetStageNumber(), -1);
