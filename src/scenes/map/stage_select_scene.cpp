@@ -46,8 +46,9 @@ constexpr struct {
 
 void BuildWorldControls(kit::View hud, StageSelectManager& select) {
   auto& objects = hud.Add<StageSelectObjects>();
-  objects.cloud1 = hud.Sprite("object_1", {-215, 334});
-  objects.cloud2 = hud.Sprite("object_2", {225, 330});
+  objects.cloud1 = hud.Sprite("object_1", {-170, 318});
+  objects.cloud2 = hud.Sprite("object_2", {190, 324});
+  objects.cloud1->flipY = objects.cloud2->flipY = true;  // they hang from the top bar
   kit::Bob(objects.cloud1->node(), {24, 0}, 7);
   kit::Bob(objects.cloud2->node(), {-24, 0}, 9);
 
@@ -60,7 +61,7 @@ void BuildWorldControls(kit::View hud, StageSelectManager& select) {
   select.nextWorldButton = pager(1, "arrow_right", "SetNextWorld");
 
   const auto& today = Weekdays[engine::clock::Today().Weekday()];
-  const auto weekday = hud.RoundButton(kit::Go, {-194, -186}, "icon_calendar", {today.jp, today.en}, 60);
+  const auto weekday = hud.RoundButton(kit::Go, {-194, -126}, "icon_calendar", {today.jp, today.en}, 60);
   objects.weekdayButton = weekday.Named("WeekdayWorld").Sends(select, today.message).Reloads();
   // From any world but Normal, this message leads back to it.
   const auto back = hud.PictureButton("normal", {150, FootY}).Named("NormalWorld");
@@ -141,7 +142,7 @@ void BuildStageSelectScene(engine::Node& root) {
   header.shopButton = bar.PictureButton("shop", {-100, FootY}).Sends(header, "OpenShopWindow");
   header.helpManager = help;
   header.helpButton =
-      bar.RoundButton(kit::Plain, {EdgeX, -186}, "icon_help", {"ヘルプ", "Help"}, 56).Sends(help, "OpenHelp");
+      bar.RoundButton(kit::Plain, {EdgeX, -126}, "icon_help", {"ヘルプ", "Help"}, 56).Sends(help, "OpenHelp");
   const auto back = bar.Button(kit::Cancel, {140, FootY}, {}).Named("LeaveEventMap").Sends(select, "SetNormalMap");
   header.eventMapBackButton = back;
   header.eventMapBackButtonLabel = back.label();
@@ -162,7 +163,7 @@ void BuildStageSelectScene(engine::Node& root) {
   select.noLifeWindow = header.noLifeWindow = BuildNoLifeWindow(root);
   select.noLifeWindow->lifePointBuyButton = header.lifePointBuyButton;
   BuildEvents(root, header, select);
-  bar.RoundButton(kit::Plain, {200, -182}, "icon_badge", {"バッジ", "Badges"}, 56)
+  bar.RoundButton(kit::Plain, RightSpot(2), "icon_badge", {"バッジ", "Badges"}, 56)
       .Named("BadgeRanking")
       .Sends(BuildRankingWindow(root), "SetBadgeRanking");
   BuildPresentBox(root, bar, RightSpot(0));
