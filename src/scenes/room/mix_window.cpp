@@ -132,6 +132,7 @@ void BuildMixWindow(kit::View parent, CatSelectWindow& collection, BuyDiamondWin
   mix.catSelectWindow = collection;
   mix.window = popup.window();
   mix.babyCatNameInputWindow = BuildNameWindow(parent, NameOf::Kitten);
+  mix.babyCatNameInputWindow->window->window->localPosition.y = -110;  // under the lifted kitten
   collection.couplingCheckWindow = mix;
 
   popup.CloseButton();
