@@ -38,7 +38,7 @@ bool NameInputWindow::AlreadyNameInputFlag() {
 void NameInputWindow::CheckFirstRun() {
   if (catNameFlag || AlreadyNameInputFlag()) return;
   if (MainManager::instance->catFlag) {
-    if (leavesFirstRunToRoom || engine::world::ActiveSceneName() != "Cage") return;
+    if (engine::world::ActiveSceneName() != "Cage") return;
     if (catHelpManager && !catHelpManager->HelpFlag()) return;
   }
   Show("", true);

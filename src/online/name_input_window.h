@@ -30,7 +30,6 @@ class NameInputWindow : public engine::Component {
   void Receive(engine::Message& message) override;
 
   bool catNameFlag = false, babyCatNameFlag = false;
-  bool leavesFirstRunToRoom = false;        // the room has a dialog of its own
   engine::Ref<HelpManager> catHelpManager;  // while it is unread, the dialog waits
   engine::Ref<MessageWindow> window;
   engine::Ref<engine::TextField> inputName;

@@ -151,6 +151,7 @@ class CatManager : public engine::Component {
   void ShowFrame();
   void ShowFrame(MotionType type, int index);
   void LeaveFurniture();
+  void StayInSight();
   void UpdateMotion();
   void UpdateMotionTime();
   void UpdateMove();

@@ -93,16 +93,22 @@ void CatManager::ChangeMotion(MotionType type) {
 void CatManager::LeaveFurniture() {
   // A cat has travelled down the slide; the hamster was only shown doing so.
   if (slideFlag && animationFlag && motionType != Angry && motionType != Slide) SetItemPos(SlideDisPos);
-  slideFlag = motionType == Slide;
+  if (std::exchange(slideFlag, motionType == Slide) && !slideFlag) StayInSight();
 
   if (std::exchange(standFlag, motionType == Stand) && !standFlag) {
     SetItemPos(StandDisPos);
+    StayInSight();
     if (cageManager) cageManager->ChangeStandSprite();
   }
   if (std::exchange(sofaFlag, motionType == Sofa) && !sofaFlag) {
     SetItemPos(SofaDisPos);
     if (cageManager) cageManager->ChangeSofaSprite();
   }
+}
+
+// A slide or a stand by the wall would set the cat down off the screen, where it might well fall asleep.
+void CatManager::StayInSight() {
+  if (cageManager) CheckCollisionWall();
 }
 
 void CatManager::ChangeMotionRandom() {

@@ -123,6 +123,7 @@ TEST_F(Cats, APlaythingTakesOneCatAtATime) {
     other.node().SetActive(false);
     game.Until([] { return cat().motionType == Motion::None; }, "the end of the play", 5.1f);
     EXPECT_EQ(cat().node().localAngles.z, 0);
+    EXPECT_LE(std::abs(cat().node().localPosition.x), 185);
     other.node().SetActive(true);
   }
 }

@@ -60,7 +60,8 @@ TEST_F(Collection, ACatBoughtWithCatFoodIsUnlockedAtOnce) {
 
 TEST_F(Collection, MixingFindsOnlyKindsNeverOwned) {
   std::set<int> unowned;
-  for (const Mst_Cat& kind : SaveData::instance->oRMAccessMst->GetMstCatStageConditionAll(ORMAccessMst::SpecialStageNo::Mix)) {
+  for (const Mst_Cat& kind :
+       SaveData::instance->oRMAccessMst->GetMstCatStageConditionAll(ORMAccessMst::SpecialStageNo::Mix)) {
     unowned.insert(kind.id);
   }
   AddCat(unowned.extract(unowned.begin()).value(), ItemUseFlag::Sell);
@@ -103,7 +104,8 @@ TEST_F(Wardrobe, AFullCapacityAllowsASwapButNoSecondType) {
   TapObject("Wardrobe/Close");
   save.GetDressItem(DressType::head, 7);
   TapObject("DressCounter");
-  for (const auto& cell : cage().dressWindow->dressUpItemList) EXPECT_EQ(cell->newSprite->activeSelf(), cell->itemNo == 7);
+  for (const auto& cell : cage().dressWindow->dressUpItemList)
+    EXPECT_EQ(cell->newSprite->activeSelf(), cell->itemNo == 7);
 
   TapObject("Tail");
   TapObject("DressUpItem1");

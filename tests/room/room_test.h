@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-
 #include "core/data/save_data.h"
 #include "drive/driver.h"
 #include "engine/engine.h"
@@ -15,7 +14,8 @@ class RoomTest : public testing::Test {
   using Motion = CatManager::MotionType;
 
   void SetUp() override {
-    for (const char* key : {"CatTutorialFlagKey 1", "DressTutorialFlagKey -1", "CatHelpFlagKey 1", "AlreadyNameInputFlag 1"}) {
+    for (const char* key :
+         {"CatTutorialFlagKey 1", "DressTutorialFlagKey -1", "CatHelpFlagKey 1", "AlreadyNameInputFlag 1"}) {
       game.Run(std::string("preference ") + key);
     }
     game.Run("until scene Title");
@@ -45,7 +45,8 @@ class RoomTest : public testing::Test {
   // From the room's units to the driver's points.
   static engine::Vec2 At(engine::Vec2 place) { return {place.x + 240, 400 - place.y}; }
 
-  static void AddCat(int number, ItemUseFlag useFlag, int identity = 0, int percent = 0, int strokes = 0, int meals = 0) {
+  static void AddCat(int number, ItemUseFlag useFlag, int identity = 0, int percent = 0, int strokes = 0,
+                     int meals = 0) {
     items().InsertDataItem(ItemCategory::Cat, number, strokes, meals, identity, percent, 0, useFlag);
     SaveData::instance->LoadUserCat();
   }

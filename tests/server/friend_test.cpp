@@ -9,7 +9,8 @@ TEST_F(Friends, EverySampleHouseCanBeVisited) {
   const auto houses = Post("/friend/loadOuchiUserList", {{"device_id", Register()}})["userList"];
   ASSERT_EQ(houses.size(), 12u);
   for (size_t i = 0; i < houses.size(); ++i) {
-    const auto room = Post("/friend/loadUserOuchiInfo", {{"ouchi_user_id", std::to_string(houses[i]["userId"].As<int>())}});
+    const auto room =
+        Post("/friend/loadUserOuchiInfo", {{"ouchi_user_id", std::to_string(houses[i]["userId"].As<int>())}});
     EXPECT_EQ(room["cats"][size_t{0}]["id"].As(-1), houses[i]["catId"].As(-2));
     EXPECT_EQ(room["house"]["id"].As(-1), houses[i]["bedId"].As(-2));
   }
@@ -30,8 +31,9 @@ TEST_F(Friends, OthersSeeTheUploadedRoom) {
   const auto house = Post("/friend/loadOuchiUserList", {{"device_id", Register()}})["userList"][size_t{0}];
   EXPECT_EQ(house["catId"].As<int>(), 7);
   EXPECT_EQ(house["bedId"].As<int>(), 3);
-  EXPECT_EQ(PostForText("/friend/loadUserOuchiInfo", {{"ouchi_user_id", std::to_string(house["userId"].As<int>())}}),
-            R"({"cats":[{"id":7,"s":0},{"id":7,"s":60}],"floor":{"id":2,"x":-9999,"y":-9999},"house":{"id":3,"x":-40,"y":120}})");
+  EXPECT_EQ(
+      PostForText("/friend/loadUserOuchiInfo", {{"ouchi_user_id", std::to_string(house["userId"].As<int>())}}),
+      R"({"cats":[{"id":7,"s":0},{"id":7,"s":60}],"floor":{"id":2,"x":-9999,"y":-9999},"house":{"id":3,"x":-40,"y":120}})");
 }
 
 }  // namespace

@@ -180,7 +180,6 @@ Setting& BuildSettingsWindow(engine::Node& parent, HelpManager& help) {
   const auto rename = name.Button(kit::Blue, {RowButtonX, 0}, {}, RowButton).Named("ChangeName");
   setting.nameInputButtonLabel = rename.Sends(setting, "OpenNameInputWindow").label();
   setting.nameInputWindow = BuildNameWindow(parent, NameOf::Player);
-  setting.nameInputWindow->leavesFirstRunToRoom = true;
 
   const kit::View guide = rows.Add("icon_help");
   setting.helpLabel = TitlePicture(guide);

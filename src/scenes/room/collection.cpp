@@ -33,7 +33,7 @@ CatIcon& BuildIconTemplate(kit::View list, Vec2 at, CageManager& cage, CatSelect
   };
   icon.nameLabel = card.Label({0, -43}, {}, kit::Body.Size(14), {104, 20});
   icon.nameLabel->wrap = icon.nameLabel->markup = false;
-  icon.lockSprite = card.Icon("lock", {32, -30}, 40);
+  icon.lockSprite = card.Icon("lock_pale", {32, -30}, 40);
   icon.babySprite = mark("icon_kitten", {-38, 38}, 30);
   icon.loveSprite = mark("icon_crown", {-38, -14}, 28);
   icon.checkSprite = mark("check_on", {38, 38}, 36);

@@ -39,7 +39,7 @@ constexpr Piece BowlPiece{"Bowl", ItemCategory::Bowl, nullptr, {20, -40}, {92, 7
 constexpr Piece DanglePiece{"DangleToy", ItemCategory::Dangle, nullptr, {-160, 10}, {130, 170}, true};
 constexpr Piece PlaygroundPieces[] = {
     {"Sofa",  ItemCategory::Sofa,  &CageManager::sofa,  {140, 175},  {170, 140}, true},
-    {"Stand", ItemCategory::Stand, &CageManager::stand, {160, 20},   {120, 180}, true},
+    {"Stand", ItemCategory::Stand, &CageManager::stand, {140, 30},   {120, 180}, true},
     {"Slide", ItemCategory::Slide, &CageManager::slide, {30, -190},  {250, 150}, true},
     {"Ball",  ItemCategory::Ball,  &CageManager::ball,  {-50, 70},   {60, 60},   true},
 };

@@ -112,7 +112,7 @@ void BuildTiredWindows(kit::View root, CageManager& cage, Header& header) {
   cage.userTiredMaxWindow = big.window();
   big.CloseButton();
   big.Sprite("cat1_20", {-30, 124});
-  big.Icon("life_0", {60, 112}, 56);
+  big.Icon("heart_empty", {60, 112}, 56);
   big.Message({0, 0}, {}, {370, 120});
   const auto refill = big.Button(kit::Gold, {0, -122}, {}, {250, 60}).Named("Refill");
   cage.buyLifeLabel = refill.Sends(big.window(), "Close").Sends(header, "OpenLifePointBuyWindow").label();

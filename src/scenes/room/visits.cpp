@@ -6,12 +6,13 @@
 #include "scenes/hub/hub.h"
 #include "scenes/room/figures.h"
 #include "scenes/room/room.h"
+#include "services/ads/ad_setting.h"
 
 namespace scenes {
 namespace {
 
 void BuildButtons(VisitManager& visits, Header& header, kit::View ownFooter, kit::View footer) {
-  const auto out = ownFooter.RoundButton(kit::Blue, {-85, FooterY - 4}, "icon_visit", {"おでかけ", "Visit"}, 62);
+  const auto out = ownFooter.RoundButton(kit::Blue, {-85, FooterY - 4}, "icon_visit", {"ほうもん", "Visit"}, 62);
   header.visitButton = out.Sends(visits, "OpenVisitWindow");
   visits.finger = BuildFingerHint(out, {0, 62});
 
@@ -21,7 +22,11 @@ void BuildButtons(VisitManager& visits, Header& header, kit::View ownFooter, kit
   visits.levelLockSprite = lock.Sends(header, "CheckLevel", std::to_string(VisitManager::VisitLevel));
 
   header.visitReturnButton =
-      footer.PictureButton("go_home", {0, FooterY}).Named("ReturnHome").Sends(visits, "SetVisitReturnCage");
+      footer.PictureButton("go_home", {0, FooterY})
+          .Named("ReturnHome")
+          .Sends(visits, "SetVisitReturnCage")
+          .Sends(visits, "PlaySpecialAd",
+                 std::to_string(static_cast<int>(Halv::AdSetting::ScreenSwitchingInterstitical)));
 }
 
 void BuildHouseList(kit::View parent, VisitManager& visits) {

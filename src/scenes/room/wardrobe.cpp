@@ -52,10 +52,10 @@ void BuildWardrobe(kit::View parent, CageManager& cage, Header& header, BuyDiamo
   wardrobe.haveItemSprite = popup.Plate("ribbon", {0, 244}, {340, 56}).Sprite("tx_item", {0, 4});
   popup.Sprite("wardrobe_stage", {0, 88});
 
-  const kit::View worn = popup.Plate("panel_card", {146, 14}, {104, 44});
-  worn.Icon("icon_bow", {-32, 1}, 32);
-  wardrobe.dressCapacityLabel = worn.Label({6, 1}, {}, kit::Body.Size(18), {48, 26});
-  const auto more = worn.RoundButton(kit::Gold, {50, 0}, "icon_plus", {}, 44).Named("MoreParts");
+  const kit::View worn = popup.Plate("panel_card", {130, -4}, {96, 40});
+  worn.Icon("icon_bow", {-29, 1}, 28);
+  wardrobe.dressCapacityLabel = worn.Label({5, 1}, {}, kit::Body.Size(18), {48, 26});
+  const auto more = worn.RoundButton(kit::Gold, {48, 0}, "icon_plus", {}, 44).Named("MoreParts");
   wardrobe.dressCapacityPlusButton = AddBuyButton(more, buyWindow, shop::ItemType::DressCapacity);
 
   popup.Sprite("panel_inset", {0, -158}, {404, 146});
@@ -67,7 +67,7 @@ void BuildWardrobe(kit::View parent, CageManager& cage, Header& header, BuyDiamo
     wardrobe.tabList.emplace_back(tab.background());
   }
   wardrobe.haveItemLabel =
-      popup.Plate("panel_card", {-142, 14}, {124, 36}).Label({0, 0}, {}, kit::Body.Size(15), {112, 22});
+      popup.Plate("panel_card", {-138, -4}, {118, 34}).Label({0, 0}, {}, kit::Body.Size(15), {108, 22});
 
   const kit::View grid = popup.Group("Grid");
   cage.dressItemParentObj = grid;
