@@ -15,7 +15,7 @@
 namespace {
 
 constexpr float DigitPitch = 24;
-constexpr float PrizeSize = 112;
+constexpr float CatSize = 112;  // its picture has wide margins
 
 bool IsGate(int stage) {
   const int sinceSecond = stage - SaveData::playLockStageSecond;
@@ -85,7 +85,6 @@ void StageIcon::ShowEventReward() {
 
 void StageIcon::ShowPrize(BuyDiamondWindow::Category category, int id) {
   BuyDiamondWindow::SetSpriteName(*sprite, category, id);
-  sprite->size = engine::Vec2(PrizeSize);
   lockIcon->spriteName("map_lock");
   // The number steps aside for the picture.
   number->localScale = engine::Vec3(0.7f);
@@ -97,6 +96,7 @@ void StageIcon::SetCat(int cat, std::string description) {
   catNo = cat;
   descriptionText = std::move(description);
   openFlag = std::ranges::count(SaveData::instance->tbl_user_catList, cat, &Tbl_User_Item::item_id) > 0;
+  sprite->size = engine::Vec2(CatSize);
   sprite->depth += 100;
 }
 

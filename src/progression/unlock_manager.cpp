@@ -23,15 +23,16 @@ struct Announcement {
   int linesJp, linesEn;
   int SaveData::Data::*stock = nullptr;
   Item item = Item::Total;
+  const char* base = "";
 };
 
 constexpr Announcement Announcements[] = {
     {Select::UNLOCK_CAGE, "block_8_1", "お家が解放されました！", "House Open!", "ネコちゃんを育てよう！",
      "Let's grow the cat!", 1, 1},
     {Select::UNLOCK_BOMB_BLOCK, "block_16_1", "爆弾ブロック", "BombBlock", "消えると周りのブロックを巻き込みます",
-     "The inclusion of the block around it disappears", 1, 2, &SaveData::Data::bombPoint, Item::Bomb},
+     "The inclusion of the block around it disappears", 1, 2, &SaveData::Data::bombPoint, Item::Bomb, "block_1_1"},
     {Select::UNLOCK_CROSS_BLOCK, "block_14_1", "クロスブロック", "CrossBlock", "十字にブロックを破壊します",
-     "I will destroy the block to cross", 1, 2, &SaveData::Data::crossPoint, Item::CrossRelease},
+     "I will destroy the block to cross", 1, 2, &SaveData::Data::crossPoint, Item::CrossRelease, "block_4_1"},
     {Select::UNLOCK_RAINBOW_BLOCK, "block_19_1", "レインボーブロック", "RainbowBlock", "一種類のブロックを全て消します",
      "I turn off all the blocks of one type", 1, 2, &SaveData::Data::rainbowPoint, Item::SameColorRelease},
     {Select::UNLOCK_MOVE_PLUS, "move_plus", "移動回数 +3", "Moves +3", "+3回動かせるようになります",
@@ -48,6 +49,7 @@ void UnlockManager::Receive(engine::Message& message) { ENGINE_ANSWER(message, G
 void UnlockManager::OpenUnlockWindow(const std::string& unlockItemSpriteName, const std::string& unlockItemItemName,
                                      const std::string& powerText, int maxLine) {
   if (!unlockItemSpriteName.empty()) unlockItemSprite->spriteName(unlockItemSpriteName);
+  unlockItemBase->spriteName("");
   unlockItemName->text(unlockItemItemName);
   unlockPowerText->text(powerText);
   // Half a line to spare, so that the text shrinks only when it would take one more.
@@ -78,6 +80,7 @@ void UnlockManager::CheckUnlockItem() {
   } else {
     OpenUnlockWindow(row->picture, row->nameEn, row->powerEn, row->linesEn);
   }
+  unlockItemBase->spriteName(row->base);
   SaveData::Save();
 }
 

@@ -30,6 +30,7 @@ class UnlockManager : public engine::Component {
   engine::Ref<MessageWindow> unlockWindow;
   engine::Ref<engine::Sprite> unlockTitleSprite;  // may be unset
   engine::Ref<engine::Sprite> unlockItemSprite;
+  engine::Ref<engine::Sprite> unlockItemBase;  // the block under a picture that is only a mark
   engine::Ref<engine::Label> unlockItemName;
   engine::Ref<engine::Label> unlockPowerText;
   engine::Ref<engine::Node> okButton;

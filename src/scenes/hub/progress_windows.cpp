@@ -53,7 +53,9 @@ UnlockManager& BuildUnlockWindow(engine::Node& parent) {
   popup.Depth(kit::Layer::Tutorial - 20);
   auto& unlock = popup.root().Add<UnlockManager>();
   unlock.unlockWindow = popup.window();
-  unlock.unlockItemSprite = Spotlight(popup, {0, 88}, 220).Icon("", {0, 0}, 120);
+  const kit::View prize = Spotlight(popup, {0, 88}, 220);
+  unlock.unlockItemBase = prize.Icon("", {0, 0}, 120);
+  unlock.unlockItemSprite = prize.Icon("", {0, 0}, 120);
   unlock.unlockTitleSprite = popup.Plate("ribbon", {0, 224}, {340, 56}).Sprite("tx_unlock", {0, 4});
   unlock.unlockItemName = popup.Label({0, -30}, {}, kit::Heading.Tint(kit::Pink), {395, 40});
   unlock.unlockPowerText = popup.Label({0, -84});
