@@ -106,9 +106,9 @@ void BuildBirth(const kit::Popup& popup, CouplingCheckWindow& mix) {
   petals.gravity = 70;
   mix.flutteringParticle = petals.node();
 
-  mix.bornLabel = birth.Label({0, 138}, {}, kit::Bright.Size(32), {440, 46});
+  mix.bornLabel = birth.Label({0, -122}, {}, kit::Bright.Size(32), {440, 46});
   mix.finishButtonObject =
-      birth.Button(kit::Go, {0, -170}, {"名前をつける", "Give a name"}, {230, 62}).Sends(mix, "BornBaby");
+      birth.Button(kit::Go, {0, -192}, {"名前をつける", "Give a name"}, {230, 62}).Sends(mix, "BornBaby");
 }
 
 void BuildFooterButton(kit::View footer, Vec2 at, CouplingCheckWindow& mix) {
