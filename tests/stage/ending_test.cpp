@@ -95,6 +95,21 @@ TEST_F(Ending, AFlowerStageWhoseBoardStillMovesAtTimeUpIsWon) {
   EXPECT_EQ(player().stageClearTotal, 1);
 }
 
+TEST_F(Ending, FlowersFlyToTheBoxOneByOneBeforeTheBonus) {
+  OpenPlain();
+  for (int i = 0; i < 3; ++i) board->GetNormalBlock().at(i * 7)->SetType(BlockType::Flower);
+  board->flowerNeed = board->flowerCurrent = 3;
+  play->scoreStar1 = 0;
+  game.Frames();
+  ASSERT_TRUE(play->CheckClear());
+  game.Wait(3.2f);
+  EXPECT_EQ(play->flowerBox->spriteName(), "flower_box_2");
+  EXPECT_FALSE(play->clearCatObject->activeSelf());
+  game.Wait(0.4f);
+  EXPECT_TRUE(play->clearCatObject->activeSelf());
+  AwaitEndButtons();
+}
+
 TEST_F(Ending, AStalemateEndsThePlayBeforeTheClockCanClearIt) {
   OpenPlain();
   MakeTimed(30);

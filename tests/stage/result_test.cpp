@@ -49,6 +49,7 @@ TEST_F(Result, AStageBeyondAGapStoresNothing) {
 
 TEST_F(Result, ReplayingUndoesTheStepToTheNextStageAndWorld) {
   const int last = StageMapManager::CurrentStageMap()->stageMax;
+  if (WorldManager::GetStageTotal() <= last) GTEST_SKIP() << "the table has one world";
   WorldManager::SetWorldNumber(0);
   Open(last, last - 1);
   play->OpenClear();
@@ -130,6 +131,7 @@ TEST_F(Result, ABattleCountsDownAndATieWins) {
 }
 
 TEST_F(Result, TheTalkAfterAClearComesBeforeTheResult) {
+  if (WorldManager::GetStageTotal() < 20) GTEST_SKIP() << "the table ends before this talk";
   Open(20, 19);
   EXPECT_FALSE(board->enabled());
   for (int line = 0; line < 3; ++line) Tap("OK");
@@ -138,7 +140,7 @@ TEST_F(Result, TheTalkAfterAClearComesBeforeTheResult) {
   play->ClearForcing();
   play->scoreStar1 = 0;
   Move();
-  game.Run("until text Story");
+  game.Until([&] { return play->talkEvent->node().activeSelf(); }, "the talk");
   EXPECT_FALSE(play->resultWindow->node().activeSelf());
   Tap("OK");
   EXPECT_TRUE(play->resultWindow->node().activeSelf());

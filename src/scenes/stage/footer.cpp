@@ -57,6 +57,14 @@ kit::Popup ItemHint(kit::View root, std::string name, std::string_view picture, 
 
 void BuildHammer(kit::View root, kit::View items, StageModeManager& play, BuyDiamondWindow& window) {
   const kit::View panel = items.Panel("HammerPanel", 1);
+  // Shown while the tutorial has lifted the panel and waits for the button.
+  const kit::View callout = panel.Group("Callout", {HammerX, RowY}).Hidden();
+  kit::Spin(callout.Sprite("rays", {0, 0}, {170, 170}).node(), 6);
+  kit::Bob(callout.Sprite("arrow_down", {0, 66}).node(), {0, 12}, 0.35f);
+  AfterEachFrame(panel, [play = engine::Ref(&play), callout = engine::Ref(&callout.node())] {
+    callout->SetActive(play->hammerPanel->depth > 1 && !play->useHammerFlag());
+  });
+
   const ItemButton item = BuildItem(panel, 0, "Hammer", "item_hammer", window, shop::ItemType::HammerOne);
   item.button.Sends(play, "OnClickHammerButton");
   play.hammerPanel = panel.node().Get<engine::Panel>();

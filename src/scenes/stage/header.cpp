@@ -20,8 +20,8 @@ constexpr float GaugeRadius = 70;
 
 kit::View GoalIcon(kit::View row, std::string name, std::string_view sprite) {
   const kit::View goal = row.Group(std::move(name)).Hidden();
-  goal.Icon(sprite, {-3, 1}, 29).node().name = "Sprite";
-  goal.Label({20, -7}, {}, kit::Bright.Size(15).Right(), {GoalPitch, 0}).wrap = false;
+  goal.Icon(sprite, {-6, 2}, 29).node().name = "Sprite";
+  goal.Label({21, -8}, {}, kit::Bright.Size(14).Right(), {GoalPitch, 0}).wrap = false;
   return goal;
 }
 
@@ -91,10 +91,11 @@ void BuildGoals(kit::View well, StageModeManager& play) {
 
 void BuildScore(kit::View row, StageModeManager& play) {
   play.restScoreRoot = row;
-  play.restScoreLabelMax = row.Label({-98, 0}, {"スコア", "Score"}, kit::Note.Size(14).Left());
-  play.restScoreLabel = row.Label({98, 0}, {}, kit::Body.Size(19).Right(), {148, 0});
+  row.Label({-100, 0}, {"スコア", "Score"}, kit::Note.Size(14).Left());
+  play.restScoreLabelMax = row.Label({-48, 0}, "★", kit::Note.Size(14).Tint(kit::Amber));
+  play.restScoreLabel = row.Label({98, 0}, {}, kit::Body.Size(19).Right(), {136, 0});
   play.restScoreLabel->wrap = false;
-  play.restScoreLabelBig = row.Label({0, 0}, {}, kit::Body.Size(22));
+  play.restScoreLabelBig = row.Label({98, 0}, {}, kit::Body.Size(22).Right());
   play.restScoreLabelBig->node().SetActive(false);
   // The score's own frame comes after the play's, so the big label shows the rolling number.
   play.score = row.Add<Score>();
@@ -152,8 +153,8 @@ void BuildStageHeader(kit::View root, StageModeManager& play) {
   const kit::View moves = header.Group("Moves", {54, 326});
   moves.Sprite("round_plain", {0, 1}, {78, 78});
   BuildStarGauge(moves, play);
-  play.restTouchLabel = moves.Label({0, 8}, {}, kit::Heading.Size(34));
-  moves.Label({0, -17}, {"ターン", "Moves"}, kit::Note.Size(14));
+  play.restTouchLabel = moves.Label({0, 12}, {}, kit::Heading.Size(32));
+  moves.Label({0, -11}, {"ターン", "Moves"}, kit::Note.Size(14));
   play.blockManager->restTouch = play.restTouchLabel->node();
 
   const kit::View status = header.Plate("panel_card", {180, 344}, {114, 106});

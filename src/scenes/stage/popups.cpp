@@ -26,19 +26,19 @@ void OkButton(const kit::Popup& popup, float y) { popup.Button(kit::Go, {0, y}, 
 }  // namespace
 
 void BuildBriefing(kit::View root, StageModeManager& play) {
-  const kit::Popup popup(root, "Briefing", {456, 260}, {"ミッション", "Mission"});
+  const kit::Popup popup(root, "Briefing", {456, 230}, {"ミッション", "Mission"});
   popup.Depth(StageLayer::Briefing).Dim(0.35f);
   popup.window().openTweenType = MessageWindow::TweenType::Slide_Up;
   popup.window().closeTweenType = MessageWindow::TweenType::Slide_Down;
-  popup.Message({0, 4}, {}, {400, 160}).fontSize = 22;
+  popup.Message({0, 4}, {}, {400, 140}).fontSize = 22;
   popup.window().textMesh->lineSpacing = 1.4f;
-  kit::Bob(popup.Icon("cat1", {178, -116}, 96).node(), {0, 3});
+  kit::Bob(popup.Icon("cat1", {178, -106}, 96).node(), {0, 3});
 
   auto& mission = popup.root().Add<MissionWindow>();
   mission.window = popup.window();
   mission.blockManager = play.blockManager;
   mission.stageModeManager = play;
-  mission.bossLabel = popup.Label({0, -116}, {}, kit::Bright.Size(28).Tint(kit::Pink));
+  mission.bossLabel = popup.Label({0, -102}, {}, kit::Bright.Size(28).Tint(kit::Pink));
   kit::Pulse(mission.bossLabel->node(), 1.1f, 0.3f);
   play.missionWindow = mission;
   play.blockManager->missionWindowWindow = popup;

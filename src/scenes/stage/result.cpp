@@ -31,7 +31,7 @@ void BuildLevelMeter(kit::View root, StageModeManager& play) {
 }
 
 void BuildStars(kit::View root, StageModeManager& play) {
-  const kit::View row = root.Group("Stars", {0, 62});
+  const kit::View row = root.Group("Stars", {0, 70});
   auto& stars = row.Add<StarManager>();
   play.starManager = stars;
 
@@ -64,7 +64,7 @@ void BuildStars(kit::View root, StageModeManager& play) {
   fresh.bonusParticle->duration = 1;
   fresh.bonusParticle->playOnEnable = fresh.bonusParticle->worldSpace = true;
   fresh.scaleObject = flying.Group("Shrink");
-  fresh.star = kit::View(*fresh.scaleObject).Sprite("result_star_1", {0, 0}, Vec2(64));
+  fresh.star = kit::View(*fresh.scaleObject).Sprite("result_star_new", {0, 0}, Vec2(72));
   fresh.rotateObject = fresh.star->node();
   fresh.heartParticle = AddBurst(flying, {0, 0}, "heart", 8, 180);
   fresh.moveTarget = play.levelMeter->node();

@@ -55,6 +55,9 @@ BuyDiamondWindow& BuildShops(kit::View root, StageModeManager& play) {
   play.diamondShopWindow = diamondShop;
   play.lifeBuyButton = AddBuyButton(root.Group("BuyLives"), buyWindow, shop::ItemType::LifeUp);
   WhenClosed(*diamondShop.messageWindow, play, "StopFinishWindowClose");
+  // The board reads raw touches, so it must rest under the buy window too.
+  buyWindow.window->openFinishMethodList.emplace_back(play, kit::Bind(play, "Stop").name);
+  WhenClosed(*buyWindow.window, play, "StopFinishWindowClose");
   return buyWindow;
 }
 
