@@ -40,6 +40,42 @@ TEST_F(Result, StarsFollowTheThresholdsAndAReplayNeverLowersThem) {
   }
 }
 
+TEST_F(Result, EveryLevelUpLeadsOnToTheButtons) {
+  // The levels that open a feature show a second window, and the last one has a full meter.
+  const auto levels = SaveData::instance->oRMAccessMst->GetMstLevelAll();
+  for (int level : {2, 3, 4, 5, levels.back().id}) {
+    SCOPED_TRACE(level);
+    player().newUser = 1;
+    player().level = level - 1;
+    SaveData::instance->LoadLevel();
+    Open(PlainStage, PlainStage - 1);
+    player().stageStars.assign(PlainStage - 1, 0);
+    player().stageStars[0] = SaveData::instance->nextLevel->star - 1;
+    play->OpenClear();
+    AwaitEndButtons();
+    EXPECT_EQ(player().level, level);
+  }
+}
+
+TEST_F(Result, ARareCatIsAnnouncedAtTheFirstMoveAndWonByTheClear) {
+  const int stage = 13;  // it awards no cat, and is too early for those of the continue
+  if (WorldManager::GetStageTotal() < stage) GTEST_SKIP() << "the table ends before the rare cats";
+  player().stageStars.assign(stage, 1);
+  Load(stage);
+  for (int tries = 0; tries < 1000 && !play->mst_cat; ++tries) Load(stage);
+  ASSERT_TRUE(play->mst_cat);
+  ASSERT_LT(play->mst_cat->stage_no, 0);
+  game.Wait(3);
+  StartMove();
+  game.Wait(1);
+  game.Run("expect text Rare cat found");
+  EXPECT_TRUE(board->stopFlag);
+  Tap("OK");
+  EXPECT_FALSE(board->stopFlag);
+  play->OpenClear();
+  EXPECT_EQ(CatRows(play->mst_cat->id), 1);
+}
+
 TEST_F(Result, AStageBeyondAGapStoresNothing) {
   Open(PlainStage, 2);
   play->OpenClear();
