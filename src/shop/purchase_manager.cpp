@@ -42,8 +42,8 @@ class Pipeline final : public device::StoreListener {
     }
     generateId = deviceId;
     listener = newListener;
-    currentProduct.reset();
-    currentDto.reset();
+    CurrenrtProduct.reset();
+    CurrenrtProductDto.reset();
     if (!listener) return;
 
     products = {};
@@ -63,9 +63,9 @@ class Pipeline final : public device::StoreListener {
     if (!product) return Abandon("商品が存在しません");
 
     PurchaseManager::IsLoading = true;
-    currentProduct.reset();
-    currentDto = products.productList[number - 1];
-    if (const auto paid = std::ranges::find(pending, product->id, &StoreProduct::id); paid != pending.end()) {
+    CurrenrtProduct.reset();
+    CurrenrtProductDto = products.productList[number - 1];
+    if (const auto paid = std::ranges::find(_purchasedProductList, product->id, &StoreProduct::id); paid != _purchasedProductList.end()) {
       return TakeUp(*paid);
     }
     if (!product->availableToPurchase) return Abandon("商品が課金できる状態ではありません");
@@ -99,9 +99,9 @@ class Pipeline final : public device::StoreListener {
   }
 
   void ProcessPurchase(const StoreProduct& product) override {
-    if (currentDto) return TakeUp(product);
-    if (std::ranges::count(pending, product.transactionId, &StoreProduct::transactionId) == 0) {
-      pending.push_back(product);
+    if (CurrenrtProductDto) return TakeUp(product);
+    if (std::ranges::count(_purchasedProductList, product.transactionId, &StoreProduct::transactionId) == 0) {
+      _purchasedProductList.push_back(product);
     }
   }
 
@@ -129,7 +129,7 @@ class Pipeline final : public device::StoreListener {
     if (product.receipt.empty())
       return checking ? Fail("有効な商品ではありません") : Abandon("有効な商品ではありません");
     if (checking) return Fail("通信中です");
-    currentProduct = product;
+    CurrenrtProduct = product;
     checking = true;
     Json::JsonController<PurchaseJson>(
         URL::Purchase("Purchase"), [this](const PurchaseJson& reply) { OnVerdict(reply); },
@@ -138,7 +138,7 @@ class Pipeline final : public device::StoreListener {
           EndAttempt();
           if (listener) listener->OnPurchaseFailed("サーバーでの処理が失敗しました");
         },
-        {"generateId", generateId, "productId", currentDto->id, "language", Store::current->Language(), "receipt",
+        {"generateId", generateId, "productId", CurrenrtProductDto->id, "language", Store::current->Language(), "receipt",
          product.receipt, "appVer", Utility::VersionName(), "model", Utility::DeviceModel()});
   }
 
@@ -162,15 +162,15 @@ class Pipeline final : public device::StoreListener {
   }
 
   void Confirm() {
-    if (!Store::current || !currentProduct) return;
-    Store::current->ConfirmPendingPurchase(*currentProduct);
-    std::erase_if(pending, [&](const auto& paid) { return paid.transactionId == currentProduct->transactionId; });
+    if (!Store::current || !CurrenrtProduct) return;
+    Store::current->ConfirmPendingPurchase(*CurrenrtProduct);
+    std::erase_if(_purchasedProductList, [&](const auto& paid) { return paid.transactionId == CurrenrtProduct->transactionId; });
   }
 
   void EndAttempt() {
     PurchaseManager::IsLoading = checking = false;
-    currentProduct.reset();
-    currentDto.reset();
+    CurrenrtProduct.reset();
+    CurrenrtProductDto.reset();
   }
 
   void Fail(const std::string& message) {
@@ -196,10 +196,10 @@ class Pipeline final : public device::StoreListener {
 
   std::string generateId;
   ProductJson products;
-  std::optional<ProductDto> currentDto;        // of the attempt under way
-  std::optional<StoreProduct> currentProduct;  // whose receipt the server is judging
+  std::optional<ProductDto> CurrenrtProductDto;        // of the attempt under way
+  std::optional<StoreProduct> CurrenrtProduct;  // whose receipt the server is judging
   bool checking = false;
-  std::vector<StoreProduct> pending;  // paid before this start, and not confirmed
+  std::vector<StoreProduct> _purchasedProductList;  // paid before this start, and not confirmed
 };
 
 // Never destroyed, because a listener may sign off during the program's exit.
