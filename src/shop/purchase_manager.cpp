@@ -65,7 +65,8 @@ class Pipeline final : public device::StoreListener {
     PurchaseManager::IsLoading = true;
     CurrenrtProduct.reset();
     CurrenrtProductDto = products.productList[number - 1];
-    if (const auto paid = std::ranges::find(_purchasedProductList, product->id, &StoreProduct::id); paid != _purchasedProductList.end()) {
+    if (const auto paid = std::ranges::find(_purchasedProductList, product->id, &StoreProduct::id);
+        paid != _purchasedProductList.end()) {
       return TakeUp(*paid);
     }
     if (!product->availableToPurchase) return Abandon("商品が課金できる状態ではありません");
@@ -138,8 +139,8 @@ class Pipeline final : public device::StoreListener {
           EndAttempt();
           if (listener) listener->OnPurchaseFailed("サーバーでの処理が失敗しました");
         },
-        {"generateId", generateId, "productId", CurrenrtProductDto->id, "language", Store::current->Language(), "receipt",
-         product.receipt, "appVer", Utility::VersionName(), "model", Utility::DeviceModel()});
+        {"generateId", generateId, "productId", CurrenrtProductDto->id, "language", Store::current->Language(),
+         "receipt", product.receipt, "appVer", Utility::VersionName(), "model", Utility::DeviceModel()});
   }
 
   void OnVerdict(const PurchaseJson& reply) {
@@ -164,7 +165,8 @@ class Pipeline final : public device::StoreListener {
   void Confirm() {
     if (!Store::current || !CurrenrtProduct) return;
     Store::current->ConfirmPendingPurchase(*CurrenrtProduct);
-    std::erase_if(_purchasedProductList, [&](const auto& paid) { return paid.transactionId == CurrenrtProduct->transactionId; });
+    std::erase_if(_purchasedProductList,
+                  [&](const auto& paid) { return paid.transactionId == CurrenrtProduct->transactionId; });
   }
 
   void EndAttempt() {
@@ -196,8 +198,8 @@ class Pipeline final : public device::StoreListener {
 
   std::string generateId;
   ProductJson products;
-  std::optional<ProductDto> CurrenrtProductDto;        // of the attempt under way
-  std::optional<StoreProduct> CurrenrtProduct;  // whose receipt the server is judging
+  std::optional<ProductDto> CurrenrtProductDto;  // of the attempt under way
+  std::optional<StoreProduct> CurrenrtProduct;   // whose receipt the server is judging
   bool checking = false;
   std::vector<StoreProduct> _purchasedProductList;  // paid before this start, and not confirmed
 };
