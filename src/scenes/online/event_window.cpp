@@ -23,19 +23,19 @@ struct EventLook {
 
 const EventLook& LookOf(EventKind kind) {
   static const EventLook looks[] = {
-      {"Event", {"イベント", "Event"}, "event", "icon_event", "cat27_10", "OpenEventWindow", &Header::eventButton},
+      {"Event", {"イベント", "Event"}, "event", "icon_event", "cat27", "OpenEventWindow", &Header::eventButton},
       {"WeeklyEvent",
        {"ウィークリー", "Weekly Event"},
        "event_w",
        "icon_weekly",
-       "cat28_10",
+       "cat28",
        "OpenWeeklyEventWindow",
        &Header::weeklyEventButton},
       {"BattleEvent",
        {"バトル", "Battle"},
        "tx_battle",
        "icon_battle",
-       "cat23_10",
+       "cat23",
        "OpenBattleEventWindow",
        &Header::battleEventButton},
   };
