@@ -30,6 +30,7 @@ void BlockManager::Init() {
   InitBlockRelease();
   InitCombo();
   InitHint();
+  InitSlow();
   InitBossGauge();
 }
 
@@ -45,6 +46,7 @@ void BlockManager::OnFrame() {
   UpdateBlockRelease();
   UpdateCombo();
   UpdateHint();
+  UpdateSlow();
   UpdateBlackHole();
 }
 

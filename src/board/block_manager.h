@@ -160,6 +160,11 @@ class BlockManager : public engine::Component {
   engine::Ref<Block> catchBlockPrev, swapBlockPrev;  // the last move, where specials are born
   engine::Ref<Block> hintBlockA, hintBlockB;
 
+  // Slow motion, which SlowStart would set going
+  float slowTime = 0;
+  float slowTimer = 0;  // what is left of slowTime
+  bool showSlowGauge = false;
+
   // Mission counters
   int plateTotal = 0;
   int clearBlockATotal = 0, clearBlockBTotal = 0, clearBlockCTotal = 0;  // cats still to bring down
@@ -201,6 +206,9 @@ class BlockManager : public engine::Component {
   engine::Ref<BlackHole> blackHoleSpriteBase;
   engine::Ref<Clover> _cloverBase;
   engine::Ref<BossGauge> bossGaugeOriginal;
+  engine::Ref<engine::Node> slowUI, slowGauge;
+  engine::Ref<engine::Sprite> slowTimeLogo;
+  engine::Ref<engine::Particles> slowParticle;
   engine::Ref<ReleaseEffect> releaseEffect;
   engine::Ref<TypeChangeEffect> typeChangeEffect;
   engine::Ref<LineReleaseEffect> lineXReleaseEffect, lineYReleaseEffect;
@@ -336,6 +344,8 @@ class BlockManager : public engine::Component {
   void UpdateBlackHole();
   void BlackHoleMove();
   void SetClover(Block& block, int cloverNum);
+  void InitSlow();
+  void UpdateSlow();
   void InitBossGauge();
 
   engine::Refs<Block> cellsByRow, cellsByColumn;
@@ -354,6 +364,7 @@ class BlockManager : public engine::Component {
   float fallWaitTime = 0;
   float releaseWaitTime = 0;
   bool moves5LeftFlag = false;
+  engine::Vec3 defSlowGaugeScale{1, 1, 1};
 
   // What a player's swap leaves owing to the turn's end.
   bool userSwapFlag = false;

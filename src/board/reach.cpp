@@ -25,6 +25,9 @@ constexpr Pattern LinePatterns[] = {
     {{0, -2}, {0, -3}, {0, -1}, Self},
 };
 
+// A boss keeps its colour.
+bool Paintable(const Block* cell) { return cell && cell->attribute().onlyColor == -1; }
+
 }  // namespace
 
 void BlockManager::Reset() {
@@ -43,7 +46,8 @@ bool BlockManager::SetReach() {
     const int i = TakeRandom(untried);
     Block& cell = *reachBlockList[i];
     const int old = std::exchange(cell.blockColor, reachColorList[i]);
-    if (!SameCheck(cell)) {
+    // The candidates were noted without regard to direction locks.
+    if (!SameCheck(cell) && SameCheckAll()) {
       cell.ChangeBlockColor(cell.blockColor);
       return true;
     }
@@ -67,7 +71,7 @@ Block* BlockManager::CheckSameCheckBlock(int x, int y) const {
 
 void BlockManager::CheckSameCheckAndSwapPossibleBlockAdd(int color, int x, int y) {
   Block* cell = CheckSameCheckBlock(x, y);
-  if (!cell || !cell->Swappable() || Contains(reachBlockList, cell)) return;
+  if (!Paintable(cell) || !cell->Swappable() || Contains(reachBlockList, cell)) return;
   reachBlockList.push_back(cell);
   reachColorList.push_back(color);
 }
@@ -103,7 +107,8 @@ bool BlockManager::SetReachImmediate(int x, int y) {
 // Paints the two cells in the main block's colour, unless that makes a run which cannot be broken up again.
 bool BlockManager::CheckSlantingAndSide(Block& mainBlock, Block* first, Block* second, const Block* swapA,
                                         const Block* swapB, bool exception) {
-  if (!first || !second || !swapA || !swapB) return false;
+  if (!Paintable(first) || !Paintable(second) || !swapA || !swapB) return false;
+  if (!Block::Lock2SwapSuccessCheck(*swapA, *swapB)) return false;
   const int color = mainBlock.blockColor;
   const int firstColor = std::exchange(first->blockColor, color);
   const int secondColor = std::exchange(second->blockColor, color);
@@ -123,7 +128,7 @@ bool BlockManager::CheckNotExplosionColorAll(const Block& centerBlock, const Blo
     Block* cell = CheckSameCheckBlock(centerBlock.indexX + dx, centerBlock.indexY + dy);
     if (cell == &mainBlock) cell = CheckSameCheckBlock(mainBlock.indexX + dx, mainBlock.indexY + dy);
     if (!cell || cell == exceptionBlock || cell->blockColor != centerBlock.blockColor) continue;
-    stuck |= !CheckNotExplosionColor(*cell, mainBlock);
+    stuck |= !Paintable(cell) || !CheckNotExplosionColor(*cell, mainBlock);
   }
   return stuck;
 }

@@ -72,8 +72,8 @@ void BlockManager::DropNewBlock(Block& block) {
     block.SetType(Type::LockDoorKey);
   }
 
-  // The new blocks of one column queue up above one another.
-  float height = blockOffsetY + blockCreateHeight;
+  // The new blocks of one column queue up above its top, however deep their own cells lie.
+  float height = blockOffsetY * (block.indexY - TopRow(block.indexX) + 1) + blockCreateHeight;
   for (int y = block.indexY + 1; const Block* below = GetBlock(block.indexX, y); ++y) {
     if (below->attribute().throughFlag) continue;
     height = std::max(height, below->blockPos().y - blockOffsetY * (y - block.indexY - 1));

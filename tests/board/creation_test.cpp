@@ -20,10 +20,21 @@ TEST_F(Creation, ANewBoardHasNoRunButAMove) {
 }
 
 TEST_F(Creation, ABoardWithoutRoomForAMoveIsAStalemate) {
-  Prepare({"030", "333", "030"}, 3);
-  Frames(2);
-  EXPECT_TRUE(board->stalemateFlag);
-  EXPECT_TRUE(board->stalemateTextWindow->openFlag());
+  for (const Drawing& layout : {Drawing{"030", "333", "030"}, Drawing{"xxxxx"}}) {
+    Prepare(layout, 3);
+    Frames(2);
+    EXPECT_TRUE(board->stalemateFlag) << layout[0];
+    EXPECT_TRUE(board->stalemateTextWindow->openFlag()) << layout[0];
+  }
+}
+
+TEST_F(Creation, MakingAMoveNeverRepaintsABoss) {
+  for (int seed = 1; seed <= 40; ++seed) {
+    Prepare({"00s00"}, 5, seed);
+    Frames(3);
+    EXPECT_TRUE(board->SameCheckAll()) << seed;
+    EXPECT_EQ(At({2, 0}).blockColor, 1) << seed;
+  }
 }
 
 TEST_F(Creation, ADamagedRecordStillGivesABoard) {

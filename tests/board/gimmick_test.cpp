@@ -117,6 +117,25 @@ TEST_F(Gimmick, AGhostTurnsSpecialsIntoCrates) {
   EXPECT_EQ(Picture()[1], "?.3.3");
 }
 
+TEST_F(Gimmick, SlowMotionRunsDownAndGivesTheClockBack) {
+  Lay({"...."});
+  engine::clock::SetTimeScale(0.5f);
+  board->slowTime = board->slowTimer = 1;
+  board->showSlowGauge = true;
+  board->slowUI->SetActive(true);
+  Frames(60);
+  EXPECT_NEAR(board->slowGauge->localScale.x, 0.5f, 0.02f);
+  Frames(65);
+  EXPECT_EQ(engine::clock::TimeScale(), 1);
+  EXPECT_FALSE(board->slowUI->activeSelf());
+}
+
+TEST_F(Gimmick, AKeyAtTheBottomComesBackAtTheTop) {
+  Lay({"....", "鍵...", "RR.R"});
+  Move({3, 2}, {2, 2});
+  EXPECT_EQ(Picture(), (Drawing{"鍵??.", "?...", "...."}));
+}
+
 TEST_F(Gimmick, RailsAllowOneAxis) {
   Lay({"..R.", "RR.R"}, {"....", "..x."});
   EXPECT_FALSE(board->SwapSuccess(At({3, 1}), At({2, 1})));

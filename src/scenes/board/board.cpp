@@ -80,6 +80,17 @@ BossGauge& BuildBossGauge(Node& parent) {
   return gauge;
 }
 
+// An hourglass over a bar that runs down.
+void BuildSlowUI(Node& parent, BlockManager& manager) {
+  const kit::View view = kit::View(parent).Panel("Slow", kit::Layer::Hud).Hidden();
+  manager.slowUI = view.node();
+  manager.slowTimeLogo = view.Icon("block_21_1", {0, 0}, 120);
+  view.Sprite("boss_gauge", {0, -80});
+  manager.slowGauge = view.Sprite("boss_gauge_fill", {0, -80}).node();
+  manager.slowParticle = AddBurst(view.node(), "Sparks", 16, 300, 24);
+  manager.slowParticle->spriteName = manager.slowBlockExplosionMaterial;
+}
+
 Node& BuildMoves5Left(Node& parent) {
   const kit::View banner = kit::View(parent).Panel("Moves5Left", kit::Layer::Hud + 1).Hidden();
   banner.Sprite(MainManager::GetLanguageIsJapanese() ? "banner_moves_5_jp" : "banner_moves_5");
@@ -137,6 +148,7 @@ BlockManager& scenes::BuildBoard(Node& parent) {
   BuildEffects(grid, manager);
 
   manager.bossGaugeOriginal = BuildBossGauge(root);
+  BuildSlowUI(root, manager);
   manager.Moves5Left = BuildMoves5Left(root);
   manager.stalemateTextWindow = BuildStalemateWindow(root);
   return manager;
