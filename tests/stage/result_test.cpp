@@ -2,6 +2,8 @@
 #include "online/event_ranking_manager.h"
 #include "play.h"
 #include "progression/stage_map_manager.h"
+#include "services/ads/ad_manager.h"
+#include "shop/diamond_shop.h"
 #include "stage/talk_event.h"
 
 namespace {
@@ -74,6 +76,32 @@ TEST_F(Result, ARareCatIsAnnouncedAtTheFirstMoveAndWonByTheClear) {
   EXPECT_FALSE(board->stopFlag);
   play->OpenClear();
   EXPECT_EQ(CatRows(play->mst_cat->id), 1);
+}
+
+TEST_F(Result, TheLastStageSaysSoAndStaysCurrent) {
+  WorldManager::worldMode = WorldManager::Mode::Difficult;
+  StageData::EndlessEventFlag(false);
+  const int last = WorldManager::GetStageTotal();
+  WorldManager::GetStageStars()->assign(last - 1, 1);
+  Open(last, PlainStage);
+  play->OpenClear();
+  game.Until([&] { return play->lastStageClearWindow->openFlag(); }, "the notice");
+  EXPECT_EQ(WorldManager::GetStageStarsCount(), last);
+  EXPECT_EQ(WorldManager::GetStageNumber(), last);
+  EXPECT_FALSE(StageModeManager::firstClearFlag);
+  EXPECT_EQ(player().chancePoint, 6);
+  EXPECT_EQ(player().level, 1);
+}
+
+TEST_F(Result, TheButtonsWaitForTheInterstitial) {
+  DiamondShop::AdDispStage(1);
+  Halv::Android::Ad::AdManager::ResultInterstatialPercent = 100;
+  OpenPlain();
+  Lose();
+  game.Wait(12);
+  EXPECT_FALSE(play->resultEndButtonList[0]->activeSelf());
+  Tap("Close");
+  AwaitEndButtons();
 }
 
 TEST_F(Result, AStageBeyondAGapStoresNothing) {
