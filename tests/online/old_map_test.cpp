@@ -11,7 +11,9 @@ class OldMapTest : public OnlineTest {
     game.Run("set device.country US");
     game.Run("date 2025-06-18T12:00:00");
     ReachTitle();
+    data().userName = "Tama";
     data().newUser = 0;
+    ClearStages({3, 2});
   }
 };
 
