@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "drive/autoplay.h"
 #include "drive/driver.h"
 #include "drive/hints.h"
 #include "drive/sight.h"
@@ -178,6 +179,8 @@ constexpr Command kCommands[] = {
     {"drag", "X1 Y1 X2 Y2", [](Call& c) { c.game.Drag(c.Point(0), c.Point(2)); }, "in a quarter of a second"},
     {"hints", "MOVES", [](Call& c) { FollowHints(c.game, static_cast<int>(c.Number(0, 0))); },
      "make the moves that the board hints at; fewer if the play ends"},
+    {"autoplay", "", [](Call& c) { c.answer = engine::ToJson(Autoplay(c.game)); },
+     "let the bot play the stage until its result or its continue offer"},
     {"hold", "X Y SECONDS", [](Call& c) { c.game.Hold(c.Point(0), c.Seconds(2)); }, "a long touch"},
     {"press", "X Y", [](Call& c) { c.game.Press(c.Point(0)); }, "put the finger down"},
     {"move", "X Y", [](Call& c) { c.game.Move(c.Point(0)); }, "move it, in one frame"},
