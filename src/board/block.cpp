@@ -106,6 +106,8 @@ std::string_view Block::picture() const {
 const ParticleMaterial& Block::particleMaterial() const {
   const Attribute& rules = attribute();
   if (!rules.explosionMaterial.empty()) return rules.explosionMaterial;
+  // A key or a ghost holds colour 0, but is not red.
+  if (rules.particleMaterialList.empty() && !rules.coloured()) return blockManager->slowBlockExplosionMaterial;
   const auto& materials =
       rules.particleMaterialList.empty() ? blockManager->particleMaterials : rules.particleMaterialList;
   return materials[blockColor < std::ssize(materials) ? blockColor : 0];

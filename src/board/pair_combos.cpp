@@ -62,6 +62,7 @@ void Block::SpreadLines(Block& partner) {
   for (Block* cell : blockManager->cells()) {
     if (cell->type != Normal || cell->blockColor != partner.blockColor) continue;
     cell->ChangeByCombo(engine::random::Range(0, 2) == 0 ? AutoReleaseLineYRelease : AutoReleaseLineXRelease);
+    RayEffect::Create(*this, *cell);
   }
   specialTypeChange = true;
 }
@@ -72,7 +73,9 @@ void Block::SpreadBombs(Block& partner) {
   TypeChangeTweenStart(BlockType::Empty, false);
   if (partner.type == BlockType::Bomb) partner.TypeChangeTweenStart(BlockType::AutoReleaseBomb, false);
   for (Block* cell : blockManager->cells()) {
-    if (cell->blockColor == partner.blockColor && cell->Matches()) cell->ChangeByCombo(BlockType::AutoReleaseBomb);
+    if (cell->blockColor != partner.blockColor || !cell->Matches()) continue;
+    cell->ChangeByCombo(BlockType::AutoReleaseBomb);
+    RayEffect::Create(*this, *cell);
   }
   specialTypeChange = true;
 }
@@ -107,5 +110,8 @@ void Block::ReleaseAll() {
   for (Block* cell : blockManager->cells()) {
     cell->ReleaseTweenStart(false);
     if (cell->type == BlockType::Normal && !cell->releasePossibleStop) blockManager->rainbowBlockEffect->Create(*cell);
+    // A sunburst, out to the rim.
+    if (cell->releaseFlag && std::ranges::any_of(cell->rims, &engine::Node::activeSelf))
+      RayEffect::Create(*this, *cell);
   }
 }

@@ -57,6 +57,7 @@ void Block::BlastPartnerColor() {
   for (Block* cell : blockManager->cells()) {
     if (cell->blockColor == color && cell->Matches()) {
       cell->ReleaseTweenStart();
+      RayEffect::Create(*this, *cell);
       if (cell->type == BlockType::Normal) blockManager->rainbowBlockEffect->Create(*cell);
     } else if (cell->colorFlower - 1 == color && !cell->sameCheckFlagStop) {
       cell->ReleaseTweenStart();

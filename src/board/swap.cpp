@@ -18,6 +18,12 @@ bool Neighbors(const Block& a, const Block& b) {
 bool Catchable(const Block& block) { return block.Swappable() && block.catchForgive; }
 bool Idle(const Block& block) { return block.resting() && !block.releaseFlag; }
 
+// The block in the player's hand passes over the other. The end of its motion lowers it again.
+void Lift(Block& block) {
+  block.sprite->depth += 2;
+  block.hideSprite->depth += 2;
+}
+
 }  // namespace
 
 void BlockManager::UpdateSwap() {
@@ -86,6 +92,7 @@ void BlockManager::SwapJudge() {
     }
     caught.SwapStart(&partner, stands);
     partner.SwapStart(&caught, stands);
+    Lift(stands ? partner : caught);
     Play(Sound::BlockSwap);
   }
   EndCatch();

@@ -117,6 +117,21 @@ TEST_F(Gimmick, AGhostTurnsSpecialsIntoCrates) {
   EXPECT_EQ(Picture()[1], "?.3.3");
 }
 
+TEST_F(Gimmick, ABoxOpensAndAPopperTakesSevenBlocks) {
+  Lay({"....", "h&..", "....", "...."});
+  for (const int x : {0, 1}) At({x, 0}).ReleaseTweenStart();
+  Waves(1);
+  EXPECT_EQ(std::ranges::count(engine::Join(Picture(), ""), '@'), 1);
+  // Its picks may fall on the two blocks that set it off.
+  EXPECT_THAT(score, testing::AllOf(testing::Ge(8 * 20), testing::Le(10 * 20)));
+}
+
+TEST_F(Gimmick, AnEnemyStepsOnceATurn) {
+  Lay({"....", "gggg", "gi..", "gggg"});
+  PassTurn();
+  EXPECT_EQ(Picture()[2], "g.~.");
+}
+
 TEST_F(Gimmick, SlowMotionRunsDownAndGivesTheClockBack) {
   Lay({"...."});
   engine::clock::SetTimeScale(0.5f);

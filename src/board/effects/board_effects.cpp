@@ -2,6 +2,7 @@
 
 #include "board/block_manager.h"
 #include "board/common.h"
+#include "engine/ui/widget_tween.h"
 
 using namespace engine;
 using namespace board;
@@ -44,6 +45,7 @@ BoardEffect& BoardEffect::ShowFree(const Node& over, float nearer) {
   effect.sprite->color.a = 1;
   effect.alpha = startAlpha;
   effect.node().SetActive(true);
+  if (effect.flourish) effect.flourish->Restart();
   return effect;
 }
 
@@ -55,11 +57,19 @@ void BoardEffect::LookLike(const Block& block) {
   particle->Play();
 }
 
+// A count-down's digit is left out: the type knows only the one it starts with.
+void BoardEffect::ShowOverlayOf(const BlockAttribute& rules) {
+  overlay->spriteName(rules.timeBombCount > 0 ? "" : rules.onSpriteName);
+  overlay->color.a = 1;
+}
+
 void BoardEffect::OnFrame() {
   if (alpha <= FreeAlpha) return node().SetActive(false);
   if (alpha > 0) Animate();
   alpha -= alphaMoveSpeed * clock::Delta();
-  if (fades) sprite->color.a = alpha;
+  if (!fades) return;
+  sprite->color.a = alpha;
+  if (overlay) overlay->color.a = alpha;
 }
 
 void BlockEffectManager::OnStart() {
@@ -89,15 +99,16 @@ void ReleaseEffect::Create(Block& block) {
   effect.flower = block.type >= BlockType::Seed && block.type <= BlockType::Flower;
   effect.fades = !effect.flower;
   effect.LookLike(block);
+  effect.ShowOverlayOf(block.attribute());
 
   Node& picture = effect.picture();
   const Call end(effect, "TweenEnd");
   if (effect.flower) {
+    if (effect.flourish) effect.flourish->enabled(false);
     effect.particle->Clear();  // the petals come when it has gone
     tween::ScaleTo(picture, Vec3(0), {.time = PopTime, .ease = Ease::InBack, .onComplete = end});
     tween::RotateTo(picture, tween::Z(360), {.time = PopTime, .ease = Ease::InCirc});
   } else {
-    tween::ScaleFrom(picture, Vec3(1.3f), {.time = PopTime, .ease = Ease::OutBounce});
     tween::RotateTo(picture, RandomAngle(90), {.time = PopTime, .ease = Ease::InCirc});
     tween::MoveTo(picture, Vec3(0, 10, -1), {.time = 0.7f, .ease = Ease::OutBack, .onComplete = end});
   }
@@ -119,6 +130,7 @@ void TypeChangeEffect::Create(const Block& block) {
   effect.LookLike(block);
   const bool ownColor = next.coloured() && block.blockColor < std::ssize(next.spriteNames);
   effect.sprite->spriteName(next.spriteNames[ownColor ? block.blockColor : 0]);
+  effect.ShowOverlayOf(next);
   tween::ScaleFrom(effect.sprite, effect.picture().localScale * 2.0f, {.time = PopTime, .ease = Ease::InCirc});
   tween::RotateFrom(effect.sprite, RandomAngle(180), {.time = PopTime, .ease = Ease::OutCirc});
 }
@@ -154,6 +166,15 @@ void LineReleaseEffect::Animate() {
   constexpr float scaleMoveSpeed = 10;
   scaleMoveX += scaleMoveSpeed * clock::Delta();
   picture().localScale.x += scaleMoveX;
+}
+
+void RayEffect::Create(const Block& from, const Block& to) {
+  RayEffect* kind = Template<RayEffect>();
+  if (!kind || &from == &to) return;
+  auto& effect = kind->Show<RayEffect>(from.node());
+  const Vec2 reach = to.node().localPosition - from.node().localPosition;
+  effect.node().localAngles.z = Degrees(std::atan2(reach.y, reach.x));
+  effect.picture().localScale.x = glm::length(reach) / effect.sprite->size.x;
 }
 
 void NineReleaseEffect::Create(const Block& block) {

@@ -10,6 +10,10 @@
 
 class Block;
 class BlockManager;
+struct BlockAttribute;
+namespace engine {
+class WidgetTween;
+}
 
 class BoardEffect : public engine::Component {
  public:
@@ -19,7 +23,10 @@ class BoardEffect : public engine::Component {
 
   engine::Refs<BoardEffect> effectList;
   engine::Ref<engine::Sprite> sprite;
-  engine::Ref<engine::Particles> particle;  // optional; made of the block's material
+  // Each of these is optional.
+  engine::Ref<engine::Sprite> overlay;        // a special's mark, a ribbon or a cage, on the picture
+  engine::Ref<engine::Particles> particle;    // made of the block's material
+  engine::Ref<engine::WidgetTween> flourish;  // restarted whenever the effect is shown
 
  protected:
   // The fade starts above 1, so the picture stays solid for a while, and runs on below 0, until the sparks are gone.
@@ -31,6 +38,7 @@ class BoardEffect : public engine::Component {
     return static_cast<Kind&>(ShowFree(over, nearer));
   }
   void LookLike(const Block& block);
+  void ShowOverlayOf(const BlockAttribute& rules);
   engine::Node& picture() const { return sprite->node(); }
   // Each frame while the picture can be seen.
   virtual void Animate() {}
@@ -95,6 +103,15 @@ class LineReleaseEffect : public BoardEffect {
   void Animate() override;
 
   float scaleMoveX = 0;
+};
+
+// A rainbow reaches out to a block that it clears or changes.
+class RayEffect : public BoardEffect {
+ public:
+  RayEffect() : BoardEffect(2.5f, 7) {}
+  static void Create(const Block& from, const Block& to);
+
+  static inline engine::Ref<RayEffect> original;
 };
 
 class NineReleaseEffect : public BoardEffect {

@@ -21,13 +21,27 @@ Kind& AddEffect(Node& parent, std::string name, int depth = Depth::Effect) {
   Node& node = parent.AddChild(std::move(name));
   node.SetActive(false);
   auto& effect = node.Add<Kind>();
-  effect.sprite = AddSprite(node, "Sprite", "", depth, PieceSize);
+  effect.sprite = AddSprite(node.AddChild("Holder"), "Sprite", "", depth, PieceSize);
   return effect;
 }
 
+// Scales the picture on top of whatever the effect does to it.
+void AddFlourish(BoardEffect& effect, Vec2 from, Vec2 to, float seconds, Ease ease) {
+  auto& scale = effect.sprite->node().parent()->Add<ScaleTween>();
+  scale.from = Vec3(from, 1);
+  scale.to = Vec3(to, 1);
+  scale.duration = seconds;
+  scale.ease = ease;
+  effect.flourish = scale;
+}
+
+void AddOverlay(BoardEffect& effect) {
+  effect.overlay = AddSprite(effect.sprite->node(), "Overlay", "", effect.sprite->depth, {0, 0});
+}
+
 // One picture that swells and fades whenever the effect is shown.
-Particles& AddFlash(BoardEffect& effect, std::string spriteName, float from, float to, float seconds) {
-  auto& flash = effect.node().AddChild("Flash").Add<Particles>();
+Particles& AddFlash(Component& on, std::string spriteName, float from, float to, float seconds) {
+  auto& flash = on.node().AddChild("Flash").Add<Particles>();
   flash.spriteName = std::move(spriteName);
   flash.depth = Depth::Flash;
   flash.playOnEnable = true;
@@ -53,6 +67,7 @@ LineReleaseEffect& BuildBeam(Node& parent, std::string name, float degrees) {
   beam.node().localAngles.z = degrees;
   beam.sprite->spriteName("beam_x");
   beam.sprite->size = {60, Pitch};
+  AddFlourish(beam, {1, 1.3f}, {1, 0}, 0.45f, Ease::InQuad);
   AddFlash(beam, "blast_ring", 50, 130, 0.3f);
   for (const float heading : {0, 180}) {
     Particles& sparks = AddSparks(beam, "particle_spark", 7, 1100, 26);
@@ -60,6 +75,15 @@ LineReleaseEffect& BuildBeam(Node& parent, std::string name, float degrees) {
     sparks.direction = {heading - 4, heading + 4};
   }
   return beam;
+}
+
+void BuildRay(Node& parent) {
+  auto& ray = AddEffect<RayEffect>(parent, "Ray", Depth::Beam);
+  ray.sprite->spriteName("beam_x");
+  ray.sprite->size = {240, 26};
+  ray.sprite->pivot = Pivot::Left;
+  AddFlourish(ray, {0.2f, 1.4f}, {1.1f, 0.7f}, 0.25f, Ease::OutExpo);
+  AddSparks(ray, "particle_rainbow", 1, 520, 34).direction = {-15, 15};
 }
 
 }  // namespace
@@ -84,26 +108,37 @@ void BuildEffects(Node& parent, BlockManager& manager) {
   effects.Add<BlockEffectManager>().blockManager = manager;
 
   auto& release = AddEffect<ReleaseEffect>(effects, "Release");
-  release.particle = AddBurst(release.node(), "Particle", 6, 240, 20);
+  release.particle = AddBurst(release.node(), "Particle", 6, 300, 26);
+  AddOverlay(release);
+  // Gone by the time the next block drops in.
+  AddFlourish(release, Vec2(1.15f), Vec2(0), 0.2f, Ease::InBack);
+  AddFlash(release, "particle_glow", 96, 70, 0.2f);
   AddFlash(release, "blast_ring", 40, 84, 0.24f);
   manager.releaseEffect = release;
 
   auto& change = AddEffect<TypeChangeEffect>(effects, "TypeChange");
   change.particle = AddBurst(change.node(), "Particle", 4, 200, 18);
+  AddOverlay(change);
+  AddFlash(change, "particle_glow", 150, 80, 0.3f);
   AddFlash(change, "blast_ring", 130, 44, 0.3f);
   manager.typeChangeEffect = change;
 
   manager.lineXReleaseEffect = BuildBeam(effects, "LineX", 0);
   manager.lineYReleaseEffect = BuildBeam(effects, "LineY", 90);
+  BuildRay(effects);
 
   auto& nine = AddEffect<NineReleaseEffect>(effects, "Nine");
-  nine.sprite->additive = true;
+  AddFlourish(nine, Vec2(0.8f), Vec2(0), 0.35f, Ease::InBack);
   AddFlash(nine, "blast", 140, 250, 0.3f).depth = Depth::Beam;
   AddFlash(nine, "blast_ring", 120, 330, 0.4f);
+  AddSparks(nine, "particle_smoke", 5, 330, 44).depth = Depth::Flash;
   AddSparks(nine, "particle_spark", 10, 520, 28);
   manager.nineReleaseEffect = nine;
 
   auto& rainbow = AddEffect<RainbowBlockEffect>(effects, "Rainbow");
+  // On a glint, so that it is not taken for a block in play.
+  AddFlourish(rainbow, Vec2(1.3f), Vec2(0.85f), 0.35f, Ease::OutQuad);
+  AddFlash(*rainbow.sprite, "particle_spark", 96, 80, 0.9f);
   AddSparks(rainbow, "particle_rainbow", 3, 160, 24);
   manager.rainbowBlockEffect = rainbow;
 
@@ -116,7 +151,7 @@ void BuildEffects(Node& parent, BlockManager& manager) {
   // In a panel of its own, since it also goes off over the moves counter.
   timeBomb.node().Add<Panel>(kit::Layer::Hud + 1);
   AddFlash(timeBomb, "blast", 60, 120, 0.35f);
-  AddSparks(timeBomb, "particle_smoke", 5, 160, 36);
+  AddSparks(timeBomb, "particle_smoke", 5, 220, 36).depth = Depth::Flash - 1;
   manager.timeBombBlockEffect = timeBomb;
 
   auto& enemy = AddEffect<EnemyExplosion>(effects, "EnemyExplosion", Depth::Beam);
