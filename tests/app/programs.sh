@@ -40,12 +40,31 @@ refused "already running" "$bin/felimoor-drive" --data-dir running -
 kill -TERM $running
 wait $running || fail "SIGTERM did not close the game cleanly"
 
-"$bin/felimoor-server" --data-dir shared >address &
+"$bin/felimoor-server" --data-dir shared/server >address &
 serving=$!
 for _ in {1..300}; do [[ -s address ]] || sleep 0.1; done
 refused "cannot listen" "$bin/felimoor-server" --data-dir other --port "$(cut -d: -f3 address)"
-echo 'wait 1' | "$bin/felimoor-drive" --data-dir guest --server "$(<address)" - >/dev/null || fail "no start with --server"
-[[ ! -e guest/server ]] || fail "the local server ran beside the one named"
+echo 'wait 1' | "$bin/felimoor-drive" --data-dir profiles/guest --server "$(<address)" - >/dev/null || fail "no start with --server"
+[[ ! -e profiles/guest/server ]] || fail "the local server ran beside the one named"
+
+# What a profile has uploaded there comes back whole when the server asks for a reload.
+guest() { "$bin/felimoor-drive" --data-dir profiles/guest --server "$(<address)" /dev/stdin >answers || fail "$1: $(tail -1 answers)"; }
+guest "the upload" <<'END'
+sql user UPDATE Tbl_Data_Int SET Data = 42 WHERE Id = 12
+sql user INSERT INTO Tbl_Stage VALUES (0, 1, 3), (0, 2, 1), (1, 1, 2)
+sql user INSERT INTO Tbl_User_Item VALUES (1, 5, 0, 'Tama', 10, 4, 0, 0, 0)
+wait 1
+END
+echo 'sql server UPDATE device SET delete_flg = 1' | "$bin/felimoor-drive" --data-dir shared - >/dev/null
+guest "the reload" <<'END'
+sql user UPDATE Tbl_Data_Int SET Data = 0 WHERE Id = 12
+sql user DELETE FROM Tbl_Stage
+sql user DELETE FROM Tbl_User_Item
+wait 1
+expect sql user SELECT Data = 42 FROM Tbl_Data_Int WHERE Id = 12
+expect sql user SELECT group_concat(Game_Mode || Stage_Id || Stage_Data) = '013,021,112' FROM Tbl_Stage
+expect sql user SELECT name = 'Tama' AND item_id = 5 AND state01 = 10 FROM Tbl_User_Item WHERE category_id = 1
+END
 kill -TERM $serving
 wait $serving || fail "SIGTERM did not stop the server cleanly"
 

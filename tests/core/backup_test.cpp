@@ -1,4 +1,5 @@
 #include "core/game_test.h"
+#include "foundation/net/json_manager.h"
 
 namespace {
 
@@ -47,6 +48,63 @@ TEST_F(Backup, ProgressComesBackWholeAfterAForcedReload) {
   EXPECT_EQ(std::tie(sofa.item_id, sofa.state01, sofa.state02, sofa.state05), std::tuple(2, -30, 45, 1));
   EXPECT_EQ(items().GetDataItemOne(Sale, 9, 2).value().state02, 600);
   EXPECT_EQ(save().GetDress(DressType::tail, 4), 1);
+}
+
+TEST_F(Backup, ACrashInTheFirstSessionDoesNotBringBackAnOlderCopy) {
+  const auto onDisk = [&] { return engine::Preferences(game.DataFolder() / "preferences.json"); };
+  manager().LoadDataForcing();
+  EXPECT_EQ(onDisk().GetInt("LoadUserStatusTessikorKey", -1), 0);
+  game.Until([] { return !MainManager::LoadUserStatusFirst(); }, "the restore");
+  EXPECT_EQ(onDisk().GetInt("LoadUserStatusTessikorKey"), 1);
+
+  SaveData::SaveDialogOkIdList(3, true);
+  SaveData::Save();
+  EXPECT_EQ(onDisk().GetInt("dialog_ok_id_list_Key3"), 1);
+}
+
+TEST_F(Backup, ATransferKeepsTheAccountsNameAndIdEvenWhenTheGameClosesHalfway) {
+  game.Run("sql server INSERT INTO account(user_id, resistered_id, user_name) VALUES(77, '123', 'Theirs')");
+  game.Run("sql server UPDATE device SET user_id = 77, delete_flg = 1");
+  data().userName = "Mine";
+  manager().LoadDataForcing();
+  game.Until([] { return !MainManager::LoadUserStatusFirst(); }, "the restore");
+  // This copy has no furniture at all.
+  EXPECT_TRUE(items().GetDataItemOne(Bed, ItemUseFlag::Cage1));
+  ASSERT_NE(data().user_id, 77);
+
+  Relaunch();
+  EXPECT_EQ(std::tie(data().user_id, data().resisteredId, data().userName), std::tuple(77, "123", "Theirs"));
+}
+
+TEST_F(Backup, AServerThatIsDeadOrSilentOrTalksRubbishChangesNothing) {
+  using engine::HttpReply;
+  engine::LogCapture log;
+  ClearStages({3, 2});
+  data().diamondPoint = 42;
+  data().userName = "Mine";
+  items().InsertDataItem(Cat, 5, 10, 4, 0, 0, 0, ItemUseFlag::Waiting);
+  const auto progress = [] {
+    SaveData::Data record = data();
+    record.playTime = record.logoutTime = record.loginTotal = record.level = 0;
+    return std::tuple(record, engine::ToJson(sql().Query<Tbl_User_Item>("SELECT * FROM Tbl_User_Item")));
+  };
+  SaveData::Save();
+  const auto before = progress();
+
+  for (const std::optional<HttpReply>& reply : std::vector<std::optional<HttpReply>>{
+           HttpReply{0}, std::nullopt, HttpReply{200, "<html>"}, HttpReply{200, "{oops}"}, HttpReply{200, "{}"},
+           HttpReply{200, R"({"status":"yes","deviceId":7,"user_state09":[],"incentive_list":{},"adList":[3]})"}}) {
+    engine::http::Intercept([reply](const auto&, const auto&) { return reply; });
+    for (const bool restoring : {false, true}) {
+      SCOPED_TRACE((reply ? reply->body : "silence") + (restoring ? ", restoring" : ""));
+      MainManager::LoadUserStatusFirst(restoring);
+      Relaunch();
+      game.Away(JsonOperation::TimeLimit);
+      game.Frames(3);
+      EXPECT_TRUE(progress() == before);
+      EXPECT_EQ(MainManager::LoadUserStatusFirst(), restoring);
+    }
+  }
 }
 
 TEST_F(Backup, AMergeKeepsTheBetterOfEach) {

@@ -138,6 +138,16 @@ TEST_F(Save, AMixIsOverWhenBothCatsAre) {
   EXPECT_EQ(items().GetDataItemList(Cat, ItemUseFlag::CouplingEnd).size(), 2u);
 }
 
+TEST_F(Save, ACrashDoesNotTakeTheTimeAwayBackFromAMix) {
+  items().InsertDataItem(Cat, 1, 0, 0, 0, 0, SaveData::CouplingTime, ItemUseFlag::Coupling);
+  save().LoadUserCat();
+  save().LoadCouplingCat();
+  game.Away(40'000);
+  SaveData::Save();
+  Relaunch();
+  EXPECT_NEAR(save().CalcCouplingRestTime(), SaveData::CouplingTime - 40'000, 5);
+}
+
 TEST_F(Save, AGiftWaitsForTheServerAndIsReportedAgainAtTheNextStart) {
   TakeOverServer();
   manager().GetCatGift(Cat, 7, 0);

@@ -1,6 +1,7 @@
 #include "core/data/database_manager.h"
 
 #include "engine/io/files.h"
+#include "engine/io/log.h"
 
 std::filesystem::path DatabaseManager::WorkingCopyPath() const {
   return engine::PersistentFolder().replace_filename("DB") / (name + ".bytes");
@@ -37,7 +38,8 @@ bool DatabaseManager::Attempt(const std::function<void(engine::Database&)>& work
     return true;
   } catch (const engine::DatabaseError& error) {
     if (inTransaction) throw;
-    Debug::LogError(name + ": " + error.what());
+    // Not through Debug: a save that fails must leave a trace in a release build too.
+    engine::LogError("{}: {}", name, error.what());
     return false;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "core/data/database_manager.h"
 #include "core/global.h"
+#include "engine/io/preferences.h"
 #include "foundation/android/user_data.h"
 #include "foundation/storage/data.h"
 #include "progression/world_manager.h"
@@ -61,6 +62,8 @@ void SaveData::Load() {
 void SaveData::Save(bool) {
   if (!instance || !instance->loaded || !instance->HasDatabase()) return;
   instance->oRMAccess->dbManager->Transact([] { instance->WriteSlots(); });
+  // Some progress lives in the preferences, and a crash must not leave it behind the record.
+  engine::Prefs().Save();
 }
 
 bool SaveData::Transact(const std::function<void()>& work) {

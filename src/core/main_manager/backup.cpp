@@ -91,7 +91,11 @@ std::string ShowcaseFurnitureString(const FurnitureKind& kind, const std::option
 
 bool MainManager::LoadUserStatusFirst() { return engine::Prefs().GetInt(RestoredKey) == 0; }
 
-void MainManager::LoadUserStatusFirst(bool pending) { engine::Prefs().SetInt(RestoredKey, pending ? 0 : 1); }
+void MainManager::LoadUserStatusFirst(bool pending) {
+  engine::Prefs().SetInt(RestoredKey, pending ? 0 : 1);
+  // At once: after a crash, a restore that still looked pending would lay an old copy over newer progress.
+  engine::Prefs().Save();
+}
 
 void MainManager::InitUserStatus() { LoadUserStatusFirst() ? LoadUserStatus() : SaveUserStatus(); }
 
@@ -191,7 +195,9 @@ void MainManager::SaveUserStatusFinish(JsonOperation& reply) {
     HV::InstallReferrer::Initialize(status->deviceId);
   }
   const bool reload = status->delete_flg == 1;
-  if (data.deviceId.empty() || registerAgain || reload) SaveUserData(*status);
+  // The game may have been closed between a transfer and this reply.
+  const bool moved = status->deviceId == data.deviceId && status->user_id != 0 && status->user_id != data.user_id;
+  if (data.deviceId.empty() || registerAgain || moved || reload) SaveUserData(*status);
   if (reload) LoadDataForcing();
   if (!status->deviceId.empty()) FirebaseManager::Initialize(status->deviceId);
 }

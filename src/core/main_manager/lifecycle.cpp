@@ -59,6 +59,14 @@ void CountDownRoulette(double seconds) {
   RouletteManager::RouletteTimer = std::max(RouletteManager::RouletteTimer - seconds, 0.0);
 }
 
+void SaveWithTimers(SaveData& save) {
+  save.Transact([&] {
+    save.SaveCouplingCat();
+    save.SaveSaleRestTimeAll();
+    SaveData::Save();
+  });
+}
+
 }  // namespace
 
 void MainManager::OnCreate() {
@@ -126,6 +134,8 @@ void MainManager::CatchUp() {
       data.addChanceTimer += SaveData::addChanceTime;
     }
   }
+  // Any save moves the stored logout time, so a crash after it would take the time away back from mixes and sales.
+  SaveWithTimers(save);
 }
 
 void MainManager::InitRouletTimer() {
@@ -164,9 +174,7 @@ void MainManager::ReportLogin() {
   const int played = now - std::exchange(startTime, now);
   save.data.playTime += played;
   if (initChancePoint) save.data.logoutTime = engine::clock::Now();
-  save.SaveCouplingCat();
-  save.SaveSaleRestTimeAll();
-  SaveData::Save();
+  SaveWithTimers(save);
 
   JsonManager::Send(URL::InsertUserLogin,
                     {Post::DeviceID, Global::deviceId, Post::TotalPlaytime, played, Post::UserValue1,

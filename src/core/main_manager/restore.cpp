@@ -98,6 +98,8 @@ void Wipe(SaveData& save, bool room) {
   save.oRMAccess->DeleteStage();
   save.data.stageStars.clear();
   save.stageStarsData = {};
+  // The next upload would rename the account. Its reply brings the account's own name.
+  save.data.userName.clear();
   if (!room) return;
   save.oRMAccess->DeleteUserItem();
   for (const DressType type : AllDressTypes) save.RestoreDressList(type, "");
@@ -225,6 +227,8 @@ void MainManager::LoadUserStatusSuccess(JsonOperation& reply) {
   if (!copy || !copy->status.has_value()) return;
   if (*copy->status) {
     if (!Merge(*SaveData::instance, *copy, overwrite, catFlag)) return;
+    // The copy may lack the default furniture, or hold cats that still wait for their confirmation.
+    if (overwrite) SaveData::instance->LoadCat();
     // The stored key stays meanwhile: it is the only way back to the account if the next request fails.
     registerAgain = registerAgain || overwrite;
   }

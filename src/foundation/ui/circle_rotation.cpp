@@ -1,8 +1,8 @@
 #include "foundation/ui/circle_rotation.h"
 
-#include "engine/io/log.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "foundation/debug.h"
 #include "foundation/ui/touch_message.h"
 
 void CircleRotation::OnPress(bool isDown) {
@@ -128,6 +128,6 @@ void CircleRotationItem::OnDrag(engine::Vec2 delta) {
 }
 
 void CircleRotationItem::OnClick() {
-  engine::LogInfo("押されましたー{}", node().name);
+  Debug::Log("押されましたー" + node().name);
   touchMessage->OnClickExecute();
 }
