@@ -48,7 +48,10 @@ echo 'wait 1' | "$bin/felimoor-drive" --data-dir profiles/guest --server "$(<add
 [[ ! -e profiles/guest/server ]] || fail "the local server ran beside the one named"
 
 # What a profile has uploaded there comes back whole when the server asks for a reload.
-guest() { "$bin/felimoor-drive" --data-dir profiles/guest --server "$(<address)" /dev/stdin >answers || fail "$1: $(tail -1 answers)"; }
+guest() {
+  cat >guest.play
+  "$bin/felimoor-drive" --data-dir profiles/guest --server "$(<address)" guest.play >answers || fail "$1: $(tail -1 answers)"
+}
 guest "the upload" <<'END'
 sql user UPDATE Tbl_Data_Int SET Data = 42 WHERE Id = 12
 sql user INSERT INTO Tbl_Stage VALUES (0, 1, 3), (0, 2, 1), (1, 1, 2)

@@ -34,7 +34,8 @@ TEST_F(CatSources, AStageCatHasAStageOfItsOwnThatCanMeetItsCondition) {
     ASSERT_LE(cat.stage_no, std::ssize(stages));
     EXPECT_EQ(save().oRMAccessMst->GetMstCatStageCondition(cat.stage_no)->id, cat.id);
     if (cat.condition_patterns1 != MovesLeft) continue;
-    EXPECT_GT(stages[cat.stage_no - 1].numbers[static_cast<size_t>(StageData::DataOffset::TouchTotal)], cat.condition_patterns1_value);
+    EXPECT_GT(stages[cat.stage_no - 1].numbers[static_cast<size_t>(StageData::DataOffset::TouchTotal)],
+              cat.condition_patterns1_value);
   }
 }
 

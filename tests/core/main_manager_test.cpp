@@ -1,4 +1,5 @@
 #include "core/game_test.h"
+#include "core/loading.h"
 #include "core/message_window.h"
 #include "core/scene_manager2.h"
 #include "device/browser.h"
@@ -89,6 +90,35 @@ TEST_F(App, APurchaseIsCreditedSavedAndAnnouncedOnce) {
   EXPECT_THAT((std::array{data().bombPoint, data().diamondPoint, data().itemPack, data().chancePoint,
                           data().playLockStage, data().continuePoint, announced}),
               testing::ElementsAre(3, 15, 2, 10, 60, 1, 1));
+}
+
+TEST_F(App, ABoughtCatArrivesAndIsConfirmed) {
+  HV::Purchase::PurchaseJson receipt;
+  receipt.productId = "cat22";
+  manager().OnPurchaseSeccess(receipt);
+  game.Wait(1);
+  EXPECT_EQ(items().GetDataItemOneId(ItemCategory::Cat, ItemUseFlag::Get), 22);
+}
+
+TEST_F(App, TheLoadingIndicatorBlocksTouchesUntilItsTimeIsUpEvenWithTheGameStopped) {
+  engine::clock::SetTimeScale(0);
+  Loading::Open(1);
+  game.Tap({240, 400});
+  EXPECT_EQ(SceneManager2::instance->nextSceneName, "");
+  game.Wait(1);
+  game.Tap({240, 400});
+  EXPECT_EQ(SceneManager2::instance->nextSceneName, "StageSelect000");
+}
+
+TEST_F(App, TheCatFoodMessageCanBeShownAgain) {
+  for (const int amount : {5, 120}) {
+    manager().OpenTapJoyMessage(amount);
+    game.Wait(1);
+    game.Run("expect text x" + std::to_string(amount));
+    game.Run("tap text OK");
+    game.Wait(1);
+    EXPECT_FALSE(manager().tapJoyMessageObject->activeSelf() || manager().displayFillter->activeSelf());
+  }
 }
 
 TEST_F(App, PicturesFollowTheirOwnLanguageSetting) {
