@@ -111,6 +111,12 @@ TEST_F(Gimmick, EnemiesLoseLifeAndBossesShowIt) {
   EXPECT_EQ(board->bossGauges.size(), 1u);
 }
 
+TEST_F(Gimmick, GiantsAreNinetyUnitsWide) {
+  Lay({"op"});
+  for (const Block* giant : board->cells())
+    EXPECT_FLOAT_EQ(giant->sprite->size.x * giant->sprite->node().localScale.x, 90);
+}
+
 TEST_F(Gimmick, AGhostTurnsSpecialsIntoCrates) {
   Lay({".....", "l.-.@"});
   PassTurn();
