@@ -15,7 +15,7 @@
 namespace {
 
 constexpr float DigitPitch = 24;
-constexpr float CatSize = 112;  // its picture has wide margins
+constexpr float CatSize = 94;  // its picture has wide margins
 
 bool IsGate(int stage) {
   const int sinceSecond = stage - SaveData::playLockStageSecond;
@@ -86,9 +86,12 @@ void StageIcon::ShowEventReward() {
 void StageIcon::ShowPrize(BuyDiamondWindow::Category category, int id) {
   BuyDiamondWindow::SetSpriteName(*sprite, category, id);
   lockIcon->spriteName("map_lock");
-  // The number steps aside for the picture.
-  number->localScale = engine::Vec3(0.7f);
-  number->localPosition = {30, -12, 0};
+  prizeBase->SetActive(true);
+  // The number and the padlock step aside for the picture.
+  for (engine::Node* mark : {number.get(), &lockIcon->node()}) {
+    mark->localScale = engine::Vec3(0.7f);
+    mark->localPosition = {28, -14, 0};
+  }
 }
 
 void StageIcon::SetCat(int cat, std::string description) {

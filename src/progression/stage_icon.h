@@ -26,6 +26,7 @@ class StageIcon : public engine::Component {
   engine::Ref<StageSelectManager> stageSelectManager;
   engine::Ref<StageMapManager> stageMapManager;
   engine::Ref<engine::Sprite> sprite, lockIcon;
+  engine::Ref<engine::Node> prizeBase;                 // the medal behind a cat or a reward
   engine::Ref<engine::Node> number;                    // holds the digits
   engine::Ref<engine::Sprite> num1, num2, num3, num4;  // from the ones up; the last may be unset
   engine::Ref<engine::Sprite> star1, star2, star3;

@@ -169,8 +169,9 @@ void StageSelectManager::ShowCat(const StageIcon* icon) {
 void StageSelectManager::SetNextStageReadyWindow() {
   animeFilter->SetActive(false);
   unlockManager->CheckUnlockItem();
-  if (header->saleWindowOpenFlag) header->saleWindow->openFlag(true);
   OpenReadyWindow(stageIcon);
+  // Last, since the popup that opens last is in front.
+  if (header->saleWindowOpenFlag) header->saleWindow->openFlag(true);
 }
 
 void StageSelectManager::Play() {

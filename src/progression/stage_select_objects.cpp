@@ -1,5 +1,6 @@
 #include "progression/stage_select_objects.h"
 
+#include "core/nodes.h"
 #include "engine/ui/sprite.h"
 #include "progression/world_manager.h"
 
@@ -9,6 +10,8 @@ void StageSelectObjects::OnStart() {
   const std::string sky = mode == Normal ? "" : mode == Difficult ? "_2" : "_3";
   cloud1->spriteName("object_1" + sky);
   cloud2->spriteName("object_2" + sky);
-  weekdayButton->SetActive(mode == Normal && WorldManager::GetStageStarsCount() > 0);
-  leaveWeekdayButton->SetActive(mode >= Saturday_Sunday);
+  const bool begun = WorldManager::GetStageStarsCount(Normal) > 0;
+  SetActive(afterFirstClear, begun);
+  weekdayButton->SetActive(begun && mode == Normal);
+  inWeekdayWorld->SetActive(mode >= Saturday_Sunday);
 }

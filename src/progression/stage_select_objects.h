@@ -1,4 +1,5 @@
-// What on the stage select only follows the world mode: the clouds, and the ways into and out of the weekday worlds.
+// What on the stage select only follows the world mode and the first clear: the clouds, the dock, and the ways into
+// and out of the weekday worlds.
 #pragma once
 
 #include "engine/engine.h"
@@ -12,5 +13,6 @@ class StageSelectObjects : public engine::Component {
   void OnStart() override;
 
   engine::Ref<engine::Sprite> cloud1, cloud2;
-  engine::Ref<engine::Node> weekdayButton, leaveWeekdayButton;
+  engine::Ref<engine::Node> weekdayButton, inWeekdayWorld;
+  engine::Refs<engine::Node> afterFirstClear;
 };

@@ -39,15 +39,13 @@ void TouchMove::OnFrame() {
   if (std::ranges::any_of(messageWindowList, showing)) {
     prevMessageFlag = true;
   } else {
-    UpdateCatch();
+    if (const float notches = engine::input::Wheel(); notches != 0) Zoom(-notches * SizePerWheelNotch);
+    UpdateCatch(engine::input::Touches());
   }
   CheckDisplay();
 }
 
-void TouchMove::UpdateCatch() {
-  if (const float notches = engine::input::Wheel(); notches != 0) Zoom(-notches * SizePerWheelNotch);
-
-  const auto touches = engine::input::Touches();
+void TouchMove::UpdateCatch(std::span<const engine::Touch> touches) {
   if (touches.empty()) {
     pinchFlag = false;
     return;

@@ -20,6 +20,9 @@ class TouchMove : public engine::Component {
   static constexpr float MinSizeMinus = -0.35f;  // and may go this far beyond it
   static constexpr float Ineritia = 0.2f;        // the share of that gap closed each frame
 
+  // Drags or zooms by one frame's touches.
+  void UpdateCatch(std::span<const engine::Touch> touches);
+
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
@@ -29,7 +32,6 @@ class TouchMove : public engine::Component {
   engine::Ref<engine::Sprite> background;  // its size is the map's
 
  private:
-  void UpdateCatch();
   void Pinch(const engine::Touch& first, const engine::Touch& second);
   void Zoom(float by);
   void CheckDisplay();

@@ -129,7 +129,7 @@ void StageModeManager::CheckWinWindow() {
   winPlayerNameLabel->text(Player().userName);
   SetEnemyCat(*winEnemyCatIcon);
   winPlayerCatIcon->ChangeAtlas(playerCatIcon->catNo, 0);
-  winSprite->spriteName(battleWin ? "efect_4" : Text("efect_16", "efect_15"));
+  winSprite->spriteName(battleWin ? "efect_4" : Localized("efect_16", "efect_15"));
   Show(winParticleObject, battleWin);
 }
 

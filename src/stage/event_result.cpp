@@ -59,8 +59,8 @@ int StageModeManager::SetRecord() {
   engine::Sprite& logo = *resultWindow->resultLogo;
   logo.node().localPosition.y += 60;
   logo.size = glm::trunc(logo.size * 2.5f);
-  logo.spriteName(Text("efect_18", "efect_17"));
-  resultWindow->retryLogo->spriteName(Caption("logo_28_jp", "logo_28"));
+  logo.spriteName(Localized("efect_18", "efect_17"));
+  resultWindow->retryLogo->spriteName(LocalizedCaption("logo_28_jp", "logo_28"));
   bestRecordLabel->text(AccumulationEventFlag ? "Total " + std::to_string(points)
                                               : "Best " + std::to_string(std::max(points, EventCurrentScore())));
   Show(bestRecordLabel);
@@ -71,7 +71,7 @@ void StageModeManager::CheckEventNewRecord() {
   if (!endFlag || !StageData::EndlessEventFlag() || AccumulationEventFlag) return;
   if (EventCurrentScore() >= score->currentValue) return;
   EventCurrentScore(score->currentValue);
-  newRecordSprite->spriteName(Text("new_record_tx_jp", "new_record_tx"));
+  newRecordSprite->spriteName(Localized("new_record_tx_jp", "new_record_tx"));
   newRecordLabel->text(std::to_string(score->currentValue));
   newRecordWindow->Open();
 }
@@ -124,7 +124,7 @@ void StageModeManager::BonusScoreAnimation() {
   if (std::exchange(bonusScoreAnime, true)) return;
   const int points = GetFurnitureBonusPoint();
   score->currentValue += points;
-  bonusScoreLabel->text(Text("グッズボーナス！\n+", "Furniture Bonus!\n") + std::to_string(points));
+  bonusScoreLabel->text(Localized("グッズボーナス！\n+", "Furniture Bonus!\n") + std::to_string(points));
   Show(bonusScoreParticle);
   bonusScoreParticle->Play();
   MainManager::instance->PlaySound(Sound::RestTouchBonus);

@@ -52,9 +52,9 @@ void StageModeManager::ContinueAnimation() {
 
   Hide(turnEndSprite);
   continueWindow->text(OutOfMovesText());
-  continueNoLabel->text(Caption("あきらめる", "Give up"));
+  continueNoLabel->text(LocalizedCaption("あきらめる", "Give up"));
   if (EventPlay()) {
-    onceLabel->text(Text("一度だけ使用できます！", "It can be used only once!"));
+    onceLabel->text(Localized("一度だけ使用できます！", "It can be used only once!"));
     Show(onceLabel);
   }
   if (StageData::EventTicketFlag) restContinueSprite->spriteName("continue_event");
@@ -74,9 +74,9 @@ void StageModeManager::UpdateContinue() {
 
   const bool timed = timeGauge->Timed();
   const bool buying = Tickets() <= 0;
-  std::string offer =
-      timed ? Caption("あと15秒追加", "+15 seconds is possible") : Caption("あと5ターン追加", "+5 turn is possible");
-  if (buying) offer += Caption(continueValueJp, timed ? continueValueEnTime : continueValueEn);
+  std::string offer = timed ? LocalizedCaption("あと15秒追加", "+15 seconds is possible")
+                            : LocalizedCaption("あと5ターン追加", "+5 turn is possible");
+  if (buying) offer += LocalizedCaption(continueValueJp, timed ? continueValueEnTime : continueValueEn);
   continueYesLabel->text(offer);
   yesBackground->color = buying ? BuyColor : TicketColor;
 }
@@ -180,9 +180,10 @@ void StageModeManager::InitSpecialCat() {
   specialCatIcon->ChangeAtlas(cat->catNo, 0);
   (cat->continueCatFlag ? continueSpecialCatFlag : specialCatFlag) = true;
   (cat->continueCatFlag ? mst_catContinue : mst_cat) = SaveData::instance->oRMAccessMst->GetMstCat(cat->catNo);
-  specialCatTitle->text(Text("レアにゃんこ発見", "Rare cat found"));
-  specialCatDes->text(Text("[000000]今回に限り、[FF0000]ステージクリア[000000]で\n[FF0000]レアにゃんこ[000000]ゲット！",
-                           "[000000]Only now, get [FF0000]rare cats [000000]by [FF0000]clearing stages!"));
+  specialCatTitle->text(Localized("レアにゃんこ発見", "Rare cat found"));
+  specialCatDes->text(
+      Localized("[000000]今回に限り、[FF0000]ステージクリア[000000]で\n[FF0000]レアにゃんこ[000000]ゲット！",
+                "[000000]Only now, get [FF0000]rare cats [000000]by [FF0000]clearing stages!"));
 }
 
 void StageModeManager::BuySccessContinueTicket() {

@@ -152,7 +152,7 @@ void Tutorial::JudgeTimingTutorialSpecial() {
   ForEachCell([](Block& block) { block.hideSprite->depth = OverlayDepth; });
   blockManager->hintTime = FreeHintTime;
   messageWindow->text(
-      Text("他の特殊ブロックでも試してみてね！", "Lets play & see impact by using other special blocks."));
+      Localized("他の特殊ブロックでも試してみてね！", "Lets play & see impact by using other special blocks."));
   Hide(fingers);
   StepUntilResult([this] {
     KeepMessageUp();

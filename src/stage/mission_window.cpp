@@ -38,10 +38,10 @@ void MissionWindow::Open() {
   };
   std::vector<std::string> lines;
   for (const auto& goal : goals) {
-    if (goal.asked) lines.push_back(Text(goal.jp, goal.en));
+    if (goal.asked) lines.push_back(Localized(goal.jp, goal.en));
   }
   window->text(engine::Join(lines, "\n"));
-  bossLabel->text(board.bossFlag ? Text("!ボス出現!", "!Boss appearance!") : "");
+  bossLabel->text(board.bossFlag ? Localized("!ボス出現!", "!Boss appearance!") : "");
   if (!lines.empty()) window->Open();
 }
 

@@ -153,7 +153,7 @@ bool StageModeManager::CheckCondition(int patterns, int patterns_value, const st
 
 void StageModeManager::MoveOnToNextStage() {
   if (stageNo == WorldManager::GetStageTotal() || !CountsForProgress() || EventPlay()) return;
-  resultWindow->retryLogo->spriteName(Caption("logo_20_jp", "logo_20"));
+  resultWindow->retryLogo->spriteName(LocalizedCaption("logo_20_jp", "logo_20"));
   const auto* map = StageMapManager::CurrentStageMap();
   const int stagesInWorld = map ? map->stageMax : 0;
   if (stagesInWorld > 0 && stageNo % stagesInWorld == 0) WorldManager::SetWorldNumber(worldNo + 1);

@@ -24,10 +24,10 @@ namespace {
 bool InMainWorld() { return InWorld(WorldManager::Mode::Normal) || InWorld(WorldManager::Mode::Difficult); }
 
 std::string ShareText() {
-  const std::string world = InWorld(WorldManager::Mode::Difficult) ? Text("裏", "Difficult ") : "";
-  return world + Text("ステージ", "Stage ") + std::to_string(WorldManager::GetStageNumber()) +
-         Text("をクリアしたよ！！\n\nいっしょにあそぼう！！", " I was clear.\nLet's play together.") + "\n\nAndroid\n" +
-         DiamondShop::ResultSocialURL() + "\n\n#felimoor_game";
+  const std::string world = InWorld(WorldManager::Mode::Difficult) ? Localized("裏", "Difficult ") : "";
+  return world + Localized("ステージ", "Stage ") + std::to_string(WorldManager::GetStageNumber()) +
+         Localized("をクリアしたよ！！\n\nいっしょにあそぼう！！", " I was clear.\nLet's play together.") +
+         "\n\nAndroid\n" + DiamondShop::ResultSocialURL() + "\n\n#felimoor_game";
 }
 
 // After a first clear the map opens the next stage itself.
@@ -109,7 +109,8 @@ void StageModeManager::GetTreasure() {
   if (!std::exchange(getItem, false) || !stageTreasureItem) return;
   const StageTreasureItem treasure = *std::exchange(stageTreasureItem, std::nullopt);
   MainManager::instance->PlaySound(Sound::GetDiamond);
-  OpenItemGetWindow("", Text("イベント報酬", "Event reward"), Text("アイテムゲット！", "Get Item!"), treasure.itemNum);
+  OpenItemGetWindow("", Localized("イベント報酬", "Event reward"), Localized("アイテムゲット！", "Get Item!"),
+                    treasure.itemNum);
   BuyDiamondWindow::SetSpriteName(*getItemSprite, treasure.category, treasure.itemId);
   BuyDiamondWindow::GetItem(treasure.category, treasure.itemId, treasure.itemNum, 0, true);
 }
@@ -117,15 +118,15 @@ void StageModeManager::GetTreasure() {
 void StageModeManager::LastStageCheck() {
   if (!endFlag || stageNo != WorldManager::GetStageTotal() || !InMainWorld() || EventPlay()) return;
   lastStageClearWindow->text(
-      Text("最終ステージをクリアしました。\nステージ追加のアップデートまで\nもうしばらくお待ちください。",
-           "Last stage is cleared!\nPlease wait until \naddition of more stages."));
+      Localized("最終ステージをクリアしました。\nステージ追加のアップデートまで\nもうしばらくお待ちください。",
+                "Last stage is cleared!\nPlease wait until \naddition of more stages."));
   lastStageClearWindow->Open();
 }
 
 void StageModeManager::CheckItemGet() {
   MainManager::instance->PlaySound(Sound::GetDiamond);
-  OpenItemGetWindow("diamond", Caption("アイテム発見", "Items found"), Caption("[2255FF]ネコ缶", "[2255FF]Cat food"),
-                    1);
+  OpenItemGetWindow("diamond", LocalizedCaption("アイテム発見", "Items found"),
+                    LocalizedCaption("[2255FF]ネコ缶", "[2255FF]Cat food"), 1);
   GetDiamond();
 }
 

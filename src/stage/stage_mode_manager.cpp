@@ -129,8 +129,8 @@ void StageModeManager::InitRestTouch() {
   bonusDefaultScale = bonusScoreLabel->node().localScale;
   turnEndSpriteDefaultScale = turnEndSprite->node().localScale;
   gameOverSpriteDefaultScale = gameOverSprite->node().localScale;
-  turnEndSprite->spriteName(Text("efect_14", "efect_13"));
-  gameOverSprite->spriteName(Text("efect_16", "efect_15"));
+  turnEndSprite->spriteName(Localized("efect_14", "efect_13"));
+  gameOverSprite->spriteName(Localized("efect_16", "efect_15"));
 }
 
 void StageModeManager::InitBackButton() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data/save_data.h"
+#include "core/language.h"
 #include "core/main_manager.h"
 #include "engine/engine.h"
 #include "progression/stage_data.h"
@@ -23,13 +24,7 @@ inline constexpr char StageSelectScene[] = "StageSelect000";
 inline bool InWorld(WorldManager::Mode mode) { return WorldManager::worldMode == mode; }
 inline SaveData::Data& Player() { return SaveData::instance->data; }
 
-// In the language of texts, and in that of buttons.
-inline std::string Text(const char* jp, const char* en) { return MainManager::GetLanguageIsJapanese(false) ? jp : en; }
-inline std::string Caption(const char* jp, const char* en) {
-  return MainManager::GetLanguageIsJapanese(true) ? jp : en;
-}
-
-inline std::string OutOfMovesText() { return Text("もう移動できません！！", "Can not be moved!!"); }
+inline std::string OutOfMovesText() { return Localized("もう移動できません！！", "Can not be moved!!"); }
 
 // "x3"
 inline std::string Times(int count) { return "x" + std::to_string(count); }

@@ -106,7 +106,7 @@ void Tutorial::UpdateFinger() {
 
 void Tutorial::Say(Words words) {
   messageWindow->Open();
-  messageWindow->text(Text(words.jp, words.en));
+  messageWindow->text(Localized(words.jp, words.en));
 }
 
 void Tutorial::KeepMessageUp() {

@@ -129,6 +129,50 @@ TEST_F(StageSelectTest, TheViewStaysOnTheMapAndSpringsBackFromACloseZoom) {
   EXPECT_EQ(camera.orthographicSize, 1);
 }
 
+TEST_F(StageSelectTest, APinchZoomsOnceBothFingersHaveSettledAndTheDragAfterItDoesNotJump) {
+  using enum engine::TouchPhase;
+  Visit(1);
+  TouchMove& map = The<TouchMove>();
+  game.Tap({240, 400});
+  const auto pinch = [&](engine::TouchPhase second, float gap) {
+    map.UpdateCatch(std::array<engine::Touch, 2>{{{0, Moved, {100, 400}}, {1, second, {100 + gap, 400}}}});
+    return map.camera->orthographicSize;
+  };
+  EXPECT_FLOAT_EQ(pinch(Began, 100), 1.3f);
+  EXPECT_FLOAT_EQ(pinch(Moved, 120), 1.3f);
+  EXPECT_FLOAT_EQ(pinch(Moved, 160), 1.0f);
+  EXPECT_FLOAT_EQ(pinch(Moved, 360), 0.65f);
+
+  const engine::Vec3 before = map.camera->node().localPosition;
+  map.UpdateCatch(std::array<engine::Touch, 1>{{{1, Moved, {460, 400}}}});
+  EXPECT_EQ(map.camera->node().localPosition, before);
+}
+
+TEST_F(StageSelectTest, TheCarouselTurnsFromAnEventButtonWhileTheMapStaysStill) {
+  Visit(1);
+  const engine::Node& hard = *select().header->difficultButton;
+  const engine::Node& camera = The<TouchMove>().camera->node();
+  const engine::Vec3 view = camera.localPosition;
+  ASSERT_LT(hard.localScale.x, 1);
+  const auto front = *drive::FindObject("WeeklyEventButton/LevelLock");
+  game.Drag(front, front - engine::Vec2(100, 0));
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(hard.localScale.x, 1);
+  EXPECT_EQ(camera.localPosition, view);
+}
+
+TEST_F(StageSelectTest, TheStarterSaleOpensInFrontOfTheNewStagesWindow) {
+  const int stage = DiamondShop::FirstSaleStage();
+  ClearStages(std::vector(stage - 1, 1));
+  StageMapManager::SetNextStageMotion();
+  Reload();
+  game.Run("until text STAGE:" + std::to_string(stage));
+  game.Wait(1);
+  Tap("StarterSale/Close");
+  EXPECT_FALSE(select().header->saleWindow->openFlag());
+  EXPECT_TRUE(select().readyWindow->openFlag());
+}
+
 TEST_F(StageSelectTest, TheDogWalksToTheChosenStageAndCheersInTurn) {
   Visit(3);
   Tap("002", 0.1f);

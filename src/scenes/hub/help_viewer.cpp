@@ -52,7 +52,7 @@ HelpManager& BuildHelpViewer(engine::Node& parent, HelpBook book) {
   auto popup = kit::Popup(parent, "Help", {456, 650}, {"あそびかた", "How to Play"}, {0, -10});
   auto& help = popup.root().Add<HelpManager>();
   help.window = popup.window();
-  help.tabColorOff = kit::Color::Hex(0xc8b8a8);
+  help.tabColorOff = engine::White.WithAlpha(0.55f);
 
   const auto [seenKey, chapters] = Contents(book);
   help.HelpFlagKey = seenKey;

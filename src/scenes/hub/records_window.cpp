@@ -11,8 +11,7 @@ constexpr kit::Vec2 ListSize{372, 420};
 // Returns the shade that dims it.
 engine::Node& Tab(kit::View window, RecordManager& records, const char* name, float x) {
   const auto tab = window.PictureButton("tab_on", {x, 206}, {176, 48}).Named(name).Sends(records, "SwitchTab", name);
-  engine::Sprite& shade = tab.Sprite("tab_on", {0, 0}, {176, 48});
-  shade.color = kit::Color::Hex(0xc8b8a8);
+  engine::Sprite& shade = tab.Sprite("tab_off", {0, 0}, {176, 48});
   tab.Label({0, 0}, name);
   return shade.node();
 }

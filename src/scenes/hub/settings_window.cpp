@@ -190,6 +190,11 @@ Setting& BuildSettingsWindow(engine::Node& parent, HelpManager& help) {
   OpenButton(records, "OpenRecords").Sends(BuildRecordsWindow(parent), "Open");
 
   BuildSwitchRows(rows, setting);
+
+  const kit::View menu = rows.Add("icon_map");
+  Title(menu, {"メニュー", "Menu"});
+  OpenButton(menu, "OpenMenu").Loads("ModeSelect");
+
   BuildAccountRows(rows, setting, parent);
   popup.CloseButton();
   return setting;

@@ -13,11 +13,11 @@ constexpr float Top = 296;
 
 kit::ButtonView Way(kit::View window, int index, kit::Look look, const char* icon, Label& title, Label& value) {
   const kit::View card = window.Plate("panel_card", {0, Top - 102 - WayHeight * index}, {388, WayHeight - 8});
-  card.Icon(icon, {-154, 0}, 56);
-  title = card.Label({-118, 0}, {}, kit::Body.Size(18).Left(), {158, 76});
-  const auto button = card.Button(look, {116, 0}, {}, {140, 62});
+  card.Icon(icon, {-160, 0}, 50);
+  title = card.Label({-129, 0}, {}, kit::Body.Size(17).Left(), {190, 76});
+  const auto button = card.Button(look, {124, 0}, {}, {124, 60});
   value = button.label();
-  value->fontSize = 22;
+  value->fontSize = 20;
   return button;
 }
 

@@ -35,8 +35,10 @@ StageIcon& BuildStageIcon(kit::View holder, StageMapManager& map, Vec2 at) {
   const auto button = holder.PictureButton("", at, {96, 96});
   auto& icon = button.Add<StageIcon>();
   icon.stageMapManager = map;
+  icon.prizeBase = button.Plate("round_gold", {0, 0}, {92, 92}).Hidden();
   icon.sprite = button.Icon("frame_6_1", {0, 0}, 88);
   icon.lockIcon = button.Sprite("frame_6_1_locked");
+  icon.lockIcon->depth = AboveCatFaces;
 
   // On the face, so that they appear with it when a stage opens.
   const kit::View face = icon.sprite->node();
@@ -67,7 +69,7 @@ kit::View BuildRoad(kit::View ground, StageMapManager& map, const Route& route) 
 void BuildDog(kit::View ground, engine::Node& camera) {
   const kit::View root = ground.Panel("Dog", 2);
   auto& dog = root.Add<Dog>();
-  dog.stageIconCamera = camera;
+  dog.stageIconCamera = camera.AddChild("DogStart", Vec2(60, 60));  // beside the icon in view, not on it
   // It hops from its feet, which are nearer to the icon than the place that it walks to.
   dog.animationLayer = root.Group("Hop", {-16, -44});
   dog.sprite = kit::View(*dog.animationLayer).Sprite("frame_6_9", {0, 28}, {64, 64});

@@ -1,10 +1,11 @@
-// The stage select. The map shows through the middle; the buttons keep to the edges: offers down the left, gifts down
-// the right, the ways to other worlds at the sides, and the places to go along the foot.
+// The stage select. The map keeps the middle to itself: offers and gifts sit on the clouds under the top bar, and the
+// places to go stand on a dock along the foot.
 #include "core/hub/header.h"
 #include "core/hub/help_manager.h"
 #include "core/message_window.h"
 #include "foundation/resources.h"
 #include "foundation/ui/circle_rotation.h"
+#include "foundation/ui/touch_message.h"
 #include "online/event_ranking_manager.h"
 #include "online/ranking_manager.h"
 #include "progression/heart.h"
@@ -27,45 +28,91 @@ namespace {
 
 using kit::Vec2;
 
-constexpr float FootY = -348;
-constexpr float EdgeX = 198;
+using Mode = WorldManager::Mode;
 
-// The places down either edge, from the top.
-constexpr Vec2 LeftSpot(int index) { return {-EdgeX, 292 - 78.0f * index}; }
-constexpr Vec2 RightSpot(int index) { return {EdgeX, 292 - 78.0f * index}; }
+constexpr float FootY = -352;
+constexpr Vec2 HomeAt{-198, FootY}, ShopAt{-119, FootY}, EventAt{-40, FootY}, WeekdayAt{39, FootY};
+constexpr Vec2 OtherWorldAt{158, FootY};
 
-// From Sunday on.
-constexpr struct {
-  const char *message, *jp, *en;
-} Weekdays[] = {
-    {"SetSundayWorld", "週末", "Weekend"},      {"SetMondayWorld", "月曜日", "Monday"},
-    {"SetTuesdayWorld", "火曜日", "Tuesday"},   {"SetWednesdayWorld", "水曜日", "Wednesday"},
-    {"SetThursdayWorld", "木曜日", "Thursday"}, {"SetFridayWorld", "金曜日", "Friday"},
-    {"SetSundayWorld", "週末", "Weekend"},
+// Buttons that come and go, packed from one top corner towards the middle so that they leave no gaps.
+class Shelf : public engine::Component {
+ public:
+  explicit Shelf(float side) : side(side) {}
+
+  // Put one button on it, at its origin.
+  kit::View AddSeat() { return kit::View(node()).Group("Seat"); }
+
+  void OnLateFrame() override {
+    constexpr int PerRow = 3;
+    int taken = 0;
+    for (const auto& seat : node().Children()) {
+      if (!seat->GetInChildren<engine::BoxCollider>()) continue;
+      seat->localPosition = {side * (199 - 78 * (taken % PerRow)), 296 - 78 * (taken / PerRow), 0};
+      ++taken;
+    }
+  }
+
+ private:
+  float side;
 };
 
-void BuildWorldControls(kit::View hud, StageSelectManager& select) {
-  auto& objects = hud.Add<StageSelectObjects>();
-  objects.cloud1 = hud.Sprite("object_1", {-170, 318});
-  objects.cloud2 = hud.Sprite("object_2", {190, 324});
-  objects.cloud1->flipY = objects.cloud2->flipY = true;  // they hang from the top bar
-  kit::Bob(objects.cloud1->node(), {24, 0}, 7);
-  kit::Bob(objects.cloud2->node(), {-24, 0}, 9);
+struct Weekday {
+  Mode mode;
+  const char* message;
+  const char *shortJp, *shortEn;
+  const char *titleJp, *titleEn;
+};
 
+constexpr Weekday Weekdays[] = {
+    {Mode::Saturday_Sunday, "SetSundayWorld", "日曜", "Sun", "週末ステージ", "Weekend Stages"},
+    {Mode::Monday, "SetMondayWorld", "月曜", "Mon", "月曜ステージ", "Monday Stages"},
+    {Mode::Tuesday, "SetTuesdayWorld", "火曜", "Tue", "火曜ステージ", "Tuesday Stages"},
+    {Mode::Wednesday, "SetWednesdayWorld", "水曜", "Wed", "水曜ステージ", "Wednesday Stages"},
+    {Mode::Thursday, "SetThursdayWorld", "木曜", "Thu", "木曜ステージ", "Thursday Stages"},
+    {Mode::Friday, "SetFridayWorld", "金曜", "Fri", "金曜ステージ", "Friday Stages"},
+    {Mode::Saturday_Sunday, "SetSundayWorld", "土曜", "Sat", "週末ステージ", "Weekend Stages"},
+};
+
+StageSelectObjects& BuildSurround(kit::View hud) {
+  auto& objects = hud.Add<StageSelectObjects>();
+  objects.cloud1 = hud.Sprite("object_1", {-125, 312}, {440, 190});
+  objects.cloud2 = hud.Sprite("object_2", {125, 312}, {440, 190});
+  objects.cloud1->flipY = objects.cloud2->flipY = true;  // they hang from the top bar
+  kit::Bob(objects.cloud1->node(), {14, 0}, 7);
+  kit::Bob(objects.cloud2->node(), {-14, 0}, 9);
+
+  const kit::View dock = hud.Plate("bar_wood", {0, -382}, {520, 84});
+  dock.node().Get<engine::Sprite>()->flipY = true;
+  dock.Add<engine::BoxCollider>(Vec2(520, 84));
+  objects.afterFirstClear.push_back(dock);
+  return objects;
+}
+
+void BuildPagers(kit::View hud, StageSelectManager& select) {
   const auto pager = [&](float side, const char* arrow, const char* message) {
-    const auto button = hud.RoundButton(kit::Blue, {side * 208, -40}, arrow, {}, 56).Named(message);
+    const auto button = hud.RoundButton(kit::Blue, {side * 210, -20}, arrow, {}, 52).Named(message);
     kit::Bob(button.icon().node(), {side * 3, 0}, 0.5f);
     return button.Sends(select, message).Reloads().Silent();
   };
   select.prevWorldButton = pager(-1, "arrow_left", "SetPrevWorld");
   select.nextWorldButton = pager(1, "arrow_right", "SetNextWorld");
+}
 
-  const auto& today = Weekdays[engine::clock::Today().Weekday()];
-  const auto weekday = hud.RoundButton(kit::Go, {-194, -126}, "icon_calendar", {today.jp, today.en}, 60);
-  objects.weekdayButton = weekday.Named("WeekdayWorld").Sends(select, today.message).Reloads();
+void BuildWeekdayControls(kit::View hud, StageSelectObjects& objects, StageSelectManager& select) {
+  const Weekday& today = Weekdays[engine::clock::Today().Weekday()];
+  const auto enter =
+      hud.RoundButton(kit::Go, WeekdayAt + Vec2(0, 3), "icon_calendar", {today.shortJp, today.shortEn}, 72);
+  enter.label().fontSize = 19;
+  objects.weekdayButton = enter.Named("WeekdayWorld").Sends(select, today.message).Reloads();
+
+  const kit::View inside = hud.Group("Weekday");
+  objects.inWeekdayWorld = inside;
   // From any world but Normal, this message leads back to it.
-  const auto back = hud.PictureButton("normal", {150, FootY}).Named("NormalWorld");
-  objects.leaveWeekdayButton = back.Sends(select, "SetDifficultWorld").Reloads();
+  inside.PictureButton("normal", OtherWorldAt).Named("NormalWorld").Sends(select, "SetDifficultWorld").Reloads();
+  // The player may have stayed past midnight, so this need not be today's.
+  const auto shown = std::ranges::find(Weekdays, WorldManager::worldMode, &Weekday::mode);
+  if (shown == std::end(Weekdays)) return;
+  inside.Plate("ribbon", {0, 216}, {290, 48}).Label({0, 4}, {shown->titleJp, shown->titleEn}, kit::Bright.Size(20));
 }
 
 void BuildStarCounter(Header& header, StageSelectManager& select) {
@@ -78,9 +125,16 @@ void BuildStarCounter(Header& header, StageSelectManager& select) {
 }
 
 void PutOnCarousel(CircleRotation& carousel, engine::Node& button) {
-  auto& item = button.Add<CircleRotationItem>();
-  item.Attach();
-  carousel.itemList.emplace_back(item);
+  const auto attach = [](engine::Node& node) -> CircleRotationItem& {
+    auto& item = node.Add<CircleRotationItem>();
+    item.Attach();
+    return item;
+  };
+  // Only the node that is touched hears of a drag, so each face of the button must turn the carousel itself.
+  for (const auto& face : button.GetAllInChildren<TouchMessage>(engine::Search::All)) {
+    if (&face->node() != &button) attach(face->node());
+  }
+  carousel.itemList.emplace_back(attach(button));
 }
 
 engine::Node& BuildDifficultButton(kit::View seat, Header& header) {
@@ -101,24 +155,42 @@ engine::Node& BuildDifficultButton(kit::View seat, Header& header) {
 void BuildEvents(engine::Node& root, Header& header, StageSelectManager& select) {
   const kit::View bar = header.node();
   const kit::View turntable = bar.Panel("Carousel", 4);
-  turntable.node().localPosition = {146, FootY + 15, 0};
+  turntable.node().localPosition = {OtherWorldAt + Vec2(0, 15), 0};
   auto& carousel = turntable.Add<CircleRotation>();
   header.circleRotation = carousel;
-  carousel.width = 66;
+  carousel.width = 62;
   carousel.speed = 0.02f;
   carousel.autoSpeed = 0.1f;
   carousel.scale = true;
-  carousel.scaleMin = 0.7f;
+  carousel.scaleMin = 0.62f;
 
   const auto event = [&](EventKind kind, kit::View buttons, Vec2 at) {
     select.readyWindowList.push_back(BuildEvent(root, kind, header, select, buttons, at).eventWindow->window);
   };
-  event(EventKind::Normal, bar, {-8, FootY});
+  event(EventKind::Normal, bar, EventAt);
   event(EventKind::Weekly, turntable.Panel("Seat", 0), {0, 0});
   event(EventKind::Battle, turntable.Panel("Seat", 0), {0, 0});
   PutOnCarousel(carousel, *header.weeklyEventButton);
   PutOnCarousel(carousel, BuildDifficultButton(turntable.Panel("Seat", 0), header));
   PutOnCarousel(carousel, *header.battleEventButton);
+}
+
+void BuildShelves(engine::Node& root, Header& header, StageSelectObjects& objects) {
+  const kit::View bar = header.node();
+  Shelf& offers = bar.Group("Offers").Add<Shelf>(-1);
+  header.helpButton = offers.AddSeat()
+                          .RoundButton(kit::Plain, {0, 0}, "icon_help", {"ヘルプ", "Help"})
+                          .Sends(header.helpManager, "OpenHelp");
+  header.saleButton->SetParent(&offers.AddSeat().node());
+  header.salePosStageSelectNormal = {0, 0, 0};
+  BuildSale(root, offers.AddSeat(), {0, 0}, *header.diamondShopWindow);
+  BuildLifeVideo(root, offers.AddSeat(), {0, 0});
+
+  Shelf& gifts = bar.Group("Gifts").Add<Shelf>(1);
+  BuildPresentBox(root, gifts.AddSeat(), {0, 0});
+  BuildInstallRewards(root, gifts.AddSeat(), {0, 0});
+  const auto badges = gifts.AddSeat().RoundButton(kit::Plain, {0, 0}, "icon_badge", {"バッジ", "Badges"});
+  objects.afterFirstClear.push_back(badges.Named("BadgeRanking").Sends(BuildRankingWindow(root), "SetBadgeRanking"));
 }
 
 }  // namespace
@@ -128,8 +200,10 @@ void BuildStageSelectScene(engine::Node& root) {
   screen.Add<ResourcesManager>();
   auto& select = screen.Add<StageSelectManager>();
   const kit::View hud = screen.Panel("Hud", kit::Layer::Hud);
-  BuildWorldControls(hud, select);
-  select.tapJoyObject = hud.Group("OfferWall", RightSpot(3));
+  StageSelectObjects& objects = BuildSurround(hud);
+  BuildPagers(hud, select);
+  BuildWeekdayControls(hud, objects, select);
+  select.tapJoyObject = hud.Group("OfferWall");
   select.tapJoyObject->Add<TapjoyShowOfferButton>().tapjoyPlace = DiamondShop::TapjoyPlace::StageSelect;
 
   HelpManager& help = BuildHelpViewer(root, HelpBook::Map);
@@ -138,19 +212,17 @@ void BuildStageSelectScene(engine::Node& root) {
   select.header = header;
   select.heart = header.node().GetInChildren<Heart>();
   BuildStarCounter(header, select);
-  BuildSceneMoveButton(header, {-192, FootY});
-  header.shopButton = bar.PictureButton("shop", {-100, FootY}).Sends(header, "OpenShopWindow");
+  BuildSceneMoveButton(header, HomeAt);
+  header.shopButton = bar.PictureButton("shop", ShopAt).Sends(header, "OpenShopWindow");
   header.helpManager = help;
-  header.helpButton =
-      bar.RoundButton(kit::Plain, {EdgeX, -126}, "icon_help", {"ヘルプ", "Help"}, 56).Sends(help, "OpenHelp");
-  const auto back = bar.Button(kit::Cancel, {140, FootY}, {}).Named("LeaveEventMap").Sends(select, "SetNormalMap");
+  const auto back =
+      bar.Button(kit::Cancel, OtherWorldAt - Vec2(12, 0), {}).Named("LeaveEventMap").Sends(select, "SetNormalMap");
   header.eventMapBackButton = back;
   header.eventMapBackButtonLabel = back.label();
 
   DiamondShop& diamondShop = BuildDiamondShop(root);
   BuyDiamondWindow& buyWindow = BuildBuyWindow(root, diamondShop);
   BuildTopBarSales(root, header, buyWindow, diamondShop);
-  header.salePosStageSelectNormal = {LeftSpot(0), 0};
   header.shopWindow = BuildItemShop(root, buyWindow).messageWindow;
   select.diamondShopWindow = diamondShop;
   select.diamondItemInfoWindow = buyWindow;
@@ -163,13 +235,7 @@ void BuildStageSelectScene(engine::Node& root) {
   select.noLifeWindow = header.noLifeWindow = BuildNoLifeWindow(root);
   select.noLifeWindow->lifePointBuyButton = header.lifePointBuyButton;
   BuildEvents(root, header, select);
-  bar.RoundButton(kit::Plain, RightSpot(2), "icon_badge", {"バッジ", "Badges"}, 56)
-      .Named("BadgeRanking")
-      .Sends(BuildRankingWindow(root), "SetBadgeRanking");
-  BuildPresentBox(root, bar, RightSpot(0));
-  BuildInstallRewards(root, bar, RightSpot(1));
-  BuildSale(root, bar, LeftSpot(1), diamondShop);
-  BuildLifeVideo(root, bar, LeftSpot(2));
+  BuildShelves(root, header, objects);
   BuildLoginBonus(root, false);
 
   select.animeFilter = screen.Panel("AnimeFilter", kit::Layer::Tutorial).Blocker("Filter").Hidden();

@@ -61,7 +61,7 @@ void BuildEventButton(EventManager& event, Header& header, const kit::View& pare
   // It lies over the button and takes the tap.
   const std::string level = std::to_string(online::Traits(event.kind).unlockLevel);
   const auto levelLock = place.PictureButton(look.sign, {0, 0}, Size).Named("LevelLock").Hidden();
-  levelLock.Sends(header, "CheckLevel", level).background().color = kit::Color::Hex(0x9a8f88);
+  levelLock.Sends(header, "CheckLevel", level).background().color = kit::Color::Hex(0xd6cdc6);
   levelLock.Icon("lock", {0, 14}, 34);
   levelLock.Label({0, -6}, "Lv." + level, kit::Bright.Size(16));
   event.eventButtonLevelLockSprite = levelLock;
