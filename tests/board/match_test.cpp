@@ -131,11 +131,11 @@ TEST_F(Match, BlocksSlideInUnderAnObstacleFromTheLeft) {
   EXPECT_EQ(Picture(), (Drawing{"?石Y", ".B.", "..."}));
 }
 
-TEST_F(Match, NewBlocksComeInFromTheTopOfAnEmptyColumn) {
-  Lay({"3", "_", "_"});
-  At({0, 0}).ReleaseTweenStart();
-  Until([this] { return board->fallTotal == 3; });
-  for (const int y : {0, 1, 2}) EXPECT_EQ(At({0, y}).blockPos().y, 3 * board->blockOffsetY) << y;
+TEST_F(Match, NewBlocksComeInFromTheTopEvenUnderAHedge) {
+  Lay({"*", "*", "."});
+  At({0, 2}).ReleaseTweenStart();
+  Waves(1);
+  EXPECT_EQ(At({0, 2}).blockPos().y, 3 * board->blockOffsetY);
 }
 
 class Touch : public BoardTest {
