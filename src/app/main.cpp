@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "device/desktop/device_facts.h"
 #include "engine/audio/audio.h"
+#include "engine/draw/pictures.h"
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
 #include "engine/platform/window.h"
@@ -18,6 +19,7 @@ void Play(const app::Options& options) {
   engine::Window window("Felimoor", engine::settings::Number("window.height_share"));
   app::App game(options);
 
+  if (const auto* icon = engine::Picture::Find("app_icon")) window.SetIcon(icon->Rasterise(128, 128));
   device::desktop::UseSystemBrowser();
   engine::audio::Open();
   window.Run({.frame = [&] { game.Frame(); },

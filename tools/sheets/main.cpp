@@ -73,6 +73,7 @@ struct Options {
   std::vector<std::string> only;
   float scale = 1;
   bool list = false;
+  bool separate = false;
 };
 
 // Returns the number of faults found.
@@ -105,8 +106,13 @@ size_t Run(const Options& options) {
         }
         const float scale =
             std::min(options.scale, (kPageSize - 2 * kGap - kCaptionHeight - 1) / std::max(size.width, size.height));
-        pages.Add(name,
-                  library.Rasterise(name, int(std::ceil(size.width * scale)), int(std::ceil(size.height * scale))));
+        const Image picture =
+            library.Rasterise(name, int(std::ceil(size.width * scale)), int(std::ceil(size.height * scale)));
+        if (!options.separate) {
+          pages.Add(name, picture);
+        } else if (!picture.SavePng(options.output + "/" + name + ".png")) {
+          throw std::runtime_error("cannot write into " + options.output);
+        }
       } catch (const engine::art::Error& error) {
         fmt::print(stderr, "error: sprite {} ({}): {}\n", name, library.sources().at(name).file.string(), error.what());
         ++faults;
@@ -129,6 +135,7 @@ int main(int argc, char** argv) {
       ->delimiter(',');
   app.add_option("--scale", options.scale, "Pixels for each unit")->check(CLI::PositiveNumber);
   app.add_flag("--list", options.list, "Print names and sizes instead");
+  app.add_flag("--separate", options.separate, "Write each sprite to a file of its own instead");
   CLI11_PARSE(app, argc, argv);
   try {
     return Run(options) == 0 ? 0 : 1;

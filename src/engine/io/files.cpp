@@ -22,7 +22,9 @@ fs::path FindAssets() {
   std::error_code error;
   const fs::path beside = fs::read_symlink("/proc/self/exe", error).parent_path();
   for (fs::path folder = beside; folder.has_relative_path(); folder = folder.parent_path()) {
-    if (fs::is_directory(folder / "assets", error)) return folder / "assets";
+    for (const char* place : {"share/felimoor", "assets"}) {
+      if (fs::is_regular_file(folder / place / "settings.toml", error)) return folder / place;
+    }
   }
   return beside / "assets";
 }

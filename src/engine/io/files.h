@@ -14,7 +14,7 @@ const std::filesystem::path& DataFolder();
 // The game's own persistent folder: "files" in the data folder.
 std::filesystem::path PersistentFolder();
 
-// The read-only content: $FELIMOOR_ASSETS, else the nearest "assets" folder at or above the program.
+// The read-only content: $FELIMOOR_ASSETS, else the nearest "share/felimoor" or "assets" above the program.
 void SetAssetFolder(const std::filesystem::path& folder);
 const std::filesystem::path& AssetFolder();
 std::filesystem::path AssetPath(std::string_view relative);

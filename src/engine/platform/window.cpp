@@ -8,6 +8,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/art/image.h"
 #include "engine/core/clock.h"
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
@@ -86,6 +87,13 @@ Window::~Window() = default;
 void Window::Close::operator()(SDL_Window* window) const {
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetIcon(const Image& icon) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width,
+                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetWindowIcon(window_.get(), surface);
+  SDL_FreeSurface(surface);
 }
 
 void Window::Run(const Hooks& hooks) {

@@ -14,6 +14,7 @@ union SDL_Event;
 namespace engine {
 
 class Screen;
+struct Image;
 
 class Window {
  public:
@@ -26,6 +27,8 @@ class Window {
   // Stays hidden until Run. Throws when there is no display.
   Window(const std::string& title, double shareOfScreenHeight);
   ~Window();
+
+  void SetIcon(const Image& icon);
 
   // Returns when the window is closed, the game asks to quit, or SIGINT, SIGTERM or SIGHUP arrives.
   void Run(const Hooks& hooks);
