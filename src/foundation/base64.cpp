@@ -15,7 +15,7 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
                                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   // The padding is decoded as zeros.
   const int padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-  if (size < padding) return std::nullopt;
+  if (size < padding || text.find('=') < text.size() - padding) return std::nullopt;
   bytes.resize(size - padding);
   return bytes;
 }

@@ -8,6 +8,7 @@
 #include "engine/io/log.h"
 #include "engine/io/settings.h"
 #include "engine/text/utf8.h"
+#include "foundation/base64.h"
 
 namespace {
 
@@ -58,20 +59,13 @@ std::string FromUtf16(const Bytes& bytes) {
 }  // namespace
 
 std::string ToBase64(std::span<const std::uint8_t> bytes) {
-  std::string text((bytes.size() + 2) / 3 * 4, '\0');
-  EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
-  return text;
+  return EncodeBase64(std::string(bytes.begin(), bytes.end()));
 }
 
 Bytes FromBase64(std::string_view text) {
-  if (text.empty()) return {};
-  Bytes bytes(text.size() / 4 * 3 + 3);
-  const int count =
-      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-  const int padding = text.ends_with("==") ? 2 : text.ends_with('=');
-  if (count < padding || text.find('=') < text.size() - padding) throw std::invalid_argument("the text is not Base64");
-  bytes.resize(count - padding);
-  return bytes;
+  const std::optional<std::string> bytes = DecodeBase64(text);
+  if (!bytes) throw std::invalid_argument("the text is not Base64");
+  return {bytes->begin(), bytes->end()};
 }
 
 std::string RequiredSecret(std::string_view setting) {
