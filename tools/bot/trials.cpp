@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <system_error>
 
 #include "board/block_manager.h"
+#include "core/data/save_data.h"
 #include "drive/driver.h"
 #include "engine/core/random.h"
 #include "engine/io/http.h"
@@ -60,6 +62,7 @@ pid_t Fork(std::string_view what, Work work) {
   const pid_t child = fork();
   if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (child > 0) return child;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
   try {
     work();
   } catch (const std::exception& error) {
@@ -95,13 +98,52 @@ Result PlayOne(drive::Driver& game, const Trial& trial) {
   return {.outcome = outcome, .gameSeconds = engine::clock::RealTime() - start};
 }
 
-// Takes trials until none is left.
-void Work(const std::vector<Trial>& trials, std::atomic<std::size_t>& next, std::span<Result> results) {
+// Trials of one stage, each from the same saved game. One that breaks leaves the rest unplayed, and so broken too.
+void PlayBatch(drive::Driver& game, std::span<const Trial> trials, std::span<Result> results) {
+  const SaveData::Data saved = SaveData::instance->data;
+  for (std::size_t i = 0; i < trials.size(); ++i) {
+    game.Run("load Idle");  // The last play's scene draws a number as it goes.
+    SaveData::instance->data = saved;
+    try {
+      results[i] = PlayOne(game, trials[i]);
+    } catch (const drive::Failure& failure) {
+      throw drive::Failure(fmt::format("seed {}: {}", trials[i].seed, failure.what()));
+    }
+  }
+}
+
+// Where each batch begins, and last where they all end. A fork costs nearly as much as a play, so a stage's trials
+// share one, unless that would leave workers idle.
+std::vector<std::size_t> BatchStarts(const std::vector<Trial>& trials, int workers) {
+  const std::size_t largest = std::max<std::size_t>(trials.size() / workers, 1);
+  std::vector<std::size_t> starts{0};
+  for (std::size_t i = 1; i < trials.size(); ++i) {
+    const Trial& first = trials[starts.back()];
+    if (trials[i].stage != first.stage || trials[i].table != first.table || i - starts.back() == largest) {
+      starts.push_back(i);
+    }
+  }
+  starts.push_back(trials.size());
+  return starts;
+}
+
+// The plays share one database. A cat won in one of them would change the draws of those that follow.
+void OwnEveryCat() {
+  for (int cat = 1; cat <= SaveData::catKindMax; ++cat) {
+    SaveData::instance->oRMAccess->InsertDataItem(ORMAccess::CategoryType::Cat, cat, 0, 0, 0, 0, 0,
+                                                  ORMAccess::UseFlagType::Waiting);
+  }
+}
+
+// Takes batches until none is left.
+void Work(std::span<const Trial> trials, const std::vector<std::size_t>& starts, std::atomic<std::size_t>& next,
+          std::span<Result> results) {
   // Offline, because the threads of the network and the local server would not survive a fork.
   engine::http::Intercept([](const auto&, const auto&) { return engine::HttpReply{.status = 0}; });
   drive::Driver game({.options = {.settings = {"server.url=http://offline.invalid", "device.country=US"}}});
   game.Run("until scene Title");
   game.Wait(1);
+  OwnEveryCat();
   // Reads the tables and the pictures' sizes once, for all the plays to inherit.
   for (const Table& table : Tables) {
     EnterWorld(table.name);
@@ -114,10 +156,10 @@ void Work(const std::vector<Trial>& trials, std::atomic<std::size_t>& next, std:
   engine::world::RegisterScene("Idle", [](engine::Node&) {});
   game.Run("load Idle");
 
-  for (std::size_t i = next++; i < trials.size(); i = next++) {
-    const Trial& trial = trials[i];
-    const std::string name = fmt::format("{} {}, seed {}", trial.table, trial.stage, trial.seed);
-    Await(Fork(name, [&] { results[i] = PlayOne(game, trial); }), name);
+  for (std::size_t batch = next++; batch + 1 < starts.size(); batch = next++) {
+    const std::size_t first = starts[batch], count = starts[batch + 1] - first;
+    const std::string name = fmt::format("{} {}", trials[first].table, trials[first].stage);
+    Await(Fork(name, [&] { PlayBatch(game, trials.subspan(first, count), results.subspan(first, count)); }), name);
   }
 }
 
@@ -141,10 +183,11 @@ std::vector<Result> Play(const std::vector<Trial>& trials, int workers) {
   // Until a play says otherwise.
   std::ranges::fill(results.items, Result{.broken = true});
 
+  const std::vector<std::size_t> starts = BatchStarts(trials, workers);
   std::fflush(nullptr);
   std::vector<pid_t> children;
-  for (int i = 0; i < std::min<int>(workers, trials.size()); ++i) {
-    children.push_back(Fork("worker", [&] { Work(trials, next.items[0], results.items); }));
+  for (int i = 0; i < std::min<int>(workers, starts.size() - 1); ++i) {
+    children.push_back(Fork("worker", [&] { Work(trials, starts, next.items[0], results.items); }));
   }
   for (const pid_t child : children) Await(child, "worker");
   return {results.items.begin(), results.items.end()};

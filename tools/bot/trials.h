@@ -1,5 +1,5 @@
-// Has the bot play stages on every core. Each play runs in a process forked from a game that has just reached its
-// title, so that it depends on its stage and its seed alone, and a crash costs that one play.
+// Has the bot play stages on every core. A stage is played in a process forked from a game that has just started, so
+// that a play depends on its stage and its seed alone, and a crash costs only that stage's plays.
 #pragma once
 
 #include <string>

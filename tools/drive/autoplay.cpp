@@ -15,8 +15,8 @@
 namespace drive {
 namespace {
 
-constexpr double SecondsPerTimedMove = 1.5;
-constexpr double Patience = 240;  // seconds without a move; a long cascade or a clear's show takes far less
+constexpr double SecondsPerTimedMove = 2.5;  // a brisk player's pace
+constexpr double Patience = 240;             // seconds without a move; a long cascade or a clear's show takes far less
 constexpr float WindowSeconds = 0.6f;
 constexpr Vec2 EmptySpot{240, 20};
 
@@ -41,8 +41,8 @@ class Player {
  private:
   void Act() {
     if (play_->talkEvent->node().activeSelf()) return Dismiss();
-    if (play_->resultFlag || board_->stalemateFlag) return;
-    if (play_->specialCatWindow->openFlag()) return Dismiss();
+    if (play_->resultFlag) return;
+    if (play_->specialCatWindow->openFlag() || board_->stalemateFlag) return Dismiss();
     if (!ReadyToSwap()) return;
     if (const auto move = ChooseMove(*play_); move && !LessonAwaitsTap()) return Swap(*move->first, *move->second);
     if (play_->tutorial->messageWindow->openFlag()) AnswerLesson();

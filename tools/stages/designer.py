@@ -4,7 +4,7 @@ import random
 from collections import Counter
 
 from draft import Draft, Unfit
-from features import DRESSING_ORDER, FEATURES, bosses
+from features import DRESSING_ORDER, FEATURES, bosses, go_together
 from stage import Stage, read_motifs
 
 MOTIF_GAP = 20
@@ -84,10 +84,25 @@ def is_classic(stage):
     return stage.note.startswith("A classic")
 
 
+def enrich(plan):
+    """Adds a goal to a recipe that is over too soon however heavy it is."""
+    if plan.alphabet or plan.table == "monday" or introduces(plan) or "score" in plan.recipe:
+        return
+    for goal in ("plates", "colours"):
+        if all(go_together(goal, other) for other in plan.recipe):
+            plan.recipe.insert(1, goal)
+            plan.load = 0.6
+            return
+
+
+def introduces(plan):
+    return plan.table == "normal" and any(FEATURES[name].since == plan.number for name in plan.recipe)
+
+
 def simplify(plan):
     """Drops the recipe's last feature, unless the stage is there to show it."""
     keep = 2 if plan.wanted_code else 0 if plan.bosses else 1
-    if len(plan.recipe) <= keep or plan.table == "normal" and FEATURES[plan.recipe[-1]].since == plan.number:
+    if len(plan.recipe) <= keep or introduces(plan):
         return False
     plan.recipe.pop(0 if plan.bosses else -1)
     return True

@@ -26,7 +26,8 @@ class Draft:
         self.thing = {place: HOLE if role == "." else "0" for place, role in self.role.items()}
         self.layers = dict.fromkeys(PLACES, 0)
         self.loop = set()
-        self.reserved = set()  # plain cells that a door or a conveyor needs left so
+        self.reserved = set()  # under a door, where only plates belong
+        self.moving = set()  # on a conveyor, which a plate would hide
         self.numbers = {"colors": colors}
 
     def amount(self, least, most):
@@ -96,7 +97,10 @@ class Draft:
             if self.role[x, y] != "*":
                 return self.role[x, y] in roles
             return sum(self.role.get(side, ".") in roles for side in sides((x, y))) >= 3
-        return [place for place in PLACES if belongs(*place) and self.thing[place] in PLATED and self.in_a_line(place)]
+        return [place for place in PLACES if belongs(*place) and self.thing[place] in PLATED and self.takes_plate(place)]
+
+    def takes_plate(self, place):
+        return place not in self.moving and self.in_a_line(place)
 
     def check_refill(self):
         fed = set()

@@ -8,22 +8,24 @@ from stage import SIZE
 
 # Goals
 
+# The roles that get one layer and two, from light to heavy.
+PLATE_STEPS = [("O%", ""), ("oO%", ""), ("o%", "O"), ("o", "O%"), ("#", "oO%*"), ("-#", "oO%*")]
+
 
 def plates(draft):
-    heavy = draft.load > 0.4
-    cells = draft.field("oO%" if draft.load > 0.15 else "O%")
+    one_layer, two_layers = PLATE_STEPS[draft.amount(0, len(PLATE_STEPS) - 1)]
+    cells = draft.field(one_layer + two_layers)
     if len(cells) < 8:
         raise Unfit
     for place in cells:
-        core = draft.role[place] == "O" or draft.role[place] == "%" and draft.load > 0.7
-        draft.layers[place] = 2 if heavy and core else 1
+        draft.layers[place] = 2 if draft.role[place] in two_layers else 1
 
 
 def colors(draft):
     wanted = draft.rng.sample(range(1, draft.numbers["colors"] + 1), draft.rng.choice([1, 2, 2, 3]))
-    pace = {3: 4, 4: 1.8, 5: 1}[draft.numbers["colors"]] * (1.1 - 0.1 * len(wanted))
+    pace = {3: 6, 4: 2.6, 5: 1}[draft.numbers["colors"]] * (1.1 - 0.1 * len(wanted))
     for color in wanted:
-        draft.numbers[f"color{color}"] = 5 * round(draft.amount(25, 65) * pace / 5)
+        draft.numbers[f"color{color}"] = 5 * round(draft.amount(30, 95) * pace / 5)
 
 
 def cats(draft):
@@ -32,18 +34,18 @@ def cats(draft):
         column = [row for row in range(SIZE) if draft.is_open((x, row))]
         return y == column[0] and len(column) >= 5 and 0 < x < SIZE - 1
 
-    places = draft.pick(draft.amount(1, 4), "-oO*", where=tops_a_column)
+    places = draft.pick(draft.amount(1, 5), "-oO*", where=tops_a_column)
     kinds = draft.rng.sample("abc", 3)
     for place in places:
         draft.thing[place] = kinds[abs(place[0] - MIDDLE) % 3]
     draft.numbers["cats_at_once"] = len(places)
-    if draft.load > 0.6:
-        draft.numbers[f"cat_{kinds[0]}"] = draft.amount(0, 2)
+    if draft.load > 0.5:
+        draft.numbers[f"cat_{kinds[0]}"] = draft.amount(-1, 3)
 
 
 def score(draft):
     pace = {3: 12, 4: 3, 5: 1}[draft.numbers["colors"]]
-    draft.numbers["score"] = 1000 * round(draft.amount(6, 20) * pace)
+    draft.numbers["score"] = 1000 * round(draft.amount(10, 36) * pace)
 
 
 def clock(draft):
@@ -52,25 +54,25 @@ def clock(draft):
 
 def ribbons(double):
     def dress(draft):
-        cells = [place for place in draft.field("oO%" if draft.load > 0.3 else "O%") if draft.is_free(place)]
+        cells = [place for place in draft.field("oO%" if draft.load > 0.15 else "O%") if draft.is_free(place)]
         if len(cells) < 6:
             raise Unfit
         for place in cells:
-            draft.thing[place] = "リ" if double and draft.role[place] != "o" else "り"
+            draft.thing[place] = "リ" if double and (draft.role[place] != "o" or draft.load > 0.8) else "り"
     return dress
 
 
 def loop_plates(draft):
     # Each hit turns one on or off, so a few are plenty.
-    fits = lambda place: draft.in_a_line(place) and not draft.layers[place]
-    draft.loop.update(draft.pick(draft.amount(3, 8), "*", "O", where=fits))
-    covered = [place for place in PLACES if draft.thing[place] in ON_LOOP_PLATE and draft.thing[place] != "0"]
+    draft.loop.update(draft.pick(draft.amount(3, 7), "*", "O", where=draft.takes_plate))
+    covered = [place for place in PLACES if draft.thing[place] in ON_LOOP_PLATE and draft.thing[place] != "0"
+               and all(map(draft.takes_plate, draft.twins(place)))]
     if covered and draft.load > 0.3:
         draft.loop.update(draft.twins(draft.rng.choice(covered)))
 
 
 def flowers(draft):
-    places = draft.pick(draft.amount(2, 6), "*", "#%")
+    places = draft.pick(draft.amount(2, 5), "*", "#%")
     draft.put(places, "種")
     if len(places) > 3:
         draft.put(draft.twins(places[0]), draft.rng.choice("種芽芽花"))
@@ -133,6 +135,7 @@ def belts(draft):
         if not unbroken(index) or sum(map(draft.is_open, lane(index))) < 5:
             raise Unfit
         draft.hide_mark(code, lane(index))
+        draft.moving.update(lane(index))
 
 
 def carousel(draft):
@@ -146,6 +149,7 @@ def carousel(draft):
         if not all(map(draft.is_open, ring(*centre, reach))):
             raise Unfit
         draft.hide_mark(codes[reach - 1], [centre])
+        draft.moving.update(ring(*centre, reach))
 
 
 def black_holes(codes):
@@ -197,16 +201,16 @@ GOALS = {
     "cats": Feature(7, cats, "cats", 3, ("stones", "vines")),
     "score": Feature(1, score, "score", 0.8),
     "the clock": Feature(15, clock, "score", 1),
-    "mice": Feature(26, on_spots("i", 4, 12), "enemy", 1, ENEMY_CLASHES),
-    "pirates": Feature(57, on_spots("q", 2, 6), "enemy", 1, ENEMY_CLASHES),
-    "hoppers": Feature(92, on_spots("n", 2, 8), "enemy", 0.8, ENEMY_CLASHES),
-    "big mice": Feature(138, on_spots("o", 1, 4), "enemy", 0.5, ENEMY_CLASHES),
+    "mice": Feature(26, on_spots("i", 6, 16), "enemy", 1, ENEMY_CLASHES),
+    "pirates": Feature(57, on_spots("q", 3, 9), "enemy", 1, ENEMY_CLASHES),
+    "hoppers": Feature(92, on_spots("n", 5, 14), "enemy", 0.8, ENEMY_CLASHES),
+    "big mice": Feature(138, on_spots("o", 2, 7), "enemy", 0.5, ENEMY_CLASHES),
     "flowers": Feature(151, flowers, "garden", 1.8, FIXTURE_CLASHES),
     "ribbons": Feature(201, ribbons(False), "floor", 1),
     "double ribbons": Feature(251, ribbons(True), "floor", 1.5),
-    "big hoppers": Feature(266, on_spots("p", 1, 2), "enemy", 0.5, ENEMY_CLASHES),
+    "big hoppers": Feature(266, on_spots("p", 1, 5), "enemy", 0.5, ENEMY_CLASHES),
     "loop plates": Feature(301, loop_plates, "floor", 1.8),
-    "coloured seeds": Feature(501, on_spots("色", 2, 5), "garden", 3, FIXTURE_CLASHES),
+    "coloured seeds": Feature(501, on_spots("色", 1, 4), "garden", 3, FIXTURE_CLASHES),
     "clovers": Feature(526, clovers, "garden", 4, FIXTURE_CLASHES),
 }
 

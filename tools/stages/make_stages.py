@@ -14,7 +14,7 @@ import sys
 from collections import defaultdict
 
 from bot import Bot
-from designer import Designer, is_classic, simplify
+from designer import Designer, enrich, is_classic, simplify
 from plans import all_plans
 from stage import ROOT, write_table
 
@@ -24,7 +24,7 @@ MOST_CHECKS = 5
 MOVE_BONUS = 3000  # for each move left,
 CAT_TRIPS, TRIP_BONUS = 3, 1500  # but for the first three, which the cat spends on blasts worth about this
 # The bot never hesitates, so a timed stage asks for less than it scores.
-HUMAN_PACE = 0.85
+HUMAN_PACE = 0.9
 # A stage is mended when its win rate is not this far above the least allowed, or falls twice as far short of its aim.
 MARGIN = 0.1
 
@@ -48,8 +48,8 @@ class Work:
     def __init__(self, plan, designer):
         self.plan, self.designer = plan, designer
         self.key = plan.table, plan.number
-        few_colors = random.Random(f"{designer.seed} {self.key}").random() < 0.15
-        self.colors = plan.colors or (4 if few_colors and "v" not in plan.bosses else 5)
+        few_colors = random.Random(f"{designer.seed} {self.key}").random() < 0.1 and plan.load > 0.5
+        self.colors = plan.colors or (4 if few_colors and not plan.bosses else 5)
         self.plays = []
         self.settled = bool({"moves", "time"} & set(plan.numbers))  # its limit is not ours to set
         if not plan.drawn:
@@ -67,7 +67,7 @@ class Work:
         stage = self.stage.copy()
         stage.numbers.update(star1=1, star2=1)
         if generous and not self.settled and not self.timed:
-            stage.numbers["moves"] = self.plan.moves[1] + 8
+            stage.numbers["moves"] = self.plan.moves[1] + 4
         return stage
 
     def record(self, trial, rows):
@@ -78,10 +78,10 @@ class Work:
 
     def excess(self):
         """Above 0 when the take is too much work, below when too little, and 0 when it will do."""
-        if any(play["broken"] for play in self.plays) or sum(play["stalemate"] for play in self.plays) > 1:
+        if any(play["broken"] or play["stalemate"] for play in self.plays):
             return 1
         if self.settled:
-            return int(self.win_rate() < 0.4)
+            return int(self.win_rate() < 0.45)
         if self.timed:
             return 0
         needed, (least, most) = self.moves_needed(self.plan.win_rate), self.plan.moves
@@ -94,14 +94,16 @@ class Work:
         """False when the take stands."""
         plan, takes = self.plan, self.designer.takes[self.key]
         excess = 0 if plan.drawn else self.excess()
-        if excess == 0 or takes >= (MOST_TAKES // 3 if excess < 0 else MOST_TAKES):
+        if excess == 0 or takes >= (MOST_TAKES // 2 if excess < 0 else MOST_TAKES):
             return False
         if excess > 0 and plan.load < 0.3 and not plan.colors and "v" not in plan.bosses and self.colors == 5:
             self.colors = 4
         elif excess < 0 and not plan.colors and self.colors == 4:
             self.colors = 5
+        elif excess < 0 and plan.load >= 1:
+            enrich(plan)
         else:
-            plan.load = clamp(plan.load - 0.25 * excess, (0, 1))
+            plan.load = clamp(plan.load - 0.2 * excess, (0, 1))
         if excess > 0 and takes >= 4:
             simplify(plan)
         self.designer.design(plan, self.colors)

@@ -19,7 +19,7 @@ class Plan:
     bosses: str = ""
     load: float = 0.5
     colors: int = 0  # 0 leaves it to the tool
-    moves: tuple = (16, 40)
+    moves: tuple = (15, 40)
     spare_moves: int = 0  # on top of what the bot needs
     star_shares: tuple = (2 / 3, 1 / 3)  # of the wins that earn two stars, and three
     star_bounds: tuple = ((1000, 10**7), (2000, 10**7))
@@ -51,10 +51,11 @@ def mix(rng, known, before, goals, gimmicks, favourite=None):
     add_features(rng, recipe, [name for name in known_goals if FEATURES[name].kind != last], 1, favourite)
     if FEATURES[recipe[0]].kind != "score":
         add_features(rng, recipe, [name for name in known_goals if GOALS[name].kind != "score"], goals - 1, favourite)
-    # These goals put nothing on the board, which would be bare without a gimmick.
-    if FEATURES[recipe[-1]].kind in ("score", "colours", "cats"):
-        gimmicks = max(gimmicks, 1)
-    add_features(rng, recipe, [name for name in GIMMICKS if name in known], gimmicks, favourite)
+    known_gimmicks = [name for name in GIMMICKS if name in known]
+    add_features(rng, recipe, known_gimmicks, gimmicks, favourite)
+    # Without plates, ribbons or a barrier the motif would hardly show.
+    if not any(name == "plates" or "ribbons" in name or FEATURES[name].kind == "barrier" for name in recipe):
+        add_features(rng, recipe, [name for name in known_gimmicks if FEATURES[name].kind == "barrier"], 1)
     return recipe
 
 
@@ -85,7 +86,7 @@ def normal(rng, drawn):
         progress = number / NORMAL_STAGES
         plan = Plan("normal", number, normal_win_rate(number), drawn=drawn.get(("normal", number)))
         plan.least_win_rate = 0.8 if number <= 20 else 0.4 if number <= 100 else 0.15
-        plan.load = between(0.25, 0.65, progress) - RHYTHM[number % 10]
+        plan.load = between(0.5, 0.75, progress) - RHYTHM[number % 10]
         plan.spare_moves = 3 if number <= 20 else 2 if number <= 40 or number in CAT_STAGES else 0
         if number <= FIRST_GATE:
             plan.star_shares = (1, 0.95) if number <= 10 else (0.97, 0.85)
@@ -100,11 +101,14 @@ def normal(rng, drawn):
             known.remove("the clock")
         if age == 0:
             plan.recipe = [newest] if newest in GOALS else ["plates", newest]
-            plan.win_rate, plan.load, plan.moves = 0.88, 0.25, (12, 32)
+            plan.win_rate, plan.load, plan.moves = 0.88, 0.35, (14, 32)
         elif number in BOSSES:
-            plan.bosses, plan.moves = BOSSES[number], (18, 50)
+            plan.bosses, plan.moves = BOSSES[number], (15, 50)
             add_features(rng, plan.recipe, [name for name in known if FEATURES[name].kind == "barrier"], 1)
-            plan.recipe.append("rainbow boxes")
+            if len(plan.bosses) > 1:
+                plan.recipe.append("rainbow boxes")
+            if plan.bosses == "r":  # He is no match alone.
+                plan.recipe.insert(0, "pirates")
         else:
             goals = 1 + (rng.random() < between(0.2, 0.55, progress))
             gimmicks = (rng.random() < 0.9) + (rng.random() < between(0.2, 0.8, progress))
@@ -121,7 +125,7 @@ def difficult(rng):
         known = [name for name, feature in FEATURES.items() if feature.since <= between(50, 450, progress)]
         before = mix(rng, known, before, rng.choice([1, 2, 2]), rng.choice([2, 2, 3]))
         win_rate = between(0.38, 0.22, progress) + RHYTHM[number % 10] / 3
-        plans.append(Plan("difficult", number, win_rate, 0.05, before, load=between(0.6, 0.9, progress), moves=(18, 45)))
+        plans.append(Plan("difficult", number, win_rate, 0.05, before, load=between(0.75, 1, progress), moves=(16, 45)))
     return plans
 
 
@@ -191,7 +195,7 @@ def old_map(rng, table, event, drawn):
     for number in range(1, event.stages + 1):
         progress = number / event.stages
         plan = Plan(table, number, between(0.8, 0.45, progress) + RHYTHM[number % 10] * 0.7, recipe=["plates"],
-                    load=between(0.3, 0.7, progress), colors=event.colors.get(number, 5),
+                    load=between(0.5, 0.8, progress), colors=event.colors.get(number, 5),
                     moves=(max(event.moves[0], 14), min(event.moves[1], 47)), star_bounds=event.star_bounds,
                     drawn=drawn.get((table, number)), alphabet=COMMON_CODES + event.codes,
                     twin=event.twins.get(number) or SHARED_LATE.get((table, number)))
@@ -209,7 +213,7 @@ def old_map(rng, table, event, drawn):
     codes = [code for code in reversed(plans[0].alphabet) if code in CODE_GIMMICKS]
     for plan in sorted(open_plans, key=lambda plan: (bool(plan.lenders), rng.random())):
         if not plan.recipe:
-            plan.recipe = [rng.choice(["rainbow boxes", "sparklers"])]
+            plan.recipe = [rng.choice(["rainbow boxes", "sparklers"]), rng.choice(["crates", "cages"])]
             continue
         if codes and plan.recipe == ["plates"] and (table, plan.number) not in lent_on:
             plan.wanted_code = codes.pop(0)
@@ -229,7 +233,7 @@ SHORT_DAYS = {"sunday": 1, "tuesday": 3, "wednesday": 4, "thursday": 5}
 
 def weekdays(drawn):
     plans = [Plan("monday", number, between(0.85, 0.45, number / MONDAY_STAGES), recipe=["plates"],
-                  load=between(0.2, 1, number / MONDAY_STAGES), colors=4 if number in (1, 31) else 5, moves=(20, 60))
+                  load=between(0.6, 1, number / MONDAY_STAGES), colors=4 if number in (1, 31) else 5, moves=(20, 60))
              for number in range(1, MONDAY_STAGES + 1)]
     for number in range(1, FRIDAY_STAGES + 1):
         stage = drawn["friday", number]
