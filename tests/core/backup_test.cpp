@@ -62,6 +62,23 @@ TEST_F(Backup, ACrashInTheFirstSessionDoesNotBringBackAnOlderCopy) {
   EXPECT_EQ(onDisk().GetInt("dialog_ok_id_list_Key3"), 1);
 }
 
+TEST_F(Backup, ADamagedSaveComesBackFromTheServer) {
+  engine::LogCapture log;
+  ClearStages({3, 1});
+  data().diamondPoint = 42;
+  data().userName = "Mine";
+  items().InsertDataItem(Cat, 5, 10, 4, 0, 0, 0, ItemUseFlag::Cage1);
+  const SaveData::Data before = data();
+  game.Away(1);
+
+  sql().Close();
+  ASSERT_TRUE(engine::WriteFile(sql().WorkingCopyPath(), std::string(4096, 'x')));
+  Relaunch();
+  EXPECT_EQ(std::tie(data().deviceId, data().resisteredId, data().userName, data().stageStars, data().diamondPoint),
+            std::tie(before.deviceId, before.resisteredId, before.userName, before.stageStars, before.diamondPoint));
+  EXPECT_EQ(items().GetDataItemOneId(Cat, ItemUseFlag::Cage1), 5);
+}
+
 TEST_F(Backup, ATransferKeepsTheAccountsNameAndIdEvenWhenTheGameClosesHalfway) {
   game.Run("sql server INSERT INTO account(user_id, resistered_id, user_name) VALUES(77, '123', 'Theirs')");
   game.Run("sql server UPDATE device SET user_id = 77, delete_flg = 1");

@@ -1,4 +1,5 @@
 // Stars, cats, treasures and the scores of events.
+#include "core/data/database_manager.h"
 #include "online/event_ranking_manager.h"
 #include "play.h"
 #include "progression/stage_map_manager.h"
@@ -76,6 +77,22 @@ TEST_F(Result, ARareCatIsAnnouncedAtTheFirstMoveAndWonByTheClear) {
   EXPECT_FALSE(board->stopFlag);
   play->OpenClear();
   EXPECT_EQ(CatRows(play->mst_cat->id), 1);
+}
+
+TEST_F(Result, ARareCatOfTheContinueIsWonByPlayingOn) {
+  DatabaseManager& master = *SaveData::instance->oRMAccessMst->dbManager;
+  master.Execute("DELETE FROM mst_cat WHERE stage_no = -4");
+  master.Execute("UPDATE mst_cat SET condition_patterns1 = 1, condition_patterns1_value = 100 WHERE stage_no = -5");
+  player().continuePoint = 1;
+  OpenPlain();
+  play->restTouch(1);
+  Move();
+  game.Run("until text Rare cat found");
+  Tap("OK");
+  Tap("Yes");
+  Win();
+  AwaitEndButtons();
+  EXPECT_EQ(CatRows(play->mst_catContinue->id), 1);
 }
 
 TEST_F(Result, TheLastStageSaysSoAndStaysCurrent) {

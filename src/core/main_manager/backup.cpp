@@ -30,6 +30,7 @@ namespace {
 using Rows = std::vector<Tbl_User_Item>;
 
 constexpr std::string_view RestoredKey = "LoadUserStatusTessikorKey";
+constexpr std::string_view SpareAccountKey = "SpareAccountKey";
 constexpr size_t ShowcaseCats = 15;
 constexpr int NoPosition = -9999;
 
@@ -97,7 +98,15 @@ void MainManager::LoadUserStatusFirst(bool pending) {
   engine::Prefs().Save();
 }
 
-void MainManager::InitUserStatus() { LoadUserStatusFirst() ? LoadUserStatus() : SaveUserStatus(); }
+void MainManager::InitUserStatus() {
+  // A damaged database has taken the account key with it. With the spare, the backup can still be restored.
+  SaveData::Data& data = SaveData::instance->data;
+  if (data.deviceId.empty() && engine::Prefs().HasKey(SpareAccountKey)) {
+    LoadUserStatusFirst(true);
+    Global::deviceId = data.deviceId = engine::Prefs().GetString(SpareAccountKey);
+  }
+  LoadUserStatusFirst() ? LoadUserStatus() : SaveUserStatus();
+}
 
 void MainManager::InitData() {
   LoadUserStatusFirst(false);
@@ -195,7 +204,7 @@ void MainManager::SaveUserStatusFinish(JsonOperation& reply) {
     HV::InstallReferrer::Initialize(status->deviceId);
   }
   const bool reload = status->delete_flg == 1;
-  // The game may have been closed between a transfer and this reply.
+  // As when the game was closed between a transfer and this reply.
   const bool moved = status->deviceId == data.deviceId && status->user_id != 0 && status->user_id != data.user_id;
   if (data.deviceId.empty() || registerAgain || moved || reload) SaveUserData(*status);
   if (reload) LoadDataForcing();
@@ -209,6 +218,7 @@ void MainManager::SaveUserData(const UserStatus& status) {
   data.resisteredId = status.resistered_id;
   data.userName = status.user_name;
   Global::deviceId = data.deviceId = status.deviceId;
+  engine::Prefs().SetString(SpareAccountKey, status.deviceId);
   registerAgain = false;
   SaveData::Save();
 }
