@@ -44,6 +44,23 @@ TEST_F(StageSelectTest, ItemsOpenWithProgressAndAnAnnouncedOneComesChosenAndFree
   EXPECT_EQ(select().header->diamondDummy, 0);
 }
 
+TEST_F(StageSelectTest, TheScreenIsUsableWhenThereIsNoNextStageToOpen) {
+  Visit(1);
+  WorldManager::worldMode = Mode::Saturday_Sunday;
+  WorldManager::SetStageNumber(WorldManager::GetStageTotal() + 1);
+  StageMapManager::SetNextStageMotion();
+  Reload();
+  Tap("Icons/1");
+  EXPECT_TRUE(select().readyWindow->openFlag());
+}
+
+TEST_F(StageSelectTest, WithoutCatsTheOldMapShowsTheNormalWorlds) {
+  manager().catFlag = false;
+  Visit(57);
+  Tap("Icons/58");
+  EXPECT_EQ(select().stageNumLabel->text(), "STAGE:58");
+}
+
 TEST_F(StageSelectTest, AChoiceDoesNotOutliveTheScreen) {
   data().bombPoint = 0;
   Visit(7);

@@ -44,6 +44,7 @@ StageIcon& BuildStageIcon(kit::View holder, StageMapManager& map, Vec2 at) {
   const kit::View face = icon.sprite->node();
   const kit::View number = face.Group("Number");
   icon.number = number;
+  icon.number->localScale = Vec3(0.88f);  // so that three digits fit the face
   for (auto* digit : {&icon.num1, &icon.num2, &icon.num3, &icon.num4}) {
     *digit = number.Sprite("num_0");
     (*digit)->depth = AboveCatFaces;
