@@ -7,8 +7,10 @@ std::function<bool(const std::string&)> urlOpener;
 
 }  // namespace
 
+bool IsWebLink(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+
 bool OpenUrl(const std::string& url) {
-  const bool allowed = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("mailto:");
+  const bool allowed = IsWebLink(url) || url.starts_with("mailto:");
   return allowed && urlOpener && urlOpener(url);
 }
 

@@ -3,8 +3,11 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace device {
+
+bool IsWebLink(std::string_view url);
 
 // Links come from the server too, so only http, https and mailto are opened. False when nothing was.
 bool OpenUrl(const std::string& url);

@@ -28,6 +28,7 @@ class StoreListener {
  public:
   virtual void OnInitialized() = 0;
   virtual void OnInitializeFailed(const std::string& reason) = 0;
+  virtual void OnInitializeFailed(const std::string& reason, const std::string& message) = 0;
   virtual void ProcessPurchase(const StoreProduct& product) = 0;
   virtual void OnPurchaseFailed(const StoreProduct& product, const std::string& reason) = 0;
   // The purchase waits for somebody's approval.

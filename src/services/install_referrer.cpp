@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
 #include <random>
 
 #include "device/network.h"
@@ -67,6 +68,18 @@ void InstallReferrer::Begin(int64_t value) { Prefs().SetString(Key("begin"), std
 
 Pairs InstallReferrer::Query() { return ParseQuery(Prefs().GetString(Key("query"))); }
 void InstallReferrer::Query(const Pairs& value) { Prefs().SetString(Key("query"), engine::EncodeForm(value)); }
+
+int64_t InstallReferrer::ToUnixTime(const engine::DateTime& targetTime) {
+  std::tm local{};
+  local.tm_year = targetTime.year - 1900;
+  local.tm_mon = targetTime.month - 1;
+  local.tm_mday = targetTime.day;
+  local.tm_hour = targetTime.hour;
+  local.tm_min = targetTime.minute;
+  local.tm_sec = targetTime.second;
+  local.tm_isdst = -1;
+  return std::mktime(&local);
+}
 
 void InstallReferrer::Initialize(const std::string& generate_id) {
   if (IsRegistered() || !device::IsNetworkReachable()) return;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "engine/io/http.h"
 #include "engine/scene/component.h"
 
@@ -20,6 +21,9 @@ class InstallReferrer {
   static void Initialize(const std::string& generate_id);
   static void GetReferrer(Result result);
   static void Register(const std::string& generate_id, const std::string& referrer, int64_t click, int64_t begin);
+
+  // Takes a local time.
+  static int64_t ToUnixTime(const engine::DateTime& targetTime);
 
   // Kept in the preferences. The two times are in the plugin's own units.
   static bool IsRegistered();

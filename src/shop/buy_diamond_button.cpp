@@ -79,7 +79,7 @@ void BuyDiamondButton::OpenBuyWindow() {
   for (const engine::Call& call : buySccessMethodList) window.buySccessMethodList.emplace_back(call);
   window.buyFailureEventCoinMethodList.assign(buyFailureEventCoinMethodList.begin(),
                                               buyFailureEventCoinMethodList.end());
-  if (window.itemSprite) window.itemSprite->spriteName(row.itemSpriteName);
+  if (window.itemSprite) ShowIcon(*window.itemSprite, row.itemSpriteName);
   window.titleJp = row.titleJP;
   window.titleEn = row.titleEN;
   window.textJp = row.textJP;

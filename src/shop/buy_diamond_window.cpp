@@ -15,11 +15,7 @@ void RunAll(const std::vector<engine::Action> actions) {
 }
 
 void SendClickTargets(engine::Node* button) {
-  const TouchMessage* touch = button ? button->Get<TouchMessage>() : nullptr;
-  if (!touch) return;
-  for (const auto& entry : std::vector(touch->sendObjects)) {
-    if (entry.sendObject) entry.sendObject->Send(entry.methodName, entry.stringParam);
-  }
+  if (const TouchMessage* touch = button ? button->Get<TouchMessage>() : nullptr) touch->SendAll();
 }
 
 Category CategoryOf(CurrencyType currency) {
@@ -51,7 +47,8 @@ void BuyDiamondWindow::Close() { window->Close(); }
 
 void BuyDiamondWindow::ShowTexts(bool oneLine) {
   const std::string description = Say(textJp, textEn);
-  Write(title, Say(titleJp, titleEn));
+  // The playground's furniture has its Latin-lettered name under Japanese only.
+  Write(title, Say(titleJp, titleEn.empty() ? titleJp : titleEn));
   Write(text, oneLine ? engine::ReplaceAll(description, "\n", "") : description);
   Write(text2, Say("ネコ缶と交換しますか？", "Do you want to use this?"));
   Write(diamondText, Times(itemPrise));

@@ -64,7 +64,7 @@ constexpr ItemRow kItems[] = {
     {Category::Exchange, 3, 1, "exchange", {"交換", "Exchange"},
      {"2つの通常ブロックを\n交換出来ます。", "You can exchange the two general blocks."}},
     {Category::DressUpGacha, 8, 0, "c_roulette_icon", {"", ""}, {"きせかえ", "Dress up"}},
-    {Category::DressCapacity, 5, 1, "ribbon_bow", {"きせかえ +1", "Change +1"},
+    {Category::DressCapacity, 5, 1, "ribbon", {"きせかえ +1", "Change +1"},
      {"きせかえをつけれる数が増えます", "Change possible num +1"}},
     CatPlace(5), CatPlace(10), CatPlace(15), CatPlace(20), CatPlace(25), CatPlace(30),
     CatPlace(35), CatPlace(50), CatPlace(65), CatPlace(90), CatPlace(130),

@@ -21,6 +21,16 @@ std::string LowerCaseCountry() {
   return country;
 }
 
+void ShowIcon(engine::Sprite& sprite, std::string_view name) {
+  // On the board the first two are only marks, laid over a coloured block; the third is also the windows' title band.
+  constexpr std::pair<std::string_view, std::string_view> ownDrawings[] = {
+      {"block_14_1", "pre_item_cross"}, {"block_16_1", "pre_item_bomb"}, {"ribbon", "ribbon_bow"}};
+  for (const auto& [shared, own] : ownDrawings) {
+    if (name == shared) name = own;
+  }
+  sprite.spriteName(name);
+}
+
 void ReloadScene() {
   if (SceneManager2::instance) SceneManager2::instance->Load(engine::world::ActiveSceneName());
 }

@@ -51,6 +51,8 @@ void ReloadScene();
 inline void Show(engine::Component* component, bool shown) {
   if (component) component->node().SetActive(shown);
 }
+// Shows an item's picture. Where its name belongs to something else as well, the item has a drawing of its own.
+void ShowIcon(engine::Sprite& sprite, std::string_view name);
 inline void Write(engine::Label* label, std::string_view text) {
   if (label) label->text(text);
 }

@@ -101,7 +101,7 @@ std::string BuyDiamondWindow::SetSpriteName(engine::Sprite& sprite, Category cat
     sprite.node().localPosition.z -= IconLift;
     name = fmt::format("cat{}_1", itemId);
   }
-  sprite.spriteName(name);
+  ShowIcon(sprite, name);
   return name;
 }
 

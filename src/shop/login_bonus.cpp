@@ -36,7 +36,8 @@ std::string LoginBonus::GetDiamondText(int n) {
 
 void LoginBonus::InitOpenAnimation() {
   FinishClose();
-  if (catBonusFlag) loginBonusLogo->spriteName("cat_bonus_tx");
+  const std::string logo = catBonusFlag ? "cat_bonus_tx" : "login_bonus_tx";
+  loginBonusLogo->spriteName(Say(logo + "_jp", logo));
   loginBonusLogo->color.a = 0;
   loginBonusLogoFade = false;
   if (catBonusFlag) return LoginBonusFlagSuccess(nullptr);

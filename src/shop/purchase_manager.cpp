@@ -16,6 +16,7 @@ using Status = PurchaseManager::InitializeStatus;
 
 constexpr char kOffline[] = "通信ができません";
 constexpr char kBusy[] = "他の課金処理が実行中です";
+constexpr char kInvalid[] = "有効な商品ではありません";
 constexpr char kUnavailable[] = "PurchasingUnavailable";
 
 bool Reachable() { return Store::current && Store::current->IsReachable(); }
@@ -99,6 +100,11 @@ class Pipeline final : public device::StoreListener {
     FailInitialize(reason);
   }
 
+  void OnInitializeFailed(const std::string&, const std::string&) override {
+    PurchaseManager::IsInitialized = Status::Idle;
+    Debug::Log("課金初期化失敗");
+  }
+
   void ProcessPurchase(const StoreProduct& product) override {
     if (CurrenrtProductDto) return TakeUp(product);
     if (std::ranges::count(_purchasedProductList, product.transactionId, &StoreProduct::transactionId) == 0) {
@@ -127,8 +133,7 @@ class Pipeline final : public device::StoreListener {
   }
 
   void TakeUp(const StoreProduct& product) {
-    if (product.receipt.empty())
-      return checking ? Fail("有効な商品ではありません") : Abandon("有効な商品ではありません");
+    if (product.receipt.empty()) return checking ? Fail(kInvalid) : Abandon(kInvalid);
     if (checking) return Fail("通信中です");
     CurrenrtProduct = product;
     checking = true;

@@ -7,6 +7,7 @@
 #include "foundation/net/json_manager.h"
 #include "foundation/net/url.h"
 #include "foundation/ui/touch_message.h"
+#include "services/sharing/social_apps.h"
 #include "shop/common.h"
 
 using namespace shop;
@@ -52,19 +53,29 @@ std::string RewardUrl(const std::string& operation) {
 
 // Failures and unreadable replies change nothing.
 template <class Reply, class Handler>
-void Ask(RewardWindow& window, const std::string& operation, Handler handler) {
-  const std::string device = UserData::DeviceId();
+void Ask(const std::string& operation, Handler handler) {
   JsonManager::Send(
       RewardUrl(operation),
-      {"device_id", device.empty() ? UserData::MacAddress() : device, "package_name", UserData::PackageName()},
-      [self = engine::Ref(window), handler](JsonOperation& got) {
-        if (const auto reply = got.GetJson<Reply>(); reply && self) handler(*self, *reply);
+      {"device_id", Halv::SocialApp::DeviceId(), "package_name", UserData::PackageName()},
+      [handler](JsonOperation& got) {
+        if (const auto reply = got.GetJson<Reply>()) handler(*reply);
       });
 }
 
 void Report(int category, int appId) {
   JsonManager::Send(URL::InsertUserAction, {"device_id", Global::deviceId, "action_state01", appId, "action_category",
                                             category, "app_ver", "3"});
+}
+
+// The server has marked the reward claimed and will not give it again, so it is stored at once, and also when the
+// player has left the scene by now.
+void Grant(RewardWindow* window, int pushType, int appId, bool japanese) {
+  const RewardSize* size = SizeOf(pushType);
+  if (!size) return;
+  AddTo(Player().diamondPoint, size->diamonds);
+  SaveData::Save();
+  Report(RewardClaimed, appId);
+  if (window) window->rewardBox->RewordSuccess(pushType, japanese);
 }
 
 }  // namespace
@@ -89,23 +100,25 @@ void RewardWindow::Offer(bool on) {
 }
 
 void RewardWindow::CheckNewStatus() {
-  Ask<NewFlg>(*this, "check_new_status", [](RewardWindow& self, const NewFlg& reply) {
-    if (reply.list_size <= 0) return self.Offer(false);
-    self.SubmitRewardAll();
-    SetActive(self.newLogoList, reply.status);
+  Ask<NewFlg>("check_new_status", [self = engine::Ref(this)](const NewFlg& reply) {
+    if (!self) return;
+    if (reply.list_size <= 0) return self->Offer(false);
+    self->SubmitRewardAll();
+    SetActive(self->newLogoList, reply.status);
   });
 }
 
 void RewardWindow::SubmitRewardAll() {
-  Ask<RewardFlg>(*this, "submit_reward_all", [](RewardWindow& self, const RewardFlg& reply) {
-    for (const auto& due : reply.reward_list) self.rewardBox->RewordSuccess(due.push_type, due.app_id, InJapan());
+  Ask<RewardFlg>("submit_reward_all", [self = engine::Ref(this)](const RewardFlg& reply) {
+    for (const auto& due : reply.reward_list) Grant(self, due.push_type, due.app_id, InJapan());
   });
 }
 
 void RewardWindow::InitReward() {
-  Ask<RewardList>(*this, "get_appli_list", [](RewardWindow& self, const RewardList& reply) {
-    self.rewardList = reply;
-    self.RewardSuccess();
+  Ask<RewardList>("get_appli_list", [self = engine::Ref(this)](const RewardList& reply) {
+    if (!self) return;
+    self->rewardList = reply;
+    self->RewardSuccess();
   });
 }
 
@@ -155,32 +168,26 @@ engine::Routine RewardBox::LoadIcon(std::string url) {
 }
 
 void RewardBox::GoMarket() {
-  device::OpenUrl(market_URL);
+  if (device::IsWebLink(market_URL)) device::OpenUrl(market_URL);
   window->Close();
   Report(StorePageOpened, app_id);
 }
 
 void RewardBox::GetReword() {
-  // The rows may have been rebuilt by the time of the answer, so the template takes it.
+  // This row may be gone by the time of the answer.
   JsonManager::Send(RewardUrl("submit_reward"), {"device_id", UserData::DeviceId(), "package_name", package_name},
                     [list = rewardWindow, pushType = push_type, appId = app_id](JsonOperation&) {
-                      if (!list) return;
-                      list->rewardBox->RewordSuccess(pushType, appId, MainManager::Japanese(false));
-                      list->RewardSuccess();
+                      Grant(list, pushType, appId, MainManager::Japanese(false));
+                      if (list) list->RewardSuccess();
                     });
 }
 
-void RewardBox::RewordSuccess(int pushType, int appId, bool japanese) {
+void RewardBox::RewordSuccess(int pushType, bool japanese) {
   const RewardSize* size = SizeOf(pushType);
-  if (!size) return;
-  AddTo(Player().diamondPoint, size->diamonds);
-  // The server has marked it claimed, and will not give it again.
-  SaveData::Save();
   massageWindowTitle->text(japanese ? "インストール\nありがとうございました" : "Thankyou Install");
   massageWindowLabel->text(japanese ? size->messageJp : size->messageEn);
   massageWindowSprite->spriteName("diamond");
   massageWindow->Open();
-  Report(RewardClaimed, appId);
 }
 
 void RewardBox::Receive(engine::Message& message) { ENGINE_ANSWER(message, GoMarket, GetReword); }

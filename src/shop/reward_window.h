@@ -32,7 +32,7 @@ class RewardWindow : public engine::Component {
     RECORD_FIELDS(app_list)
   };
 
-  engine::Ref<RewardBox> rewardBox;  // the row template, which also grants what is due at the start
+  engine::Ref<RewardBox> rewardBox;  // the row template, which also shows the thanks
   engine::Ref<engine::Node> rewardBoxZero;
   engine::Ref<MessageWindow> rewardWindow;
   engine::Ref<engine::Label> title, description, rewardZerotext;
@@ -71,7 +71,8 @@ class RewardBox : public engine::Component {
   void Show(const RewardWindow::RewardList::Reward& app);
   void GoMarket();
   void GetReword();
-  void RewordSuccess(int pushType, int appId, bool japanese);
+  // Thanks the player for a reward that has been granted.
+  void RewordSuccess(int pushType, bool japanese);
 
   void OnStart() override;
   void Receive(engine::Message& message) override;

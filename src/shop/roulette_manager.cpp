@@ -245,16 +245,25 @@ void RouletteManager::EnterItem() {
 
 // A prize that reloads the scene waits until the panel has closed.
 void RouletteManager::GetItem(bool sceneLoadFlag) {
-  if (!prizeWaits) return;
+  if (prizeWaits && shop::NeedsSceneReload(categoryList[targetNo].prize.category) == sceneLoadFlag) Pay(true);
+}
+
+// The spin is spent by now, so leaving the room or the game must not cost its prize.
+void RouletteManager::Settle() {
+  if (!(RouletteFlag || prizeWaits) || !SaveData::instance || !MainManager::instance) return;
+  if (std::exchange(RouletteFlag, false)) targetNo = prizeNo;
+  Pay(false);
+}
+
+void RouletteManager::Pay(bool reloadScene) {
   const Category& slice = categoryList[targetNo];
   const ItemGrant& prize = slice.prize;
-  if (shop::NeedsSceneReload(prize.category) != sceneLoadFlag) return;
   prizeWaits = false;
 
   // The spent spin is stored with its prize, so that a kill brings neither back.
   SaveRouletteTimer();
   engine::Prefs().Save();
-  const int held = BuyDiamondWindow::GetItem(prize.category, prize.itemId, prize.itemNum, 0, true);
+  const int held = BuyDiamondWindow::GetItem(prize.category, prize.itemId, prize.itemNum, 0, reloadScene);
   BuyDiamondWindow::SendUserItemsData(prize.category, shop::ItemId::Roulette, prize.itemId, prize.itemNum,
                                       held - prize.itemNum, held, slice.id, static_cast<int>(slice.percentage),
                                       Player().diamondPoint);

@@ -92,6 +92,8 @@ class RouletteManager : public engine::Component {
 
   void OnCreate() override;
   void OnFrame() override;
+  void OnQuit() override { Settle(); }
+  void OnDestroy() override { Settle(); }
   void Receive(engine::Message& message) override;
 
  private:
@@ -111,6 +113,8 @@ class RouletteManager : public engine::Component {
   float FingerTime() const;
   void EnterItem();
   void GetItem(bool sceneLoadFlag);
+  void Settle();
+  void Pay(bool reloadScene);
   void EndFinish();
 
   engine::Refs<RouletteTarget> targetList;

@@ -30,7 +30,7 @@ const char* TabName(Category category) {
 void ShopItem::Init() {
   const Item& item = RowOf(itemType);
   buyDiamondButton->itemType = itemType;
-  itemSprite->spriteName(item.itemSpriteName);
+  ShowIcon(*itemSprite, item.itemSpriteName);
   Write(addNumLabel, Times(item.addNum));
   node().name = item.titleEN.empty() ? item.titleJP : item.titleEN;
 }
@@ -114,7 +114,7 @@ void TabItem::OnClick() {
 }
 
 void PossessionItem::OnStart() {
-  itemSprite->spriteName(RowOf(itemType).itemSpriteName);
+  ShowIcon(*itemSprite, RowOf(itemType).itemSpriteName);
   node().name = RowOf(itemType).titleEN;
 }
 

@@ -76,6 +76,35 @@ TEST_F(PurchaseTest, NoFailureLeavesThePipelineBusy) {
   EXPECT_EQ(PurchaseManager::IsInitialized, PurchaseManager::InitializeStatus::Idle);
 }
 
+TEST_F(PurchaseTest, AnEmptyReceiptEndsTheAttemptAndNoFailureQuotesAReceipt) {
+  struct BareStore : device::Store {
+    device::StoreListener* game = nullptr;
+    std::string Language() const override { return "English"; }
+    void Initialize(device::StoreListener& listener, std::vector<device::ProductDefinition>) override {
+      (game = &listener)->OnInitialized();
+    }
+    std::optional<device::StoreProduct> Find(const std::string& id) const override { return {{id, true, "", ""}}; }
+    void InitiatePurchase(const std::string&) override {}
+    void ConfirmPendingPurchase(const device::StoreProduct&) override {}
+  } store;
+  struct Buyer : HV::Purchase::IPurchaseListener {
+    std::vector<std::string> failures;
+    void OnInitializeSeccess(const HV::Purchase::ProductJson&) override {}
+    void OnPurchaseSeccess(const HV::Purchase::PurchaseJson&) override {}
+    void OnPurchaseFailed(const std::string& error) override { failures.push_back(error); }
+  } buyer;
+  PurchaseManager::Initialize(&buyer, "device");
+  game.Wait(0.5f);
+  ASSERT_NE(store.game, nullptr);
+
+  PurchaseManager::Purchase(1);
+  store.game->ProcessPurchase({"diamond1", true, "t1", ""});
+  PurchaseManager::Purchase(1);
+  store.game->OnPurchaseFailed({"diamond1", true, "t2", "hush"}, "Unknown");
+  EXPECT_THAT(buyer.failures, testing::ElementsAre("有効な商品ではありません", "課金処理が失敗しました",
+                                                   "Product:diamond1, PurchaseFailureReason:Unknown"));
+}
+
 TEST_F(PurchaseTest, TheThirdLayerExpandsListsMasksSecretsAndTimesOut) {
   using namespace HV::Json;
   engine::HttpForm posted;

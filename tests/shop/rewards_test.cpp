@@ -1,3 +1,4 @@
+#include "device/browser.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "shop/achieve_manager.h"
@@ -46,6 +47,42 @@ TEST_F(ShopTest, TheRouletteRestoresItsBoardAndStopsOnThePickedSlice) {
     EXPECT_THAT(data().coinNum, testing::AnyOf(1, 100));
   }
   EXPECT_EQ(RouletteManager::RouletteBonusCount(), 0);
+}
+
+TEST_F(ShopTest, ASpinCutShortByLeavingPaysOnce) {
+  RouletteManager::roulette_list = {{1, 1, "", 0, Category::Coin, 0, 1}, {2, 1, "", 100, Category::Coin, 0, 10}};
+  RouletteManager::RouletteBonusCount(2);
+  data().coinNum = 0;
+  auto& roulette = Build([](auto& parent) -> auto& { return scenes::BuildRoulette(parent, parent, {0, 0}); });
+  roulette.TouchStart();
+  roulette.CatStart();
+  game.Frames(2);
+  roulette.OnQuit();
+  EXPECT_EQ(data().coinNum, 10);
+  roulette.CatStart();
+  root->Destroy();
+  game.Frames(2);
+  EXPECT_EQ(Stored().coinNum, 20);
+}
+
+TEST_F(ShopTest, AnInstallRewardOpensOnlyWebLinksAndOutlivesItsWindow) {
+  std::vector<std::string> opened;
+  device::SetUrlOpener([&](const std::string& url) { return opened.push_back(url), true; });
+  const int diamonds = data().diamondPoint;
+  RewardBox& row =
+      *Build([](auto& parent) -> auto& { return scenes::BuildInstallRewards(parent, parent, {0, 0}); }).rewardBox;
+  for (const char* link : {"mailto:a@b.example", "file:///etc/passwd", "https://store.example/"}) {
+    row.market_URL = link;
+    row.GoMarket();
+  }
+  EXPECT_THAT(opened, testing::ElementsAre("https://store.example/"));
+
+  TakeOverServer();
+  replies["/HVReward/rest/user/submit_reward"] = "{}";
+  row.GetReword();
+  root->DestroyNow();
+  game.Frames(3);
+  EXPECT_EQ(Stored().diamondPoint, diamonds + 3);
 }
 
 TEST_F(ShopTest, InstallRewardsThatAreDueAreSavedAndOddSizesDoNoHarm) {

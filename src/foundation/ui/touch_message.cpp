@@ -8,12 +8,16 @@ void TouchMessage::OnClick() {
   if (onClickFlag) OnClickExecute();
 }
 
-void TouchMessage::OnClickExecute() {
+void TouchMessage::SendAll(bool activate) const {
   // A copy, since a receiver may rebind this very button.
   for (const SendObject& entry : std::vector(sendObjects)) {
-    if (entry.sendObject && sendObjectActivate) entry.sendObject->SetActive(true);
+    if (entry.sendObject && activate) entry.sendObject->SetActive(true);
     if (entry.sendObject) entry.sendObject->Send(entry.methodName, entry.stringParam);
   }
+}
+
+void TouchMessage::OnClickExecute() {
+  SendAll(sendObjectActivate);
   if (nextSceneSame) {
     SceneManager2::instance->Load(engine::world::ActiveSceneName());
   } else if (!nextSceneName.empty()) {

@@ -24,4 +24,6 @@ class TouchMessage : public engine::Component, public engine::PointerListener {
 
   void OnClick() override;
   void OnClickExecute();
+  // The messages alone, for code that borrows a button's bindings.
+  void SendAll(bool activate = false) const;
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/frame_animator.h"
 #include "engine/ui/widget_tween.h"
 #include "scenes/desktop/overlay.h"
+#include "services/ads/ad_components.h"
 
 namespace scenes {
 namespace {
@@ -13,7 +14,7 @@ constexpr float VideoSeconds = 5;
 constexpr Vec2 CloseAt{202, 362};
 
 void AddAdMark(const kit::View& parent, Vec2 at, float width = 64) {
-  parent.Plate("panel_dark", at, {width, 30}).Label({0, 0}, {"広告", "AD"}, kit::Body.Size(15).Tint(engine::White));
+  parent.Plate("panel_dark", at, {width, 30}).Label({0, 0}, {"広告", "AD"}, kit::Body.Size(15).Tint(engine::White), {width, 24});
 }
 
 // Runs the film's timeline: the progress bar, the seconds left, and the end card.
@@ -38,6 +39,18 @@ class Playback : public engine::Component {
 
  private:
   float played_ = 0;
+};
+
+// The game never takes its banner down, and most scenes have buttons where it lies. So it shows only in a scene that
+// has left that strip free.
+class BannerSlot : public engine::Component {
+ public:
+  engine::Ref<engine::Node> banner;
+
+  void OnLateFrame() override {
+    const BannerAdBalance* layout = BannerAdBalance::current;
+    banner->SetActive(layout && !layout->success);
+  }
 };
 
 // Three cats chase a ball of yarn across the picture, again and again.
@@ -130,7 +143,8 @@ engine::Node& BuildBanner() {
   node.Add<engine::Panel>(kit::Layer::Device - 1);
 
   const kit::View banner = kit::View(node).Plate("panel_card_gold", {0, (size.y - engine::ScreenHeight) / 2}, size);
-  banner.Add<engine::BoxCollider>(size);
+  banner.Hidden().Add<engine::BoxCollider>(size);
+  node.Add<BannerSlot>().banner = banner;
   kit::Sway(banner.Icon("cat_face", {-130, 2}, 38).node(), 8);
   banner.Label({-4, 2}, {"今日もなでてあげよう", "Stroked a cat today?"}, kit::Body.Size(18), {196, 30});
   AddAdMark(banner, {126, 2}, 48);

@@ -1,13 +1,15 @@
 #include "scenes/desktop/payment_sheet.h"
 
-#include "core/main_manager.h"
-#include "core/message_window.h"
+#include <map>
+
 #include "device/desktop/desktop_store.h"
-#include "scenes/kit/kit.h"
+#include "scenes/desktop/overlay.h"
 #include "shop/diamond_shop.h"
 
 namespace scenes {
 namespace {
+
+using device::desktop::DesktopStore;
 
 struct Listing {
   std::string sprite;
@@ -33,32 +35,33 @@ Listing ListingOf(const std::string& product) {
   return others.contains(product) ? others.at(product) : Listing{"item_pack", product};
 }
 
-}  // namespace
+void OpenSheet(DesktopStore& store, const Listing& listing) {
+  const engine::BuildScope scope;
+  Overlay& overlay = Overlay::Open("PaymentSheet", 0.6f);
+  overlay.onBack = overlay.Closing(kit::Bind(store, "Cancel"));
 
-void BuildDesktopStore(engine::Node& node) {
-  auto& store = node.Add<device::desktop::DesktopStore>();
-  const kit::Popup sheet(node, "PaymentSheet", {420, 372}, {"おためしストア", "Demo Store"}, {0, -190});
-  sheet.Depth(kit::Layer::Device).WhenClosed(store, "Cancel");
-
+  const kit::View sheet = kit::View(overlay.node()).Group("Window", {0, -190});
+  sheet.Sprite("panel", {0, 0}, {420, 372});
+  sheet.Plate("ribbon", {0, 180}, {324, 56}).Label({0, 4}, {"おためしストア", "Demo Store"}, kit::Bright);
   const kit::View card = sheet.Plate("panel_card", {0, 82}, {360, 112});
-  const engine::Ref picture(card.Icon("", {-118, 2}, 88));
-  const engine::Ref name(card.Label({-58, 22}, {}, kit::Body.Left(), {224, 32}));
-  const engine::Ref price(card.Label({-58, -16}, {}, kit::Heading.Left(), {224, 36}));
+  card.Icon(listing.sprite, {-118, 2}, 88);
+  card.Label({-58, 22}, listing.name, kit::Body.Left(), {224, 32});
+  card.Label({-58, -16}, DiamondShop::PriceText(listing.yen, listing.dollars), kit::Heading.Left(), {224, 36});
   sheet.Plate("panel_inset", {0, -24}, {360, 76})
       .Label({0, 0},
              {"実際のお金はかかりません。\n「支払う」を押しても請求はありません。",
               "No money is charged.\nPaying here is only pretend."},
              kit::Body.Size(17));
-  sheet.Button(kit::Cancel, {-92, -118}, {"キャンセル", "Cancel"}).Sends(sheet.window(), "Close");
-  sheet.Button(kit::Go, {92, -118}, {"支払う", "Pay"}).Sends(store, "Pay").Sends(sheet.window(), "Close");
+  sheet.Button(kit::Cancel, {-92, -118}, {"キャンセル", "Cancel"}).Does(overlay.onBack);
+  sheet.Button(kit::Go, {92, -118}, {"支払う", "Pay"}).Does(overlay.Closing(kit::Bind(store, "Pay")));
+  engine::tween::MoveFrom(sheet, engine::tween::Y(-620), {.time = 0.35f, .unscaledTime = true});
+}
 
-  store.onAsk += [=, window = engine::Ref(sheet.window())](const std::string& product) {
-    const Listing listing = ListingOf(product);
-    picture->spriteName(listing.sprite);
-    name->text(MainManager::Japanese() ? listing.name.jp : listing.name.en);
-    price->text(DiamondShop::PriceText(listing.yen, listing.dollars));
-    window->Open();
-  };
+}  // namespace
+
+void BuildDesktopStore(engine::Node& node) {
+  auto& store = node.Add<DesktopStore>();
+  store.onAsk += [store = engine::Ref(store)](const std::string& product) { OpenSheet(*store, ListingOf(product)); };
 }
 
 }  // namespace scenes

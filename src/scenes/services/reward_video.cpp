@@ -1,18 +1,16 @@
 #include "core/message_window.h"
 #include "foundation/ui/touch_message.h"
 #include "scenes/services/services.h"
+#include "scenes/shop/parts.h"
 #include "services/ads/reward_video_button.h"
 
 namespace scenes {
 namespace {
 
 void BuildRewardNotice(engine::Node& parent, RewardVideoButton& video) {
-  const kit::Popup popup(parent, "VideoReward", {380, 380}, {"ごほうび", "Reward"});
-  kit::Spin(popup.Sprite("rays", {0, 56}, kit::Vec2(220)).node());
-  video.getItemSprite = popup.Icon("life", {0, 56}, 110);
-  kit::Pulse(video.getItemSprite->node());
-  popup.Message({0, -52}, {"ライフが1つ回復したよ！", "You got a life back!"});
-  popup.Button(kit::Go, {0, -120}, "OK").Sends(popup.window(), "Close");
+  const PrizePopup popup(parent, "VideoReward", {"ごほうび", "Reward"}, "life");
+  kit::Localize(*popup.window().textMesh, {"ライフが1つ回復したよ！", "You got a life back!"});
+  video.getItemSprite = popup.picture;
   video.getItemWindow = popup.window();
 }
 

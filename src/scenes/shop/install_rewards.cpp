@@ -33,8 +33,8 @@ RewardWindow& BuildInstallRewards(engine::Node& parent, engine::Node& buttonPare
   rewards.title->text("もらいかた");
   rewards.description = how.Label({0, -16}, {}, kit::Body.Size(14), {370, 86});
   rewards.description->text(
-      "アプリをはじめて起動したあと、\nこのページのGetボタンを押すと\n報酬を受け取れます。\n反映まで数分かかることがあ"
-      "ります。");
+      "アプリをはじめて起動したあと、\nこのページのGetボタンを押すと\n報酬を受け取れます。\n"
+      "反映まで数分かかることがあります。");
 
   const kit::View none = popup.Group("NoApps", {0, 70}).Hidden();
   rewards.rewardBoxZero = none;

@@ -31,7 +31,7 @@ kit::View RowTemplate(const kit::ListView& list, ShopWindow& shop, BuyDiamondWin
   const kit::ButtonView buy = card.Button(kit::Gold, {130, buttonY}, {}, {126, 46}).Named("Buy");
   row.priceLabel = buy.label();
   row.priceLabel->fontSize = 16;
-  row.priceLabel->size.x = 116;
+  row.priceLabel->size.x = 106;
   row.buyDiamondButton = AddBuyButton(buy, buyWindow, shop::ItemType::Max);
   row.buyDiamondButton->buySccessMethodList = {kit::Bind(shop, "OpenBuySuccessWindow"),
                                                kit::Bind(shop, "CreateShopitemList")};

@@ -1,8 +1,10 @@
+#include "core/main_manager.h"
 #include "room/cat_manager.h"
 #include "scenes/room/figures.h"
 #include "scenes/services/services.h"
 #include "scenes/shop/parts.h"
 #include "services/sharing/share_buttons.h"
+#include "services/sharing/social_apps.h"
 #include "shop/roulette_manager.h"
 
 namespace scenes {
@@ -85,8 +87,8 @@ void AddWindows(engine::Node& parent, RouletteManager& roulette) {
                            "Share or watch a video to spin a richer wheel right away."});
   auto& share = AddShareButton(parent, IconButton(again, kit::Blue, -92, "icon_share_post", {"シェア", "Share"}));
   share.twitterOnly = true;
-  share.InputFlag = false;
-  share.text = "#Felimoor";
+  share.text = MainManager::Japanese() ? "フェリムーアのルーレットであたったよ！\n" : "I won a prize on Felimoor's roulette!\n";
+  share.text += Halv::StorePageLink() + "\n\n#felimoor_game";
   share.target = roulette.node();
   share.methodName = kit::Bind(roulette, "TwitterSuccsess").name;
   AddRouletteVideo(IconButton(again, kit::Go, 92, "icon_video", {"動画", "Watch"}), roulette, "ReVideoSuccsess");

@@ -16,6 +16,7 @@ void BannerAdCheck::Set() {
 }
 
 void BannerAdBalance::OnCreate() {
+  current = this;
   if (DiamondShop::BannerDisp()) return;
   if (iPhoneBalanceObject) iPhoneBalanceObject->localPosition = {0, 0, 0};
   differencePos = newPosition - node().localPosition;

@@ -22,6 +22,8 @@ class BannerAdCheck : public engine::Component {
 // Its node is laid out above the banner. Without banners it moves into the banner's place; with them it asks for one.
 class BannerAdBalance : public engine::Component {
  public:
+  static inline engine::Ref<BannerAdBalance> current;  // null in a scene that has none
+
   engine::Vec3 newPosition;
   engine::Ref<engine::Node> iPhoneBalanceObject, bannerBlockObject;  // may be unset
   bool success = false;                                              // it has moved

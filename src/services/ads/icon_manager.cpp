@@ -65,8 +65,7 @@ engine::Routine IconManager::GetUrl(std::string source, UrlHandler SetUrl) {
 
   // The text is another server's word, and goes to the URL opener: anything but a web link is no link.
   const std::string_view link = engine::Trim(request.text());
-  const bool webLink = link.starts_with("http://") || link.starts_with("https://");
-  if (!request.error().empty() || !webLink) co_return Fail("URLの取得に失敗しました。");
+  if (!request.error().empty() || !device::IsWebLink(link)) co_return Fail("URLの取得に失敗しました。");
   url = link;
   SetSuccess();
   if (SetUrl) SetUrl(url);
@@ -96,4 +95,9 @@ void IconManager::Fail(std::string_view reason) {
 void IconManager::OpenMore(const std::string& fallback) {
   if (fallback.empty()) return Debug::Log(NoUrl);
   device::OpenUrl(icon && !url.empty() ? url : fallback);
+}
+
+void IconManager::OpenUrl(const std::string& page) {
+  if (page.empty()) Debug::Log(NoUrl);
+  device::OpenUrl(page);
 }

@@ -21,6 +21,7 @@ class IconManager : public engine::Component, public engine::PointerListener {
   using IconHandler = std::function<void(const engine::Image&)>;
 
   static std::string Default();
+  static void OpenUrl(const std::string& page);
 
   bool isInit = false;  // downloads a promo
   engine::Ref<engine::Sprite> material;

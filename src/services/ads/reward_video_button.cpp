@@ -81,10 +81,7 @@ void RewardVideoButton::RouletteOperation() {
 }
 
 void RewardVideoButton::ResultTouchMessageAction() {
-  if (!resultTouchMessage) return;
-  for (const auto& entry : std::vector(resultTouchMessage->sendObjects)) {
-    if (entry.sendObject) entry.sendObject->Send(entry.methodName, entry.stringParam);
-  }
+  if (resultTouchMessage) resultTouchMessage->SendAll();
 }
 
 void RewardVideoButton::GetItem() {

@@ -14,6 +14,11 @@ const SocialApp Android::LineManager{"line://msg/text/", "jp.naver.line.android"
 
 std::string StorePageLink() { return engine::settings::Text("links.store_page") + "&referrer=utm_source%3D17"; }
 
+std::string SocialApp::DeviceId() {
+  const std::string id = Android::UserData::DeviceId();
+  return id.empty() ? Android::UserData::MacAddress() : id;
+}
+
 bool SocialApp::IsExistApplication() const {
   return Android::UserData::IsExistApplicationFromPackageName(packageName) ||
          Android::UserData::IsExistApplicationFromApplicationName(applicationName);

@@ -17,6 +17,9 @@ std::string StorePageLink();
 struct SocialApp {
   using ReplyHandler = std::function<void(JsonOperation&)>;
 
+  // The plugin's id of the device, or its MAC address when it has none.
+  static std::string DeviceId();
+
   bool IsExistApplication() const;
   // When the app returns, its answer is sent to that method of the target.
   void Open(const std::string& text, engine::Target target, const std::string& method) const;
