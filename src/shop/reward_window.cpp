@@ -54,12 +54,11 @@ std::string RewardUrl(const std::string& operation) {
 // Failures and unreadable replies change nothing.
 template <class Reply, class Handler>
 void Ask(const std::string& operation, Handler handler) {
-  JsonManager::Send(
-      RewardUrl(operation),
-      {"device_id", Halv::SocialApp::DeviceId(), "package_name", UserData::PackageName()},
-      [handler](JsonOperation& got) {
-        if (const auto reply = got.GetJson<Reply>()) handler(*reply);
-      });
+  JsonManager::Send(RewardUrl(operation),
+                    {"device_id", Halv::SocialApp::DeviceId(), "package_name", UserData::PackageName()},
+                    [handler](JsonOperation& got) {
+                      if (const auto reply = got.GetJson<Reply>()) handler(*reply);
+                    });
 }
 
 void Report(int category, int appId) {

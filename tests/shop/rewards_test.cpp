@@ -69,8 +69,9 @@ TEST_F(ShopTest, AnInstallRewardOpensOnlyWebLinksAndOutlivesItsWindow) {
   std::vector<std::string> opened;
   device::SetUrlOpener([&](const std::string& url) { return opened.push_back(url), true; });
   const int diamonds = data().diamondPoint;
-  RewardBox& row =
-      *Build([](auto& parent) -> auto& { return scenes::BuildInstallRewards(parent, parent, {0, 0}); }).rewardBox;
+  RewardBox& row = *Build([](auto& parent) -> auto& {
+                      return scenes::BuildInstallRewards(parent, parent, {0, 0});
+                    }).rewardBox;
   for (const char* link : {"mailto:a@b.example", "file:///etc/passwd", "https://store.example/"}) {
     row.market_URL = link;
     row.GoMarket();

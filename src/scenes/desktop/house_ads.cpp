@@ -14,7 +14,8 @@ constexpr float VideoSeconds = 5;
 constexpr Vec2 CloseAt{202, 362};
 
 void AddAdMark(const kit::View& parent, Vec2 at, float width = 64) {
-  parent.Plate("panel_dark", at, {width, 30}).Label({0, 0}, {"広告", "AD"}, kit::Body.Size(15).Tint(engine::White), {width, 24});
+  parent.Plate("panel_dark", at, {width, 30})
+      .Label({0, 0}, {"広告", "AD"}, kit::Body.Size(15).Tint(engine::White), {width, 24});
 }
 
 // Runs the film's timeline: the progress bar, the seconds left, and the end card.
