@@ -117,6 +117,11 @@ void SetSeed(Call& call) {
   call.game.setup.seed = static_cast<int64_t>(call.Number(0, 0, 1e15));
 }
 
+void SetHostile(Call& call) {
+  call.BeforeStart();
+  call.game.setup.hostile = true;
+}
+
 void SetPreference(Call& call) {
   engine::SetDataFolder(app::DataFolderOf(call.game.setup.options));
   const std::string &key = call.words[0], &value = call.words[1];
@@ -196,6 +201,7 @@ constexpr Command kCommands[] = {
     {"set", "SETTING VALUE", Set, "change a setting; most are read at the start, so put it first"},
     {"date", "YYYY-MM-DDThh:mm:ss", SetDate, "as --date; before the start only"},
     {"seed", "N", SetSeed, "as --seed; before the start only"},
+    {"hostile", "", SetHostile, "have the server drop, delay, refuse and garble replies; before the start only"},
     {"preference", "KEY VALUE", SetPreference, "store an integer, a float or a text"},
     {"offer", "NAME JSON", Offer, "have the local server offer this in place of assets/server/NAME.json"},
     {"sql", "DATABASE STATEMENT", [](Call& c) { c.answer = engine::ToJson(Query(c)); },

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "drive/commands.h"
+#include "drive/hostile_server.h"
 #include "engine/core/fault.h"
 #include "engine/io/http.h"
 #include "engine/scene/world.h"
@@ -31,7 +32,9 @@ void Driver::Start() {
   engine::clock::UseVirtualWallClock(setup.date);
   engine::http::SendOneAtATime(true);
   try {
-    app_.emplace(setup.options, setup.seed);
+    app::Options options = setup.options;
+    if (setup.hostile) options.settings.push_back("server.url=" + StartHostileServer(DataFolder() / "server", setup.seed));
+    app_.emplace(options, setup.seed);
   } catch (const std::exception& error) {
     throw CannotStart(error.what());
   }
@@ -112,7 +115,7 @@ void Driver::Hold(Vec2 point, float seconds) {
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
   Press(from);
   const int steps = std::max(FramesIn(seconds), 1);
-  for (int step = 1; step <= steps; ++step) Move(engine::Lerp(from, to, static_cast<float>(step) / steps));
+  for (int step = 1; step <= steps && !closed_; ++step) Move(engine::Lerp(from, to, static_cast<float>(step) / steps));
   Release(to);
 }
 

@@ -37,8 +37,9 @@ struct Setup {
   app::Options options;  // Without a data folder the profile is a temporary one.
   int64_t seed = 1;
   engine::Ticks date = engine::DateTime{2025, 6, 4, 12}.ToTicks();  // A Wednesday.
+  bool hostile = false;  // See hostile_server.h.
 
-  RECORD_FIELDS(options, seed, date)
+  RECORD_FIELDS(options, seed, date, hostile)
 };
 
 class Driver {
@@ -52,6 +53,7 @@ class Driver {
   bool started() const { return app_.has_value(); }
   // As closing the window does.
   void Close();
+  bool closed() const { return closed_; }
 
   void Frames(int count = 1);
   void Wait(float seconds);

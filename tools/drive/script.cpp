@@ -68,7 +68,7 @@ void Answer(std::string_view text) {
 Script::State Script::Begin(Setup setup, const std::string& file) {
   State state{.setup = std::move(setup), .fromStandardInput = file == "-"};
   state.temporaryProfile = state.setup.options.dataFolder.empty();
-  if (!state.fromStandardInput) Queue(file, true, state.pending);
+  if (!state.fromStandardInput && !file.empty()) Queue(file, true, state.pending);
   return state;
 }
 
@@ -127,10 +127,23 @@ void Script::Perform(const Line& line) {
     if (seconds < 0 || seconds > 1e10) throw Failure("usage: restart [SECONDS]");
     state_.pending.push_back(answerLater);
     Restart(seconds);
+  } else if (const auto count = ArgumentOf("monkey", line.text)) {
+    const auto events = engine::ParseInt(*count);
+    if (!events || *events < 0) throw Failure("usage: monkey EVENTS");
+    RunMonkey(line, *events);
   } else {
     const std::string answer = line.text.empty() ? "ok" : driver_.Run(line.text);
     if (line.answers) Answer(answer);
   }
+}
+
+void Script::RunMonkey(const Line& line, int events) {
+  Monkey monkey(driver_, state_.monkey);
+  if (const int left = events - monkey.Run(events); left > 0) {
+    state_.pending.push_back({fmt::format("monkey {}", left), line.origin, line.answers});
+    Restart(monkey.Absence());
+  }
+  if (line.answers) Answer(monkey.Report());
 }
 
 void Script::Restart(double secondsClosed) {

@@ -1,9 +1,10 @@
 // Runs a script, from a file or from standard input, answering each command with one line on standard output. Blank
-// lines and lines that start with # are passed over. Beside the table's commands it knows two of its own, include and
-// restart.
+// lines and lines that start with # are passed over. Beside the table's commands it knows three of its own, include,
+// restart and monkey.
 #pragma once
 
 #include "drive/driver.h"
+#include "drive/monkey.h"
 
 namespace drive {
 
@@ -23,10 +24,11 @@ class Script {
     bool fromStandardInput = false;
     bool temporaryProfile = false;
     bool faulted = false;
-    RECORD_FIELDS(setup, pending, fromStandardInput, temporaryProfile, faulted)
+    Monkey::Memory monkey;
+    RECORD_FIELDS(setup, pending, fromStandardInput, temporaryProfile, faulted, monkey)
   };
 
-  // `file` is "-" for standard input.
+  // `file` is "-" for standard input, or empty for no script.
   static State Begin(Setup setup, const std::string& file);
   // Takes over what a restart left behind in an open file.
   static State Resume(int descriptor);
@@ -40,6 +42,7 @@ class Script {
  private:
   std::optional<Line> NextLine();
   void Perform(const Line& line);
+  void RunMonkey(const Line& line, int events);
   [[noreturn]] void Restart(double secondsClosed);
 
   State state_;
@@ -48,6 +51,7 @@ class Script {
 
 inline constexpr char kScriptCommandHelp[] =
     "  include FILE                run a file, named from the including one's folder, as one command\n"
-    "  restart [SECONDS]           close the game; it starts again, that much later, when a command needs it\n";
+    "  restart [SECONDS]           close the game; it starts again, that much later, when a command needs it\n"
+    "  monkey EVENTS               random input, with restarts; answers with the scenes and windows it reached\n";
 
 }  // namespace drive

@@ -3,7 +3,7 @@
 #include <ranges>
 
 #include "drive/driver.h"
-#include "engine/scene/world.h"
+#include "engine/scene/node.h"
 #include "engine/text/strings.h"
 #include "engine/ui/collider.h"
 #include "engine/ui/label.h"
@@ -18,12 +18,31 @@ using namespace engine;
 
 int Rounded(float value) { return Truncate(std::round(value)); }
 
-// A window's backdrop holds its labels and stops touches, but that makes no label a button: a holder must listen.
-bool IsTappable(const Node& node, Vec2 screen) {
-  const BoxCollider* hit = TopmostCollider(screen);
-  if (!hit) return false;
-  return &hit->node() == &node || (node.IsInside(hit->node()) && hit->node().Get<PointerListener>());
-}
+// Where touches land. The scene is walked at the first question, and only then.
+class Reach {
+ public:
+  const std::vector<Seen<BoxCollider>>& colliders() {
+    if (!colliders_) colliders_ = SurveyColliders();
+    return *colliders_;
+  }
+
+  const BoxCollider* Topmost(Vec2 screen) {
+    for (const Seen<BoxCollider>& seen : colliders() | std::views::reverse) {
+      if (Covers(seen, screen)) return seen.component;
+    }
+    return nullptr;
+  }
+
+  // A window's backdrop holds its labels and stops touches, but that makes no label a button: a holder must listen.
+  bool IsTappable(const Node& node, Vec2 screen) {
+    const BoxCollider* hit = Topmost(screen);
+    if (!hit) return false;
+    return &hit->node() == &node || (node.IsInside(hit->node()) && hit->node().Get<PointerListener>());
+  }
+
+ private:
+  std::optional<std::vector<Seen<BoxCollider>>> colliders_;
+};
 
 // The best of the places offered; of equals, the last.
 class Choice {
@@ -33,6 +52,13 @@ class Choice {
       rank_ = rank;
       best = point;
     }
+  }
+
+  void Offer(const Seen<Widget>& seen, Reach& reach, bool whole = true) {
+    const Rect shown = ShownBounds(seen);
+    if (!HasArea(shown)) return;
+    const Vec2 center = Flipped(shown.center());
+    Offer(Vec2(Rounded(center.x), Rounded(center.y)), reach.IsTappable(seen.component->node(), shown.center()), whole);
   }
 
   std::optional<Vec2> best;
@@ -55,6 +81,7 @@ bool Matches(const Node& node, const std::vector<std::string>& path) {
 
 std::vector<Sighting> Look() {
   std::vector<Sighting> sightings;
+  Reach reach;
   for (const Seen<Widget>& seen : SurveyWidgets()) {
     const Rect shown = ShownBounds(seen);
     if (!HasArea(shown)) continue;
@@ -73,19 +100,37 @@ std::vector<Sighting> Look() {
     sighting.y = Rounded(center.y);
     sighting.w = Rounded(shown.size().x);
     sighting.h = Rounded(shown.size().y);
-    sighting.tappable = IsTappable(seen.component->node(), shown.center());
+    sighting.tappable = reach.IsTappable(seen.component->node(), shown.center());
     sightings.push_back(std::move(sighting));
   }
   return sightings;
 }
 
+std::vector<Target> Targets() {
+  std::vector<Target> targets;
+  Reach reach;
+  for (const Seen<BoxCollider>& seen : reach.colliders()) {
+    const BoxCollider& box = *seen.component;
+    // The middle may be covered or clipped away where a corner is not.
+    for (const Vec2 share : {Vec2(0), Vec2(-0.4f), Vec2(0.4f)}) {
+      const Vec2 screen = seen.toScreen * (box.center + share * box.size);
+      if (reach.Topmost(screen) != &box) continue;
+      targets.push_back({&box.node(), Flipped(screen), box.node().Get<PointerListener>() != nullptr});
+      break;
+    }
+  }
+  return targets;
+}
+
 std::optional<Vec2> FindText(std::string_view part) {
   Choice choice;
-  for (const Sighting& sighting : Look()) {
-    if (!sighting.text) continue;
-    for (const char* lineBreak : {" ", ""}) {
-      const std::string text = ReplaceAll(*sighting.text, "\n", lineBreak);
-      if (text.find(part) != std::string::npos) choice.Offer(sighting.center(), sighting.tappable, text == part);
+  Reach reach;
+  for (const Seen<Widget>& seen : SurveyWidgets()) {
+    const auto* label = dynamic_cast<const Label*>(seen.component);
+    if (!label) continue;
+    for (const std::string plain = label->PlainText(); const char* lineBreak : {" ", ""}) {
+      const std::string text = ReplaceAll(plain, "\n", lineBreak);
+      if (text.find(part) != std::string::npos) choice.Offer(seen, reach, text == part);
     }
   }
   return choice.best;
@@ -93,8 +138,10 @@ std::optional<Vec2> FindText(std::string_view part) {
 
 std::optional<Vec2> FindSprite(std::string_view name) {
   Choice choice;
-  for (const Sighting& sighting : Look()) {
-    if (sighting.sprite == name) choice.Offer(sighting.center(), sighting.tappable);
+  Reach reach;
+  for (const Seen<Widget>& seen : SurveyWidgets()) {
+    const auto* sprite = dynamic_cast<const Sprite*>(seen.component);
+    if (sprite && sprite->spriteName() == name && HasArea({{0, 0}, sprite->NaturalSize()})) choice.Offer(seen, reach);
   }
   return choice.best;
 }
@@ -102,20 +149,22 @@ std::optional<Vec2> FindSprite(std::string_view name) {
 std::optional<Vec2> FindObject(std::string_view path) {
   const std::vector<std::string> names = Split(path, "/");
   Choice choice;
+  Reach reach;
   // An object shows through any widget inside it. Front to back, so that its background has the last word.
   for (const auto widgets = SurveyWidgets(); const Seen<Widget>& seen : widgets | std::views::reverse) {
-    const Rect shown = ShownBounds(seen);
-    for (const Node* node = &seen.component->node(); node && HasArea(shown); node = node->parent()) {
-      if (Matches(*node, names)) choice.Offer(Flipped(shown.center()), IsTappable(*node, shown.center()), false);
+    for (const Node* node = &seen.component->node(); node; node = node->parent()) {
+      if (!Matches(*node, names)) continue;
+      const Rect shown = ShownBounds(seen);
+      if (HasArea(shown)) choice.Offer(Flipped(shown.center()), reach.IsTappable(*node, shown.center()), false);
     }
   }
-  // Its own collider is the better place, unless that is clipped away or off the screen.
-  for (const Ref<BoxCollider>& box : world::FindAll<BoxCollider>()) {
-    if (!Matches(box->node(), names)) continue;
-    const Vec2 screen = NodeToScreen(box->node()) * box->center;
-    for (const Seen<BoxCollider>& under : SurveyPoint(screen).colliders) {
-      if (under.component == box.get()) choice.Offer(Flipped(screen), IsTappable(box->node(), screen));
-    }
+  // Its own collider is the better place, unless that is clipped away or off the screen. In the order of the tree.
+  std::vector<Seen<BoxCollider>> own = reach.colliders();
+  std::erase_if(own, [&](const Seen<BoxCollider>& seen) { return !Matches(seen.component->node(), names); });
+  std::ranges::sort(own, {}, [](const Seen<BoxCollider>& seen) { return seen.order.sequence; });
+  for (const Seen<BoxCollider>& seen : own) {
+    const Vec2 screen = seen.toScreen * seen.component->center;
+    if (Covers(seen, screen)) choice.Offer(Flipped(screen), reach.IsTappable(seen.component->node(), screen));
   }
   return choice.best;
 }

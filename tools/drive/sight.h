@@ -8,6 +8,10 @@
 #include "engine/core/math.h"
 #include "engine/io/record.h"
 
+namespace engine {
+class Node;
+}
+
 namespace drive {
 
 struct Sighting {
@@ -23,6 +27,16 @@ struct Sighting {
 
 // Back to front.
 std::vector<Sighting> Look();
+
+// A collider that a touch can reach.
+struct Target {
+  const engine::Node* node;
+  engine::Vec2 point;
+  bool listens;  // Otherwise it only stops touches, or answers to a ray as a block or a cat does.
+};
+
+// Back to front; good until the next frame.
+std::vector<Target> Targets();
 
 // Where to tap, when there is such a thing in sight. Of several, one that can be tapped wins, then a text that matches
 // whole, then the one in front.

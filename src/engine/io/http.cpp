@@ -164,6 +164,7 @@ bool oneAtATime = false;
 size_t startedCount = 0;
 http::Responder responder;
 std::vector<Request> intercepted;
+std::vector<Outcome> answered;
 
 Request Start(std::string url, std::optional<HttpForm> form) {
   auto request = std::make_shared<HttpRequest::State>();
@@ -247,8 +248,12 @@ namespace http {
 
 void Deliver() {
   for (const Request& request : std::exchange(intercepted, {})) {
-    if (auto reply = responder(request->url, request->form)) Complete(*request, std::move(*reply));
+    if (auto reply = responder(request->url, request->form)) answered.emplace_back(request, std::move(*reply));
   }
+  for (auto& [request, reply] : answered) {
+    if (reply.framesLate-- <= 0) Complete(*request, std::move(reply));
+  }
+  std::erase_if(answered, [](const Outcome& outcome) { return outcome.first->done; });
   if (!networkUsed) return;
   for (auto& [request, reply] : TheCourier().TakeOutcomes()) Complete(*request, std::move(reply));
 }

@@ -25,6 +25,7 @@ struct HttpReply {
   int status = 200;  // 0 when no server answered.
   std::string body = {};
   std::string error = {};
+  int framesLate = 0;  // Holds back a reply that is given through Intercept.
 };
 
 // A handle on a request that is on its way. Copies share it, and dropping them all does not abort it.

@@ -14,6 +14,11 @@ Affine ScreenView() { return {{1, 0}, {0, 1}, WorldToScreen({0, 0})}; }
 Rect WholeScreen() { return {{0, 0}, {ScreenWidth, ScreenHeight}}; }
 Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
+int DepthOf(const BoxCollider& box) {
+  const Widget* widget = box.node().Get<Widget>();
+  return widget ? widget->depth : 0;
+}
+
 // What a node inherits from those above it.
 struct Context {
   void Enter(const Node& node) {
@@ -31,6 +36,8 @@ struct Context {
     alpha *= Clamp01(panel->alpha);
     if (panel->clips()) clip = Overlap(clip, Enclose(toScreen, Rect::Around(panel->clipCenter, panel->clipSize)));
   }
+
+  bool Flat() const { return std::abs(toScreen.Determinant()) < 1e-12f; }
 
   template <class T>
   Seen<T> See(T& component, int depth) const {
@@ -100,15 +107,29 @@ Rect ShownBounds(const Seen<Widget>& seen) {
   return Overlap(seen.clip, Enclose(seen.toScreen, seen.component->Bounds()));
 }
 
+std::vector<Seen<BoxCollider>> SurveyColliders() {
+  std::vector<Seen<BoxCollider>> colliders;
+  WalkWorld([&](Component& component, const Context& context) {
+    auto* box = dynamic_cast<BoxCollider*>(&component);
+    if (box && !context.Flat()) colliders.push_back(context.See(*box, DepthOf(*box)));
+  });
+  SortBackToFront(colliders);
+  return colliders;
+}
+
+bool Covers(const Seen<BoxCollider>& seen, Vec2 screen) {
+  const BoxCollider& box = *seen.component;
+  return seen.clip.Contains(screen) &&
+         Rect::Around(box.center, glm::abs(box.size)).Contains(seen.toScreen.Inverse() * screen);
+}
+
 Touchables SurveyPoint(Vec2 screen) {
   Touchables found;
   WalkWorld([&](Component& component, const Context& context) {
-    if (!context.clip.Contains(screen) || std::abs(context.toScreen.Determinant()) < 1e-12f) return;
+    if (!context.clip.Contains(screen) || context.Flat()) return;
     if (auto* view = dynamic_cast<ScrollView*>(&component)) found.scrollViews.push_back(context.See(*view, 0));
     auto* box = dynamic_cast<BoxCollider*>(&component);
-    if (!box || !Rect::Around(box->center, glm::abs(box->size)).Contains(context.toScreen.Inverse() * screen)) return;
-    const Widget* widget = box->node().Get<Widget>();
-    found.colliders.push_back(context.See(*box, widget ? widget->depth : 0));
+    if (box && Covers(context.See(*box, 0), screen)) found.colliders.push_back(context.See(*box, DepthOf(*box)));
   });
   SortBackToFront(found.colliders);
   SortBackToFront(found.scrollViews);

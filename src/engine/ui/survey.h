@@ -40,6 +40,10 @@ std::vector<Seen<Widget>> SurveyWidgets();
 // The part of a widget's bounds that shows; empty (see HasArea) if none does.
 Rect ShownBounds(const Seen<Widget>& seen);
 
+// The running colliders, back to front: one walk that serves for many points.
+std::vector<Seen<BoxCollider>> SurveyColliders();
+bool Covers(const Seen<BoxCollider>& seen, Vec2 screen);
+
 // What lies under a screen point, back to front.
 struct Touchables {
   std::vector<Seen<BoxCollider>> colliders;

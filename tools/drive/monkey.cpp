@@ -1,0 +1,274 @@
+#include "drive/monkey.h"
+
+#include <fmt/format.h>
+
+#include "core/message_window.h"
+#include "drive/driver.h"
+#include "drive/move_choice.h"
+#include "engine/io/json.h"
+#include "engine/io/log.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text_field.h"
+#include "stage/stage_mode_manager.h"
+
+namespace drive {
+namespace {
+
+namespace world = engine::world;
+using engine::Node;
+using Tally = Monkey::Tally;
+
+constexpr int kMoodEvents = 60;
+constexpr int kEventsPerStart = 3000;
+// Several times the longest stay that has been seen in a sound game.
+constexpr int kLongestOnScreen = 2500, kLongestInScene = 20'000;
+
+constexpr const char* kTexts[] = {"Mochi", "ねこ", "123456789", " ", "a_b&c'\"%s{}", "[ff0000]x[-]", "🐈\n🐈",
+                                  "a name that is far too long for any field that the game has"};
+
+int& CountOf(std::vector<Tally>& tallies, const std::string& name) {
+  const auto at = std::ranges::lower_bound(tallies, name, {}, &Tally::name);
+  return (at != tallies.end() && at->name == name ? at : tallies.insert(at, {name}))->count;
+}
+
+// Without digits, so that the cells of a board or the rows of a list count as one thing.
+std::string NameOf(const Node& node, int ancestors) {
+  std::string name = node.name;
+  std::erase_if(name, [](char c) { return c >= '0' && c <= '9'; });
+  return node.parent() && ancestors > 0 ? NameOf(*node.parent(), ancestors - 1) + "/" + name : name;
+}
+
+std::string NameOf(const MessageWindow& window) { return NameOf(window.node(), 1); }
+
+}  // namespace
+
+Monkey::Monkey(Driver& game, Memory& memory)
+    : game_(game), memory_(memory), random_(engine::RandomSource(game.setup.seed).Next() + memory.events) {
+  // Or every start would deal the same boards.
+  if (memory.starts++ > 0) game.setup.seed = static_cast<int64_t>(random_.Next() >> 16);
+}
+
+int Monkey::Run(int events) {
+  game_.Start();
+  const int first = memory_.events;
+  const double start = engine::clock::RealTime();
+  try {
+    Observe();
+    for (bool restart = false; memory_.events - first < events && !restart && !game_.closed();) {
+      ++memory_.events;
+      Act();
+      if (game_.closed()) break;
+      Observe();
+      RequireWayOut();
+      // A restart must not rescue the monkey from a dead end.
+      restart = eventsOnScreen_ < kMoodEvents && eventsInScene_ < kEventsPerStart && OneIn(kEventsPerStart);
+    }
+  } catch (const Failure& failure) {
+    const std::string shot = fmt::format("monkey-{}.png", memory_.events);
+    if (!game_.closed()) game_.Run("shot " + shot);
+    throw Failure(fmt::format("event {} ({}) on {}: {}; see {}", memory_.events, lastEvent_, screen_, failure.what(), shot));
+  }
+  memory_.gameSeconds += engine::clock::RealTime() - start;
+  return memory_.events - first;
+}
+
+double Monkey::Absence() {
+  constexpr int kLongest[] = {5, 5, 1500, 1500, 15 * 3600, 2 * 86400, 9 * 86400};
+  return random_.Range(0, kLongest[random_.Range(0, std::size(kLongest))]);
+}
+
+std::string Monkey::Report() const {
+  const auto reached = [](const std::vector<Tally>& tallies) {
+    engine::Json counts = engine::Json::Object();
+    for (const auto& [name, count] : tallies) {
+      if (count > 0) counts.Set(name, count);
+    }
+    return counts;
+  };
+  std::vector<std::string> unopened;
+  for (const auto& [name, count] : memory_.windows) {
+    if (count == 0) unopened.push_back(name);
+  }
+  return engine::Json::Object({{"events", memory_.events},
+                               {"starts", memory_.starts},
+                               {"gameMinutes", engine::Truncate(memory_.gameSeconds / 60)},
+                               {"stages", memory_.holdings.stages},
+                               {"cats", memory_.holdings.cats},
+                               {"targets", std::ranges::count_if(memory_.targets, &Tally::count)},
+                               {"scenes", reached(memory_.scenes)},
+                               {"windows", reached(memory_.windows)},
+                               {"unopened", unopened}})
+      .Text();
+}
+
+void Monkey::Observe() {
+  if (scene_ != world::Roots()[1]) EnterScene();
+  std::string screen = scene_->name;
+  ++CountOf(memory_.scenes, screen);
+  for (MessageWindow* window : windows_) {
+    if (!window || !window->window || !window->window->activeInHierarchy()) continue;
+    ++CountOf(memory_.windows, NameOf(*window));
+    screen += " + " + NameOf(*window);
+  }
+  if (std::exchange(screen_, screen) != screen) eventsOnScreen_ = 0;
+
+  Audit(memory_.holdings);
+  if (play_ && play_->blockManager->watchdogCount > 0) throw Failure("the board needed its watchdog");
+}
+
+void Monkey::EnterScene() {
+  scene_ = world::Roots()[1];
+  play_ = world::FindFirst<StageModeManager>();
+  windows_ = world::FindAll<MessageWindow>(engine::Search::All);
+  for (const MessageWindow* window : windows_) CountOf(memory_.windows, NameOf(*window));
+  eventsInScene_ = eventsOnScreen_ = 0;
+  if (play_ && !OneIn(3)) mood_ = Mood::Playing;
+}
+
+void Monkey::RequireWayOut() {
+  if (++eventsOnScreen_ > kLongestOnScreen) throw Failure("no input leaves this screen");
+  if (++eventsInScene_ > kLongestInScene) throw Failure("no input leaves this scene");
+}
+
+void Monkey::Act() {
+  struct Habit {
+    int weight;
+    void (Monkey::*act)();
+  };
+  static constexpr Habit kHabits[] = {
+      {680, &Monkey::TapTarget}, {70, &Monkey::TapAnywhere}, {70, &Monkey::DragTarget}, {70, &Monkey::Swipe},
+      {10, &Monkey::Hold},       {40, &Monkey::TurnWheel},   {35, &Monkey::PressKey},   {15, &Monkey::Linger},
+      {7, &Monkey::Leave},       {3, &Monkey::Interrupt},
+  };
+
+  if (OneIn(kMoodEvents)) mood_ = static_cast<Mood>(random_.Range(0, 3));
+  if (mood_ == Mood::Playing && !OneIn(20) && PlayWell()) return;
+  if (engine::TextField::Selected() && !OneIn(3)) return TypeText();
+
+  int draw = random_.Range(0, 1000);
+  const Habit& habit = *std::ranges::find_if(kHabits, [&](const Habit& one) { return (draw -= one.weight) < 0; });
+  (this->*habit.act)();
+  if (mood_ != Mood::Frantic && !game_.closed()) game_.Frames(random_.Range(0, 16));
+}
+
+void Monkey::TapTarget() {
+  const Vec2 point = ChooseTarget();
+  Note(fmt::format("tap {:.0f} {:.0f}, {}", point.x, point.y, lastEvent_));
+  // As quick as a touch can be, and now and then twice.
+  for (int taps = OneIn(10) ? 2 : 1; taps > 0 && !game_.closed(); --taps) game_.Hold(point, 0);
+}
+
+void Monkey::TapAnywhere() {
+  const Vec2 point = AnyPoint();
+  Note(fmt::format("tap {} {}", point.x, point.y));
+  game_.Tap(point);
+}
+
+// About as far as the next cell of a board.
+void Monkey::DragTarget() {
+  const Vec2 from = ChooseTarget();
+  const float reach = random_.Range(-70.0f, 70.0f);
+  const Vec2 to = from + (OneIn(2) ? Vec2(reach, 0) : Vec2(0, reach));
+  Note(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}, {}", from.x, from.y, to.x, to.y, lastEvent_));
+  game_.Drag(from, to, 0.05f);
+}
+
+// It may end outside the window.
+void Monkey::Swipe() {
+  const Vec2 from = AnyPoint(), to = AnyPoint() * 1.2f - Vec2(48, 80);
+  Note(fmt::format("drag {} {} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+  game_.Drag(from, to, random_.Range(0.0f, 0.2f));
+}
+
+void Monkey::Hold() {
+  const Vec2 point = ChooseTarget();
+  Note(fmt::format("hold {:.0f} {:.0f}, {}", point.x, point.y, lastEvent_));
+  game_.Hold(point, random_.Range(0.2f, 1.2f));
+}
+
+void Monkey::TurnWheel() {
+  const Vec2 point = AnyPoint();
+  const int notches = random_.Range(-12, 8);
+  Note(fmt::format("wheel {} {} {}", point.x, point.y, notches));
+  game_.Wheel(point, static_cast<float>(notches));
+}
+
+void Monkey::PressKey() {
+  constexpr const char* kKeys[] = {"back", "back", "back", "back", "menu", "enter", "backspace"};
+  Note(fmt::format("key {}", kKeys[random_.Range(0, std::size(kKeys))]));
+  game_.Run(lastEvent_);
+}
+
+void Monkey::TypeText() {
+  const char* text = kTexts[random_.Range(0, std::size(kTexts))];
+  Note(fmt::format("type {}", text));
+  game_.Type(text);
+}
+
+void Monkey::Linger() {
+  Note(fmt::format("wait {}", random_.Range(1, 4)));
+  game_.Run(lastEvent_);
+}
+
+void Monkey::Leave() {
+  Note(fmt::format("away {}", Absence()));
+  game_.Run(lastEvent_);
+}
+
+// A key or a pause while the finger is down.
+void Monkey::Interrupt() {
+  const Vec2 point = ChooseTarget();
+  Note(fmt::format("press {:.0f} {:.0f}, {}", point.x, point.y, lastEvent_));
+  game_.Press(point);
+  if (!game_.closed()) OneIn(2) ? PressKey() : Leave();
+  game_.Release(point);
+}
+
+// Waits for the board or makes a good move; false when something else wants a tap.
+bool Monkey::PlayWell() {
+  if (!play_ || play_->resultFlag) return false;
+  const BlockManager& board = *play_->blockManager;
+  if (!board.Settled()) {
+    Note("frames 12");
+    game_.Frames(12);
+    return true;
+  }
+  const auto move = board.stopFlag ? std::nullopt : ChooseMove(*play_);
+  if (!move) return false;
+  const Vec2 from = Flipped(board.ScreenPosition(*move->first)), to = Flipped(board.ScreenPosition(*move->second));
+  Note(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+  game_.Drag(from, to, 0.05f);
+  return true;
+}
+
+Vec2 Monkey::AnyPoint() {
+  const int x = random_.Range(0, 480);
+  return Vec2(x, random_.Range(0, 800));
+}
+
+// The less a thing has been touched, the likelier it is; things of one name share their chance. Leaves the name in
+// `lastEvent_`.
+Vec2 Monkey::ChooseTarget() {
+  const std::vector<Target> targets = Targets();
+  std::vector<std::string> names;
+  for (const Target& target : targets) names.push_back(scene_->name + ":" + NameOf(*target.node, 3));
+
+  std::optional<size_t> chosen;
+  float total = 0;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const float alike = static_cast<float>(std::ranges::count(names, names[i]));
+    const float weight = (targets[i].listens ? 1 : 0.5f) / (1 + CountOf(memory_.targets, names[i])) / std::sqrt(alike);
+    if (random_.Range(0.0f, total += weight) <= weight) chosen = i;
+  }
+  lastEvent_ = chosen ? names[*chosen] : "nothing";
+  if (!chosen) return AnyPoint();
+  ++CountOf(memory_.targets, names[*chosen]);
+  return targets[*chosen].point;
+}
+
+void Monkey::Note(std::string event) {
+  lastEvent_ = std::move(event);
+  engine::LogInfo("monkey {} on {}: {}", memory_.events, screen_, lastEvent_);
+}
+
+}  // namespace drive
