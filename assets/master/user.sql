@@ -1,4 +1,5 @@
 -- The empty user database. Column order matters: the game's inserts are positional.
+-- A save that lacks any of these columns is taken for damaged, so a new one needs a migration.
 
 CREATE TABLE Tbl_Data_Int (Id INTEGER, Data INTEGER);
 

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/mishap_notices.h"
 #include "device/desktop/device_facts.h"
 #include "device/desktop/stand_ins.h"
 #include "engine/audio/audio.h"
@@ -60,6 +61,7 @@ void App::Frame() {
   input::BeginFrame();
   Guard(RoutePointer);
   world::Step(clock::FrameSeconds);
+  Guard(ShowMishapNotices);
   audio::Update(clock::FrameSeconds);
 }
 

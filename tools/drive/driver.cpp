@@ -33,7 +33,8 @@ void Driver::Start() {
   engine::http::SendOneAtATime(true);
   try {
     app::Options options = setup.options;
-    if (setup.hostile) options.settings.push_back("server.url=" + StartHostileServer(DataFolder() / "server", setup.seed));
+    if (setup.hostile)
+      options.settings.push_back("server.url=" + StartHostileServer(DataFolder() / "server", setup.seed));
     app_.emplace(options, setup.seed);
   } catch (const std::exception& error) {
     throw CannotStart(error.what());

@@ -37,7 +37,7 @@ struct Setup {
   app::Options options;  // Without a data folder the profile is a temporary one.
   int64_t seed = 1;
   engine::Ticks date = engine::DateTime{2025, 6, 4, 12}.ToTicks();  // A Wednesday.
-  bool hostile = false;  // See hostile_server.h.
+  bool hostile = false;                                             // See hostile_server.h.
 
   RECORD_FIELDS(options, seed, date, hostile)
 };

@@ -94,7 +94,8 @@ class HostileServer {
     if (digit != std::string::npos && Draw(2)) {
       const size_t start = text.find_last_not_of("0123456789", digit) + 1;
       const char* numbers[] = {"2147483647", "-2147483648", "99999999999999999999", "9999", "-1", ""};
-      return text.replace(start, text.find_first_not_of("0123456789", digit) - start, numbers[Draw(std::size(numbers))]);
+      return text.replace(start, text.find_first_not_of("0123456789", digit) - start,
+                          numbers[Draw(std::size(numbers))]);
     }
     if (text.empty() || Draw(3) == 0) return Draw(2) ? "" : "[ff0000]{0}%s'\"\n../";
     while (text.size() < kLongText) text += text;

@@ -7,7 +7,8 @@
 
 namespace {
 
-drive::Script::State FirstState(drive::Setup setup, const std::string& date, const std::string& script, int monkeyEvents) {
+drive::Script::State FirstState(drive::Setup setup, const std::string& date, const std::string& script,
+                                int monkeyEvents) {
   if (script.empty() && monkeyEvents == 0) throw drive::Failure("name a script, or - for standard input");
   if (!date.empty()) {
     const auto parsed = engine::DateTime::Parse(date);
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
-    return drive::Script(resume >= 0 ? drive::Script::Resume(resume) : FirstState(setup, date, script, monkeyEvents)).Run();
+    return drive::Script(resume >= 0 ? drive::Script::Resume(resume) : FirstState(setup, date, script, monkeyEvents))
+        .Run();
   } catch (const std::exception& error) {
     fmt::print(stderr, "felimoor-drive: {}\n", error.what());
     return 1;

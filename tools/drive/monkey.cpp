@@ -23,8 +23,9 @@ constexpr int kEventsPerStart = 3000;
 // Several times the longest stay that has been seen in a sound game.
 constexpr int kLongestOnScreen = 2500, kLongestInScene = 20'000;
 
-constexpr const char* kTexts[] = {"Mochi", "ねこ", "123456789", " ", "a_b&c'\"%s{}", "[ff0000]x[-]", "🐈\n🐈",
-                                  "a name that is far too long for any field that the game has"};
+constexpr const char* kTexts[] = {
+    "Mochi",        "ねこ",         "123456789", " ",
+    "a_b&c'\"%s{}", "[ff0000]x[-]", "é\n★",      "a name that is far too long for any field that the game has"};
 
 int& CountOf(std::vector<Tally>& tallies, const std::string& name) {
   const auto at = std::ranges::lower_bound(tallies, name, {}, &Tally::name);
@@ -51,7 +52,6 @@ Monkey::Monkey(Driver& game, Memory& memory)
 int Monkey::Run(int events) {
   game_.Start();
   const int first = memory_.events;
-  const double start = engine::clock::RealTime();
   try {
     Observe();
     for (bool restart = false; memory_.events - first < events && !restart && !game_.closed();) {
@@ -66,9 +66,9 @@ int Monkey::Run(int events) {
   } catch (const Failure& failure) {
     const std::string shot = fmt::format("monkey-{}.png", memory_.events);
     if (!game_.closed()) game_.Run("shot " + shot);
-    throw Failure(fmt::format("event {} ({}) on {}: {}; see {}", memory_.events, lastEvent_, screen_, failure.what(), shot));
+    throw Failure(
+        fmt::format("event {} ({}) on {}: {}; see {}", memory_.events, lastEvent_, screen_, failure.what(), shot));
   }
-  memory_.gameSeconds += engine::clock::RealTime() - start;
   return memory_.events - first;
 }
 
@@ -91,7 +91,6 @@ std::string Monkey::Report() const {
   }
   return engine::Json::Object({{"events", memory_.events},
                                {"starts", memory_.starts},
-                               {"gameMinutes", engine::Truncate(memory_.gameSeconds / 60)},
                                {"stages", memory_.holdings.stages},
                                {"cats", memory_.holdings.cats},
                                {"targets", std::ranges::count_if(memory_.targets, &Tally::count)},

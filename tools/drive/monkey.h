@@ -1,7 +1,7 @@
 // A player who does anything: taps, drags, keys, typing, absences and restarts, by turns in haste and at leisure. It
 // prefers the buttons that it has pressed least and knows a good move when it sees one, which takes it deep into the
-// game. It fails when the game throws, a board needs its watchdog, a screen cannot be left, or the audit (audit.h) does.
-// One seed and one save always give the same run; --verbose lists its events.
+// game. It fails when the game throws, a board needs its watchdog, a screen cannot be left, or the audit (audit.h)
+// does. One seed and one save always give the same run; --verbose lists its events.
 #pragma once
 
 #include <optional>
@@ -31,11 +31,10 @@ class Monkey {
   // What it carries across a restart. The tallies are sorted by name.
   struct Memory {
     int events = 0, starts = 0;
-    double gameSeconds = 0;
     Holdings holdings;
     std::vector<Tally> scenes, windows;  // The events in each.
     std::vector<Tally> targets;          // The taps on each.
-    RECORD_FIELDS(events, starts, gameSeconds, holdings, scenes, windows, targets)
+    RECORD_FIELDS(events, starts, holdings, scenes, windows, targets)
   };
 
   Monkey(Driver& game, Memory& memory);

@@ -112,7 +112,7 @@ std::vector<Target> Targets() {
   for (const Seen<BoxCollider>& seen : reach.colliders()) {
     const BoxCollider& box = *seen.component;
     // The middle may be covered or clipped away where a corner is not.
-    for (const Vec2 share : {Vec2(0), Vec2(-0.4f), Vec2(0.4f)}) {
+    for (const Vec2& share : {Vec2(0), Vec2(-0.4f), Vec2(0.4f)}) {
       const Vec2 screen = seen.toScreen * (box.center + share * box.size);
       if (reach.Topmost(screen) != &box) continue;
       targets.push_back({&box.node(), Flipped(screen), box.node().Get<PointerListener>() != nullptr});

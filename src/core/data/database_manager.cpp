@@ -17,8 +17,13 @@ const std::string& DatabaseManager::TemplateBytes() {
   return templateBytes;
 }
 
+void DatabaseManager::Close() {
+  connection.reset();
+  inMemory = false;
+}
+
 bool DatabaseManager::Transact(const std::function<void()>& work) {
-  return Attempt([&](engine::Database& database) {
+  const bool done = Attempt([&](engine::Database& database) {
     struct Leave {
       ~Leave() { flag = before; }
       bool& flag;
@@ -29,6 +34,8 @@ bool DatabaseManager::Transact(const std::function<void()>& work) {
     work();
     transaction.Commit();
   });
+  if (done && inMemory && !inTransaction && engine::WriteFile(WorkingCopyPath(), connection->Bytes())) Close();
+  return done;
 }
 
 bool DatabaseManager::Attempt(const std::function<void(engine::Database&)>& work) {
@@ -40,6 +47,15 @@ bool DatabaseManager::Attempt(const std::function<void(engine::Database&)>& work
     if (inTransaction) throw;
     // Not through Debug: a save that fails must leave a trace in a release build too.
     engine::LogError("{}: {}", name, error.what());
+    if (dynamic_cast<const engine::DiskError*>(&error)) MoveIntoMemory();
     return false;
   }
+}
+
+// Without this a star or a cat won meanwhile would be lost for good, even if room were made a moment later.
+void DatabaseManager::MoveIntoMemory() {
+  const std::string bytes = connection ? connection->Bytes() : "";
+  if (bytes.empty()) return;
+  connection = engine::Database::FromBytes(bytes);
+  inMemory = true;
 }

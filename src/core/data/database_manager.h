@@ -1,5 +1,6 @@
 // One database: its template, built from "master/NAME.sql", and its working copy "DB/NAME.bytes", opened on first use.
 // A failing statement is logged and reads as nothing; inside Transact it undoes the whole transaction instead.
+// When the disk fills up the database moves into memory, and goes back after the first transaction that finds room.
 #pragma once
 
 #include <filesystem>
@@ -19,11 +20,12 @@ class DatabaseManager : public engine::Component {
   std::filesystem::path WorkingCopyPath() const;
   const std::string& TemplateBytes();
   // The next statement opens the file again.
-  void Close() { connection.reset(); }
+  void Close();
 
   template <class... Args>
   void Execute(std::string_view sql, const Args&... args) {
-    Attempt([&](engine::Database& database) { database.Execute(sql, args...); });
+    const auto run = [&](engine::Database& database) { database.Execute(sql, args...); };
+    if (const bool wasOnDisk = !inMemory; !Attempt(run) && wasOnDisk && inMemory) Attempt(run);
   }
 
   template <class Row, class... Args>
@@ -45,11 +47,13 @@ class DatabaseManager : public engine::Component {
 
  private:
   bool Attempt(const std::function<void(engine::Database&)>& work);
+  void MoveIntoMemory();
 
   std::string name;
   std::string templateBytes;
   std::optional<engine::Database> connection;
   bool inTransaction = false;
+  bool inMemory = false;
 };
 
 // These keep a database manager's object alive across scenes, and remove a later copy of it.

@@ -4,6 +4,7 @@
 
 #include "engine/io/files.h"
 #include "engine/io/log.h"
+#include "engine/io/mishap.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,23 @@ namespace {
 constexpr size_t kCachedStatements = 256;
 
 [[noreturn]] void Fail(sqlite3* connection, std::string_view doing) {
-  throw DatabaseError(fmt::format("{} ({})", sqlite3_errmsg(connection), doing));
+  const std::string what = fmt::format("{} ({})", sqlite3_errmsg(connection), doing);
+  const int code = sqlite3_errcode(connection);
+  if (code != SQLITE_FULL && code != SQLITE_IOERR && code != SQLITE_READONLY && code != SQLITE_CANTOPEN) {
+    throw DatabaseError(what);
+  }
+  const char* file = sqlite3_db_filename(connection, "main");
+  ReportMishap({Mishap::Kind::CannotWrite, file ? file : ""});
+  throw DiskError(what);
+}
+
+// SQLite's own check passes a file in which a name has been scrambled.
+bool HasColumnsOf(Database& database, std::string_view templateBytes) {
+  constexpr std::string_view kColumns =
+      "SELECT t.name || '.' || c.name FROM sqlite_schema t, pragma_table_info(t.name) c ORDER BY 1";
+  return templateBytes.empty() ||
+         std::ranges::includes(database.Query<std::string>(kColumns),
+                               Database::FromBytes(templateBytes).Query<std::string>(kColumns));
 }
 
 }  // namespace
@@ -105,7 +122,8 @@ bool Database::IsSound() {
   } catch (const DatabaseError&) {
     // A file that is only locked or unreachable for now must not be taken for a damaged one.
     const int code = sqlite3_errcode(connection_.get());
-    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) return false;
+    // The plain error is that of a header which names no known format.
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR) return false;
     throw;
   }
 }
@@ -115,6 +133,17 @@ std::string Database::Bytes() const {
   const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(connection_.get(), "main", &size, 0),
                                                               sqlite3_free);
   return bytes ? std::string(reinterpret_cast<const char*>(bytes.get()), size) : std::string();
+}
+
+Database Database::FromBytes(std::string_view bytes) {
+  Database database(":memory:");
+  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+  if (!copy) throw DatabaseError("no database to copy");
+  std::ranges::copy(bytes, copy);
+  const int code = sqlite3_deserialize(database.connection_.get(), "main", copy, std::ssize(bytes), std::ssize(bytes),
+                                       SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+  if (code != SQLITE_OK) Fail(database.connection_.get(), "copying");
+  return database;
 }
 
 Transaction::Transaction(Database& database) : database_(database), nested_(database.InTransaction()) {
@@ -144,8 +173,9 @@ std::string BuildDatabaseTemplate(const std::string& sql) {
 
 Database OpenWorkingCopy(const std::filesystem::path& file, std::string_view templateBytes) {
   std::error_code absent;
-  if (std::filesystem::file_size(file, absent) > 0 && !absent) {
-    if (Database database(file); database.IsSound()) return database;
+  const bool empty = std::filesystem::file_size(file, absent) == 0;
+  if (!absent && !(empty && templateBytes.empty())) {
+    if (Database database(file); database.IsSound() && HasColumnsOf(database, templateBytes)) return database;
     if (!SetAside(file)) throw DatabaseError(fmt::format("{} is damaged", file.string()));
   }
   if (!WriteFile(file, templateBytes)) throw DatabaseError(fmt::format("cannot make {}", file.string()));

@@ -30,6 +30,11 @@ struct DatabaseError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The disk is full or takes no writing; the statement itself was sound.
+struct DiskError : DatabaseError {
+  using DatabaseError::DatabaseError;
+};
+
 // One run of a statement: bind its parameters, then step through its rows.
 class Statement {
  public:
@@ -145,6 +150,8 @@ class Database {
   bool IsSound();
   // The bytes a file holding this database would have.
   std::string Bytes() const;
+  // The reverse: a database without a file.
+  static Database FromBytes(std::string_view bytes);
 
  private:
   struct Close {
@@ -178,6 +185,7 @@ class Transaction {
 std::string BuildDatabaseTemplate(const std::string& sql);
 
 // Opens a working copy, first making it from the template when it is missing, or damaged (it is then set aside).
+// One that lacks a column of the template counts as damaged.
 Database OpenWorkingCopy(const std::filesystem::path& file, std::string_view templateBytes);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/io/log.h"
+#include "engine/io/mishap.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -99,6 +100,7 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
   if (!written) {
     fs::remove(draft, ignored);
     LogError("cannot write {}: {}", path.string(), error.message());
+    ReportMishap({Mishap::Kind::CannotWrite, path});
     return false;
   }
   SyncFolder(path.parent_path());
@@ -115,6 +117,7 @@ bool SetAside(const fs::path& path) {
     return false;
   }
   LogWarning("{} is damaged; it is kept as {}", path.string(), aside);
+  ReportMishap({Mishap::Kind::Damaged, aside});
   return true;
 }
 

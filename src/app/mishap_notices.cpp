@@ -1,0 +1,43 @@
+#include "app/mishap_notices.h"
+
+#include <set>
+
+#include "engine/io/files.h"
+#include "engine/io/mishap.h"
+#include "scenes/desktop/screens.h"
+
+namespace app {
+namespace {
+
+using device::desktop::Dialog;
+using engine::Mishap;
+
+Dialog NoticeOf(const Mishap& mishap) {
+  if (mishap.kind == Mishap::Kind::CannotWrite) {
+    return {.title = {"セーブできません", "Cannot save"},
+            .message = {"ディスクがいっぱいか、書き込めません。このまま遊べますが、"
+                        "ゲームを閉じる前に空きを作らないと、ここからの記録は残りません。",
+                        "The disk is full or cannot be written to. You can play on, but free some space before you "
+                        "close the game, or your progress from here on will be lost."},
+            .quotation = engine::DataFolder().string(),
+            .buttons = {{{"OK"}}}};
+  }
+  return {.title = {"セーブデータが壊れています", "Damaged save"},
+          .message = {"読み込めないファイルがあったため、新しく作り直しました。バックアップがあれば復元します。"
+                      "壊れたファイルはここに残してあります。",
+                      "A saved file could not be read and has been made anew. Progress that has a backup will be "
+                      "restored. The damaged file is kept here:"},
+          .quotation = mishap.file.string(),
+          .buttons = {{{"OK"}}}};
+}
+
+}  // namespace
+
+void ShowMishapNotices() {
+  static std::set<Mishap::Kind> shown;
+  for (const Mishap& mishap : engine::TakeMishaps()) {
+    if (shown.insert(mishap.kind).second) scenes::DesktopScreens().ShowDialog(NoticeOf(mishap));
+  }
+}
+
+}  // namespace app

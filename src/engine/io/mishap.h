@@ -1,0 +1,20 @@
+// Trouble with the profile's files that the player ought to hear of. Any thread may report; the app shows it.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+struct Mishap {
+  enum class Kind { CannotWrite, Damaged };
+
+  Kind kind;
+  std::filesystem::path file;  // A damaged one under the name that it is kept by.
+};
+
+void ReportMishap(Mishap mishap);
+// Those since the last call.
+std::vector<Mishap> TakeMishaps();
+
+}  // namespace engine
