@@ -1,4 +1,6 @@
 // The goals and their icons, the star gauge, and the checks that end a play.
+#include <limits>
+
 #include "board/block_manager.h"
 #include "engine/ui/label.h"
 #include "stage/result_window.h"
@@ -152,6 +154,9 @@ bool StageModeManager::CheckClear() {
   restTouchClear = restTouchValue;
   resultFlag = cleared = true;
   blockManager->ResultAction(true);
+  // The board runs on through the bonus, but has no more moves to suggest. An event may yet be continued.
+  if (!EventPlay()) blockManager->hintTime = std::numeric_limits<float>::infinity();
+  blockManager->hintMark->node().SetActive(false);
   if (blockManager->flowerNeed > 0) {
     FlowerAnimation();
   } else {

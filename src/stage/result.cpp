@@ -200,7 +200,7 @@ void StageModeManager::InitRecord() {
 void StageModeManager::SetRecordChangeSpeed() { recordChangeSpeed = std::max(score->currentValue / RecordTime, 1.0f); }
 
 void StageModeManager::UpdateRecord() {
-  if (!recordAnimeFlag || !Shown(recordLabel)) return;
+  if (!recordAnimeFlag || !recordLabel->node().activeInHierarchy()) return;
   const auto target = static_cast<float>(score->currentValue);
   if (dispRecord != target) {
     dispRecord = MoveTowards(dispRecord, target, recordChangeSpeed);

@@ -22,7 +22,6 @@ using Column = StageData::DataOffset;
 namespace {
 
 constexpr int DefaultStage = 19;  // for a scene started without a chosen stage
-constexpr int WarningMoves = 5;
 constexpr float CatTripSeconds = 0.8f;
 
 }  // namespace
@@ -224,9 +223,11 @@ void StageModeManager::OpenMenuWindow() {
   Stop();
 }
 
-// A shop that was opened from the menu closes back onto it.
+// A shop may close back onto the window that it was opened from.
 void StageModeManager::StopFinishWindowClose() {
-  if (!resultFlag && !menuWindow->openFlag()) StopFinish();
+  const auto open = [](MessageWindow* window) { return window->openFlag(); };
+  if (resultFlag || open(menuWindow) || open(exchangeCheckWindow) || std::ranges::any_of(shopWindows, open)) return;
+  StopFinish();
 }
 
 void StageModeManager::StopFinishCheckWindow() {

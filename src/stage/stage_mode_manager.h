@@ -83,6 +83,7 @@ class StageModeManager : public GameManager {
   // Set-up, moves, time and the life: stage_mode_manager.cpp
 
   static constexpr int RestTouchPlus = 3;
+  static constexpr int WarningMoves = 5;
 
   void OnCreate() override;
   void OnStart() override;
@@ -105,6 +106,7 @@ class StageModeManager : public GameManager {
   Label restTouchLabel, stageNumberText, restLifeLabel;
   engine::Refs<engine::Label> shopDiamondList;
   engine::Refs<TouchMessage> backButtons;
+  engine::Refs<MessageWindow> shopWindows;  // each holds the play while it is open
   Node debug;
   std::vector<CallMethod> clearCallMethodList;
 

@@ -64,6 +64,8 @@ void Tutorial::Init() {
 void Tutorial::OnFrame() {
   // A copy, because a step may replace itself.
   if (const engine::Action step = updateFunc) step();
+  // A guided swap may well win the stage.
+  if (stageModeManager->resultFlag && messageWindow->openFlag()) EndStep();
   UpdateFinger();
   UpdateFooter();
 }

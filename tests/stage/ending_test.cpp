@@ -48,7 +48,8 @@ TEST_F(Ending, TheCatTakesThreeMovesAndTheRestBecomeScore) {
   OpenPlain();
   play->restTouch(11);
   Win();
-  game.Run("until text +21000");
+  game.Until([&] { return play->plusScoreLabel->node().activeSelf(); }, "the bonus");
+  game.Run("expect text +21000");
   EXPECT_EQ(play->restTouchClear, 10);
   EXPECT_EQ(play->restTouch(), 0);
 }
@@ -93,6 +94,19 @@ TEST_F(Ending, AFlowerStageWhoseBoardStillMovesAtTimeUpIsWon) {
   play->timeGauge->restTime = 0;
   AwaitEndButtons();
   EXPECT_EQ(player().stageClearTotal, 1);
+}
+
+TEST_F(Ending, ALoopPlateTurnedOnAgainWhileTheBoardSettlesLosesThePlay) {
+  OpenPlain();
+  MakeTimed(30);
+  play->scoreStar1 = 0;
+  board->loopPlateExist = true;
+  StartMove();
+  play->timeGauge->restTime = 0;
+  game.Frames();
+  EXPECT_FALSE(play->resultFlag);
+  board->loopPlateTotal = 1;
+  game.Run("until text Give up");
 }
 
 TEST_F(Ending, FlowersFlyToTheBoxOneByOneBeforeTheBonus) {

@@ -64,6 +64,19 @@ TEST_F(Items, NothingIsSpentWhenTheDiamondsHaveGoneSinceTheButton) {
   EXPECT_EQ(player().itemUseTotal, 0);
 }
 
+TEST_F(Items, TheBoardRestsUntilTheLastShopHasClosed) {
+  Tap("Rainbow");
+  play->OpenDiamondShopWindow();
+  game.Wait(2);
+  for (MessageWindow* shop : play->shopWindows) {
+    ASSERT_TRUE(shop->openFlag());
+    EXPECT_TRUE(board->stopFlag);
+    shop->Close();
+    game.Wait(1);
+  }
+  EXPECT_FALSE(board->stopFlag);
+}
+
 TEST_F(Items, TheRainbowMakesOneRainbowBlock) {
   player().rainbowPoint = 2;
   Tap("Rainbow");

@@ -40,6 +40,12 @@ struct Play : testing::Test {
     game.Wait(3);
   }
 
+  // Past the talk, if the stage has one, and the briefing.
+  void SkipTalk() {
+    while (!board->enabled()) Tap("OK");
+    game.Wait(3);
+  }
+
   // A play of 20 moves whose only goal is a score out of reach.
   void OpenPlain() {
     Open(PlainStage, PlainStage);
@@ -47,7 +53,9 @@ struct Play : testing::Test {
   }
 
   void Simplify() {
-    board->plateTotal = board->enemyTotal = 0;
+    board->plateTotal = board->enemyTotal = board->ribbonTotal = board->loopPlateTotal = 0;
+    board->flowerNeed = board->cloverNeed = 0;
+    play->timeGauge->maxTime = 0;
     board->clearBlockATotal = board->clearBlockBTotal = board->clearBlockCTotal = 0;
     std::ranges::fill(play->colorRestTotals, 0);
     play->scoreStar1 = OutOfReach;

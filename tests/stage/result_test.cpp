@@ -1,5 +1,6 @@
 // Stars, cats, treasures and the scores of events.
 #include "core/data/database_manager.h"
+#include "engine/io/http.h"
 #include "online/event_ranking_manager.h"
 #include "play.h"
 #include "progression/stage_map_manager.h"
@@ -20,6 +21,14 @@ struct Result : Play {
     StageData::SetEventStageData(5, 5, 9, 9);
     StageData::EndlessEventFlag(true);
     Open(1, 0);
+  }
+  // A rare cat of that moment is certain.
+  void OpenWithRareCat(ORMAccessMst::SpecialStageNo moment) {
+    DatabaseManager& master = *SaveData::instance->oRMAccessMst->dbManager;
+    const std::string mark = std::to_string(static_cast<int>(moment));
+    master.Execute("DELETE FROM mst_cat WHERE stage_no IN (-4, -5, 8) AND stage_no <> " + mark);
+    master.Execute("UPDATE mst_cat SET condition_patterns1 = 1, condition_patterns1_value = 100 WHERE stage_no = " + mark);
+    OpenPlain();
   }
   void EnterOldMap() {
     StageData::OldMapEventFlag(true);
@@ -61,14 +70,7 @@ TEST_F(Result, EveryLevelUpLeadsOnToTheButtons) {
 }
 
 TEST_F(Result, ARareCatIsAnnouncedAtTheFirstMoveAndWonByTheClear) {
-  const int stage = 13;  // it awards no cat, and is too early for those of the continue
-  if (WorldManager::GetStageTotal() < stage) GTEST_SKIP() << "the table ends before the rare cats";
-  player().stageStars.assign(stage, 1);
-  Load(stage);
-  for (int tries = 0; tries < 1000 && !play->mst_cat; ++tries) Load(stage);
-  ASSERT_TRUE(play->mst_cat);
-  ASSERT_LT(play->mst_cat->stage_no, 0);
-  game.Wait(3);
+  OpenWithRareCat(ORMAccessMst::SpecialStageNo::StageStart);
   StartMove();
   game.Wait(1);
   game.Run("expect text Rare cat found");
@@ -79,20 +81,38 @@ TEST_F(Result, ARareCatIsAnnouncedAtTheFirstMoveAndWonByTheClear) {
   EXPECT_EQ(CatRows(play->mst_cat->id), 1);
 }
 
-TEST_F(Result, ARareCatOfTheContinueIsWonByPlayingOn) {
-  DatabaseManager& master = *SaveData::instance->oRMAccessMst->dbManager;
-  master.Execute("DELETE FROM mst_cat WHERE stage_no = -4");
-  master.Execute("UPDATE mst_cat SET condition_patterns1 = 1, condition_patterns1_value = 100 WHERE stage_no = -5");
+TEST_F(Result, TheContinuesRareCatIsAnnouncedWithTheOfferAndWonAfterIt) {
+  OpenWithRareCat(ORMAccessMst::SpecialStageNo::StageContinue);
   player().continuePoint = 1;
-  OpenPlain();
   play->restTouch(1);
   Move();
+  EXPECT_FALSE(play->mst_cat);
   game.Run("until text Rare cat found");
   Tap("OK");
+  EXPECT_TRUE(board->stopFlag);
   Tap("Yes");
   Win();
   AwaitEndButtons();
   EXPECT_EQ(CatRows(play->mst_catContinue->id), 1);
+}
+
+TEST_F(Result, ThePlayLogTellsColoursMovesAndScore) {
+  OpenPlain();
+  std::string log;
+  engine::http::Intercept([&](const std::string& url, const std::optional<engine::HttpForm>& form) {
+    if (url.ends_with("/history/insertUserAction2_2")) log = engine::EncodeForm(*form);
+    return std::optional(engine::HttpReply{});
+  });
+  play->colorRestTotals[1] = 7;
+  board->colorReleaseCounts[1] = 9;
+  play->restTouchClear = 4;
+  play->score->currentValue = OutOfReach;
+  play->OpenClear();
+  game.Frames(2);
+  engine::http::Intercept({});
+  EXPECT_THAT(log, testing::StartsWith("state01=0&state02=0&state03=7&state04=9&state05=0"));
+  EXPECT_THAT(log, testing::HasSubstr("&action_category=4&action_state01=8&action_state02=3&"));
+  EXPECT_THAT(log, testing::EndsWith("user_state01=4&user_state02=20&user_state03=90000000&user_state04=0&app_ver=3"));
 }
 
 TEST_F(Result, TheLastStageSaysSoAndStaysCurrent) {
@@ -130,7 +150,6 @@ TEST_F(Result, AStageBeyondAGapStoresNothing) {
 
 TEST_F(Result, ReplayingUndoesTheStepToTheNextStageAndWorld) {
   const int last = StageMapManager::CurrentStageMap()->stageMax;
-  if (WorldManager::GetStageTotal() <= last) GTEST_SKIP() << "the table has one world";
   WorldManager::SetWorldNumber(0);
   Open(last, last - 1);
   play->OpenClear();
@@ -212,7 +231,6 @@ TEST_F(Result, ABattleCountsDownAndATieWins) {
 }
 
 TEST_F(Result, TheTalkAfterAClearComesBeforeTheResult) {
-  if (WorldManager::GetStageTotal() < 20) GTEST_SKIP() << "the table ends before this talk";
   Open(20, 19);
   EXPECT_FALSE(board->enabled());
   for (int line = 0; line < 3; ++line) Tap("OK");

@@ -45,9 +45,8 @@ TEST_F(Lesson, GuidedSwapsMatchAndThenFreeTheBoard) {
                  {6, 1, true}, {10, 1, false}, {37, 1, false}};
   for (const auto& lesson : lessons) {
     SCOPED_TRACE(lesson.stage);
-    if (lesson.stage > WorldManager::GetStageTotal()) continue;
     Open(lesson.stage, lesson.stage - 1);
-    while (!board->enabled()) Tap("OK");
+    SkipTalk();
     play->scoreStar1 = OutOfReach;
     for (int swap = 0; swap < lesson.swaps; ++swap) ASSERT_NO_FATAL_FAILURE(FollowFinger());
     if (lesson.endsOnTap) {
@@ -61,7 +60,6 @@ TEST_F(Lesson, GuidedSwapsMatchAndThenFreeTheBoard) {
 TEST_F(Lesson, MessagesAndPicturesCloseOnATap) {
   for (int stage : {2, 7, 15, 451, 501, 526}) {
     SCOPED_TRACE(stage);
-    if (stage > WorldManager::GetStageTotal()) continue;
     Open(stage, stage - 1);
     EXPECT_TRUE(MessageUp());
     game.Tap({240, 20});
@@ -86,6 +84,16 @@ TEST_F(Lesson, TheHammerIsLentAndMustBeUsed) {
   EXPECT_EQ(player().hammerPoint, 0);
   ExpectFreePlay();
   game.Run("expect no object Hammer");
+}
+
+TEST_F(Lesson, ASwapThatWinsTheStageEndsIt) {
+  Open(6, 5);
+  Simplify();
+  play->scoreStar1 = 1;
+  Drag(*board->hintBlockA, *board->hintBlockB);
+  game.Until([&] { return play->resultFlag; }, "the clear");
+  game.Wait(1);
+  EXPECT_FALSE(MessageUp());
 }
 
 TEST_F(Lesson, AClearedStageHasItsBriefingInstead) {

@@ -52,7 +52,7 @@ void BuildClearShow(kit::View root, StageModeManager& play) {
 
   const kit::View front = layer.Panel("Banners", 5);
   play.scoreParticle = AddBurst(front, {0, 0}, "star_on", 24, 420);
-  play.plusScoreLabel = front.Label({0, 0}, {}, kit::Bright.Size(60).Tint(kit::Color::Hex(0xffe14a)));
+  play.plusScoreLabel = front.Label({0, 0}, {}, kit::Bright.Size(60).Tint(Gilt));
   play.plusScoreLabel->node().SetActive(false);
 
   play.continueFillter = front.Blocker("Fillter", 0.45f).Hidden().node().Get<engine::Sprite>();

@@ -14,6 +14,32 @@ class Follower : public engine::Component {
   engine::Action action;
 };
 
+class Entrance : public engine::Component {
+ public:
+  explicit Entrance(float delay) : delay(delay) {}
+  void OnEnable() override {
+    node().localScale = engine::Vec3(0.3f);
+    engine::tween::ScaleTo(this, engine::Vec3(1), {.time = 0.35f, .delay = delay, .ease = engine::Ease::OutBack});
+  }
+
+ private:
+  float delay;
+};
+
+// It finds its label by itself, so that it works in a copy of a template.
+class Jumper : public engine::Component {
+ public:
+  void OnLateFrame() override {
+    const std::string& text = node().Get<engine::Label>()->text();
+    if (text == shown || std::exchange(shown, text).empty()) return;
+    node().localScale = engine::Vec3(1.35f);
+    engine::tween::ScaleTo(this, engine::Vec3(1), {.time = 0.3f, .ease = engine::Ease::OutBack});
+  }
+
+ private:
+  std::string shown;
+};
+
 }  // namespace
 
 engine::Particles& AddBurst(kit::View parent, kit::Vec2 at, std::string_view sprite, int count, float speed) {
@@ -49,6 +75,10 @@ kit::View AddConfetti(kit::View parent) {
   }
   return confetti;
 }
+
+void PopIn(engine::Node& node, float delay) { node.Add<Entrance>(delay); }
+
+void PopOnChange(engine::Label& label) { label.node().Add<Jumper>(); }
 
 void AfterEachFrame(engine::Node& node, engine::Action action) { node.Add<Follower>(std::move(action)); }
 

@@ -17,6 +17,7 @@ constexpr float RowY = -350;
 constexpr float HammerX = 197, ItemPitch = 74;
 // The tutorial narrows the tray to 88 for the two items that come first; its scale makes that their width.
 constexpr float TrayScale = 1.75f;
+constexpr Vec2 HintAt{0, 343}, HintSize{472, 112};
 
 struct ItemButton {
   kit::ButtonView button;
@@ -47,7 +48,7 @@ ItemButton BuildItem(kit::View parent, int slot, std::string name, std::string_v
 
 // Covers the header while an item waits for a tap; the board and the footer stay within reach.
 kit::Popup ItemHint(kit::View root, std::string name, std::string_view picture, StageModeManager& play) {
-  const kit::Popup popup(root, std::move(name), {472, 112}, {}, {0, 343});
+  const kit::Popup popup(root, std::move(name), HintSize, {}, HintAt);
   kit::Sway(popup.Icon(picture, {-180, 3}, 60).node(), 8);
   popup.Message({34, 3}, {}, {340, 70});
   popup.Dim(0).WhenClosed(play, "StopFinishCheckWindow");
@@ -82,13 +83,22 @@ void BuildHammer(kit::View root, kit::View items, StageModeManager& play, BuyDia
   play.hammerCheckWindow = ItemHint(root, "HammerHint", "item_hammer", play).Instant().window();
 }
 
-void BuildRainbow(kit::View items, StageModeManager& play, BuyDiamondWindow& window) {
+void BuildRainbow(kit::View root, kit::View items, StageModeManager& play, BuyDiamondWindow& window) {
   const ItemButton item = BuildItem(items, 1, "Rainbow", "item_rainbow", window, shop::ItemType::RainbowOne);
   item.button.Sends(play, "OnClickRainbowButton");
   play.rainbowButton = item.row;
   play.restRainbowText = item.count;
   play.rainbowSprite = item.picture.node().Add<BreathMove>();
   play.rainbowSprite->rotMoveSpeed.z = 8;
+
+  // The rainbow has no popup, so nothing else would say what it waits for.
+  const kit::View layer = root.Panel("RainbowHint", StageLayer::Lesson);
+  const kit::View hint = layer.Plate("panel", HintAt, HintSize).Hidden();
+  kit::Sway(hint.Icon("item_rainbow", {-180, 3}, 60).node(), 8);
+  hint.Label({34, 3}, {"パズルをタップすると\nレインボーブロックが出るよ！", "Tap the board to make\na rainbow block"});
+  AfterEachFrame(layer, [play = engine::Ref(&play), hint = engine::Ref(&hint.node())] {
+    hint->SetActive(play->useRainbowFlag());
+  });
 }
 
 void BuildShuffle(kit::View root, kit::View items, StageModeManager& play, BuyDiamondWindow& window) {
@@ -153,7 +163,7 @@ void BuildStageFooter(kit::View root, StageModeManager& play, BuyDiamondWindow& 
   play.footerBackground->pivot = kit::Pivot::Right;
   play.footerBackground->node().localScale = engine::Vec3(TrayScale);
   BuildHammer(root, items, play, buyWindow);
-  BuildRainbow(items, play, buyWindow);
+  BuildRainbow(root, items, play, buyWindow);
   BuildShuffle(root, items, play, buyWindow);
   BuildExchange(root, items, play, buyWindow);
   BuildItemShade(root, play);

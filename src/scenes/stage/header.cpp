@@ -21,7 +21,9 @@ constexpr float GaugeRadius = 70;
 kit::View GoalIcon(kit::View row, std::string name, std::string_view sprite) {
   const kit::View goal = row.Group(std::move(name)).Hidden();
   goal.Icon(sprite, {-6, 2}, 29).node().name = "Sprite";
-  goal.Label({21, -8}, {}, kit::Bright.Size(14).Right(), {GoalPitch, 0}).wrap = false;
+  engine::Label& rest = goal.Label({21, -8}, {}, kit::Bright.Size(14).Right(), {GoalPitch, 0});
+  rest.wrap = false;
+  PopOnChange(rest);
   return goal;
 }
 
@@ -75,6 +77,7 @@ void BuildGoals(kit::View well, StageModeManager& play) {
   // With no icon left, the well says what remains to be done.
   const auto notice = [&](std::string name, std::string_view icon, kit::Text text) -> Ref<engine::Node> {
     const kit::View view = well.Group(std::move(name)).Hidden();
+    PopIn(view);
     view.Icon(icon, {-68, 0}, 40);
     view.Label({24, 0}, std::move(text), kit::Body.Size(17), {140, 48});
     return view;
@@ -127,6 +130,23 @@ void BuildStarGauge(kit::View parent, StageModeManager& play) {
   star({-GaugeRadius, 0}, play.star3, play.starParticle3);
 }
 
+void BuildMoves(kit::View dial, StageModeManager& play) {
+  dial.Sprite("round_plain", {0, 1}, {78, 78});
+  BuildStarGauge(dial, play);
+  play.restTouchLabel = dial.Label({0, 12}, {}, kit::Heading.Size(32));
+  PopOnChange(*play.restTouchLabel);
+  play.blockManager->restTouch = play.restTouchLabel->node();
+  engine::Label& caption = dial.Label({0, -11}, {"ターン", "Moves"}, kit::Note.Size(14));
+
+  // The last moves turn pink. Without a limit the dial says 0, so it is faded not to alarm.
+  AfterEachFrame(dial, [play = Ref(&play), caption = Ref(&caption)] {
+    const bool limited = play->restTouchTotal > 0;
+    const bool few = limited && play->restTouch() <= StageModeManager::WarningMoves && !play->resultFlag;
+    caption->color.a = limited ? 1 : 0.3f;
+    play->restTouchLabel->color = (few ? kit::Pink : kit::Cocoa).WithAlpha(caption->color.a);
+  });
+}
+
 void BuildClock(kit::View row, StageModeManager& play) {
   row.Icon("goal_time", {-38, 0}, 28);
   play.timeInfLabel = row.Label({14, 1}, "∞", kit::Body.Size(26));
@@ -151,11 +171,7 @@ void BuildStageHeader(kit::View root, StageModeManager& play) {
   BuildGoals(mission.Plate("panel_inset", {0, -13}, {208, 64}), play);
 
   const kit::View moves = header.Group("Moves", {54, 326});
-  moves.Sprite("round_plain", {0, 1}, {78, 78});
-  BuildStarGauge(moves, play);
-  play.restTouchLabel = moves.Label({0, 12}, {}, kit::Heading.Size(32));
-  moves.Label({0, -11}, {"ターン", "Moves"}, kit::Note.Size(14));
-  play.blockManager->restTouch = play.restTouchLabel->node();
+  BuildMoves(moves, play);
 
   const kit::View status = header.Plate("panel_card", {180, 344}, {114, 106});
   play.stageNoLabel = status.Label({0, 33}, {}, kit::Body.Size(18));

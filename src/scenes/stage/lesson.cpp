@@ -2,6 +2,7 @@
 #include "core/message_window.h"
 #include "foundation/resources.h"
 #include "scenes/stage/stage.h"
+#include "stage/stage_mode_manager.h"
 #include "stage/tutorial.h"
 
 namespace scenes {
@@ -32,6 +33,10 @@ void BuildLesson(kit::View root, Tutorial& tutorial) {
   kit::Bob(bubble.Icon("cat1", {-178, 8}, 88).node(), {0, 3});
   window.textMesh = bubble.Label({40, 3}, {}, kit::Body, {344, 78});
   tutorial.messageObject = message;
+  // It lies over the board, and the hammer has a hint of its own.
+  AfterEachFrame(message, [play = tutorial.stageModeManager, bubble = engine::Ref(&bubble.node())] {
+    bubble->SetActive(!play->useHammerFlag());
+  });
 
   const kit::View help = front.Group("Help").Hidden();
   tutorial.gimmickTutorialResources = help.Sprite("", {0, 20}).node().Add<ResourcesBytesLoader>();

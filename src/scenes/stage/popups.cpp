@@ -8,9 +8,12 @@
 #include "shop/billing.h"
 #include "stage/mission_window.h"
 #include "stage/stage_mode_manager.h"
+#include "stage/time_gauge.h"
 
 namespace scenes {
 namespace {
+
+constexpr float GoalPitch = 80, GoalsWidth = 390;
 
 // Turning light behind a prize.
 kit::View Spotlight(kit::View parent, kit::Vec2 at) {
@@ -23,22 +26,50 @@ kit::View Spotlight(kit::View parent, kit::Vec2 at) {
 
 void OkButton(const kit::Popup& popup, float y) { popup.Button(kit::Go, {0, y}, "OK").Sends(popup.window(), "Close"); }
 
+// Pictures of the goals with their amounts, taken from the header once the play has listed them there.
+void ShowGoals(kit::View row, const StageModeManager& play) {
+  engine::Refs<engine::Node> cards;
+  const auto card = [&](std::string_view picture, std::string amount) {
+    const kit::View view = row.Group("Goal");
+    view.Icon(picture, {0, 10}, 50);
+    view.Label({0, -26}, std::move(amount), kit::Bright.Size(20));
+    PopIn(view, 0.3f + 0.08f * cards.size());
+    cards.push_back(view);
+  };
+  for (const auto* list : {&play.missionList, &play.colorMissionList}) {
+    for (engine::Node* icon : *list) {
+      if (icon == play.restScoreRoot) continue;
+      card(icon->GetInChildren<engine::Sprite>()->spriteName(), icon->GetInChildren<engine::Label>()->text());
+    }
+  }
+  if (play.scoreStar1 > 0) card("goal_score", std::to_string(play.scoreStar1));
+  if (play.timeGauge->Timed()) card("goal_time", std::to_string(engine::Truncate(play.timeGauge->maxTime)));
+
+  const auto count = static_cast<float>(cards.size());
+  for (float place = (1 - count) / 2; engine::Node * view : cards) view->localPosition.x = GoalPitch * place++;
+  row.node().localScale = engine::Vec3(std::min(1.0f, GoalsWidth / (GoalPitch * std::max(count, 1.0f))));
+}
+
 }  // namespace
 
 void BuildBriefing(kit::View root, StageModeManager& play) {
-  const kit::Popup popup(root, "Briefing", {456, 230}, {"ミッション", "Mission"});
+  const kit::Popup popup(root, "Briefing", {456, 310}, {"ミッション", "Mission"});
   popup.Depth(StageLayer::Briefing).Dim(0.35f);
   popup.window().openTweenType = MessageWindow::TweenType::Slide_Up;
   popup.window().closeTweenType = MessageWindow::TweenType::Slide_Down;
-  popup.Message({0, 4}, {}, {400, 140}).fontSize = 22;
-  popup.window().textMesh->lineSpacing = 1.4f;
-  kit::Bob(popup.Icon("cat1", {178, -106}, 96).node(), {0, 3});
+  popup.Message({0, 54}, {}, {400, 124}).fontSize = 22;
+  popup.window().textMesh->lineSpacing = 1.25f;
+  const kit::View goals = popup.Plate("panel_inset", {0, -66}, {404, 100}).Group("Goals");
+  AfterEachFrame(goals, [play = engine::Ref(&play), goals = engine::Ref(&goals.node())] {
+    if (goals->Children().empty()) ShowGoals(*goals, *play);
+  });
+  kit::Bob(popup.Icon("cat1", {186, -164}, 96).node(), {0, 3});
 
   auto& mission = popup.root().Add<MissionWindow>();
   mission.window = popup.window();
   mission.blockManager = play.blockManager;
   mission.stageModeManager = play;
-  mission.bossLabel = popup.Label({0, -102}, {}, kit::Bright.Size(28).Tint(kit::Pink));
+  mission.bossLabel = popup.Label({0, -150}, {}, kit::Bright.Size(28).Tint(kit::Pink));
   kit::Pulse(mission.bossLabel->node(), 1.1f, 0.3f);
   play.missionWindow = mission;
   play.blockManager->missionWindowWindow = popup;
@@ -47,8 +78,14 @@ void BuildBriefing(kit::View root, StageModeManager& play) {
 void BuildPauseMenu(kit::View root, StageModeManager& play) {
   const kit::Popup popup(root, "Pause", {360, 420}, {"メニュー", "Menu"});
   const kit::View stage = popup.Plate("panel_inset", {-76, 112}, {140, 76});
-  stage.Label({0, 20}, {"ステージ", "Stage"}, kit::Note);
-  play.stageNumberText = stage.Label({0, -10}, {}, kit::Heading.Size(32));
+  const kit::View number = stage.Group("Number");
+  number.Label({0, 20}, {"ステージ", "Stage"}, kit::Note);
+  play.stageNumberText = number.Label({0, -10}, {}, kit::Heading.Size(32));
+  // An event reads as stage 1.
+  if (StageModeManager::EventPlay()) {
+    number.Hidden();
+    stage.Icon(StageModeManager::BattleFlag ? "icon_battle" : "icon_event", {0, 0}, 58);
+  }
 
   const kit::View purse = popup.Plate("panel_inset", {76, 112}, {140, 76});
   purse.Icon("icon_diamond", {-28, 18}, 32);

@@ -2,6 +2,7 @@
 #include "core/window.h"
 #include "engine/ui/particles.h"
 #include "foundation/ui/touch_message.h"
+#include "progression/world_manager.h"
 #include "scenes/services/services.h"
 #include "scenes/stage/stage.h"
 #include "services/ads/icon_manager.h"
@@ -16,7 +17,15 @@ namespace {
 
 using kit::Vec2;
 
-constexpr float StarSize = 110;
+constexpr float StarSize = 110, LogoY = 184;
+constexpr Vec2 LogoSize{368, 87};
+
+kit::Text PlayTitle() {
+  if (StageModeManager::BattleFlag) return {"バトル", "Battle"};
+  if (StageModeManager::EventPlay()) return {"イベント", "Event"};
+  const std::string number = std::to_string(WorldManager::GetStageNumber());
+  return {"ステージ " + number, "Stage " + number};
+}
 
 void BuildLevelMeter(kit::View root, StageModeManager& play) {
   const kit::View plate = root.Plate("panel_card", {0, 270}, {320, 56}).Hidden();
@@ -27,11 +36,12 @@ void BuildLevelMeter(kit::View root, StageModeManager& play) {
   meter.levelMeter = plate.Gauge({58, 2}, {176, 26}, kit::Amber);
   meter.levelMaxLabel = plate.Label({58, 2}, {}, kit::Bright.Size(18));
   meter.heartParticle = AddBurst(plate, {58, 0}, "heart", 16, 260);
+  PopIn(plate);
   play.levelMeter = meter;
 }
 
 void BuildStars(kit::View root, StageModeManager& play) {
-  const kit::View row = root.Group("Stars", {0, 70});
+  const kit::View row = root.Group("Stars", {0, 72});
   auto& stars = row.Add<StarManager>();
   play.starManager = stars;
 
@@ -72,76 +82,95 @@ void BuildStars(kit::View root, StageModeManager& play) {
 }
 
 void BuildEndButtons(kit::View row, ResultWindow& result, StageModeManager& play) {
-  const auto onward = row.Button(kit::Go, {0, 0}, {}, {180, 66}).Named("Onward").Sends(play, "Retry");
+  const auto onward = row.Button(kit::Go, {0, 0}, {}, {200, 70}).Named("Onward").Sends(play, "Retry");
   result.retryButton = onward.touch();
   result.retryLogo = onward.Sprite("logo_2", {0, 3});
   play.resultEndButtonList = {
-      onward, row.RoundButton(kit::Blue, {-138, 4}, "icon_map", {"マップへ", "Map"}).Sends(play, "StageBack")};
-  // An event is played again from its own window.
+      onward, row.RoundButton(kit::Blue, {-150, 4}, "icon_map", {"マップへ", "Map"}).Sends(play, "StageBack")};
   if (StageModeManager::EventPlay()) {
-    onward.node().localPosition.x = 44;
-    play.resultEndButtonList.back()->localPosition.x = -98;
-    return;
+    // An event is played again from its own window.
+    for (engine::Node* button : play.resultEndButtonList) button->localPosition.x += 46;
+  } else {
+    play.resultEndButtonList.push_back(
+        row.RoundButton(kit::Gold, {150, 4}, "icon_retry", {"もう一度", "Replay"}).Sends(play, "RetrySameStage"));
   }
-  play.resultEndButtonList.push_back(
-      row.RoundButton(kit::Gold, {138, 4}, "icon_retry", {"もう一度", "Replay"}).Sends(play, "RetrySameStage"));
+  for (engine::Node* button : play.resultEndButtonList) PopIn(*button);
 }
 
 void BuildSharing(kit::View root, StageModeManager& play) {
-  play.social = root.Group("Social", {0, -278});
-  const auto share = kit::View(*play.social).Button(kit::Blue, {0, 0}, {}, {200, 52}).Named("Share");
-  share.Sprite("logo_37", {16, 3});
+  play.social = root.Group("Social", {-186, 350});
+  PopIn(*play.social);
+  const auto share = kit::View(*play.social).RoundButton(kit::Blue, {0, 0}, "icon_share", {"シェア", "Share"});
   NormalTweetButton& button = AddShareButton(play.node(), share);
   button.InputFlag = false;
-  button.socialIconList.push_back(share.Icon("icon_share", {-66, 3}, 32));
+  button.socialIconList.push_back(share.icon());
   play.snsButton = button;
 
   const auto promo = [&](Vec2 at, bool download) -> engine::Node& {
     const kit::View holder = root.Group("Promo", at).Hidden();
-    BuildPromoIcon(holder, {0, 0}, 60, download);
+    BuildPromoIcon(holder, {0, 0}, 56, download);
     return holder;
   };
-  play.adIcon = promo({172, -278}, true);
-  play.appButton = promo({-172, -278}, false);
-  for (float x : {0, -80, 80, -160, 160}) play.adIconRewardDownList.push_back(promo({x, -352}, true));
+  play.adIcon = promo({186, 350}, true);
+  play.appButton = promo({202, 270}, false);
+  for (float x : {0, -80, 80, -160, 160}) play.adIconRewardDownList.push_back(promo({x, -368}, true));
+}
+
+// An event has no stars, and the play raises and enlarges its logo. A stalemate does neither, and ends it as a game
+// over without a count-up.
+void FitEventResult(kit::View panel, ResultWindow& result, StageModeManager& play) {
+  AfterEachFrame(panel, [play = engine::Ref(&play), result = engine::Ref(&result)] {
+    if (result->resultLogo->spriteName() != "efect_5") return;
+    result->resultLogo->size = LogoSize;
+    result->resultLogo->node().localPosition.y = LogoY;
+    result->scoreLabel = play->recordLabel;
+    play->starManager->node().SetActive(false);
+  });
 }
 
 }  // namespace
 
-void BuildResult(ResultWindow& result, StageModeManager& play) {
+void BuildResult(ResultWindow& result, StageModeManager& play, std::string_view scenery) {
   const kit::View root(result.node());
   const bool event = StageModeManager::EventPlay();
   play.resultWindow = result;
   result.score = play.score;
-  result.Filter = root.Blocker("Filter", 0.6f);
-  engine::Sprite& rays = root.Sprite("rays", {0, 150}, {560, 560});
-  kit::Spin(rays.node(), 24);
-  AfterEachFrame(rays.node(), [rays = engine::Ref(&rays), play = engine::Ref(&play)] {
-    rays->color.a = play->gameOver ? 0 : 0.6f * std::min(play->resultLogo->color.a, 1.0f);
-  });
+  result.Filter = root.Blocker("Filter");
+  const kit::View behind = root.Group("Behind");
 
-  // An event has no stars, and its logo is raised and enlarged by the play.
-  const float scoreY = event ? 0 : -68;
+  const kit::View caption = root.Plate("ribbon", {0, 348}, {270, 56});
+  caption.Label({0, 4}, PlayTitle(), kit::Bright.Size(24));
+  PopIn(caption);
+
+  const float scoreY = event ? 20 : -72;
   const kit::View panel = root.Group("Panel");
-  panel.Sprite("panel", {0, event ? -30 : -46}, {408, event ? 330 : 384});
+  panel.Sprite("panel", {0, 2}, {408, 290});
   panel.Sprite("panel_inset", {0, scoreY + 6}, {320, 88});
   panel.Label({0, scoreY + 33}, {"スコア", "Score"}, kit::Note.Size(17));
   result.window = panel.Add<Window>();
   result.window->openCloseTime = 0.2f;
-  result.resultLogo = play.resultLogo =
-      event ? root.Sprite("efect_17", {0, 120}, {150, 36}) : root.Sprite("efect_6", {0, 182}, {368, 87});
-
-  result.scoreLabel = play.recordLabel = root.Label({0, scoreY - 6}, {}, kit::Bright.Size(42));
-  play.bestRecordLabel = panel.Label({0, 84}, {}, kit::Heading.Size(24));
+  // The count-up waits until it can be seen.
+  const kit::View counter = panel.Group("Counter", {0, scoreY - 6});
+  play.recordLabel = counter.Label({0, 0}, {}, kit::Bright.Size(42).Tint(Gilt));
+  result.window->tweenInvisibleObjects.push_back(counter);
+  play.bestRecordLabel = panel.Label({0, 98}, {}, kit::Heading.Size(24));
   play.bestRecordLabel->node().SetActive(false);
-  BuildEndButtons(panel.Group("Buttons", {0, event ? -110 : -164}), result, play);
+  result.resultLogo = play.resultLogo =
+      event ? root.Sprite("efect_17", {0, LogoY - 60}, {150, 36}) : root.Sprite("efect_6", {0, LogoY}, LogoSize);
+  kit::Pulse(play.resultLogo->node(), 1.04f);
+  if (event) {
+    kit::Sway(panel.Icon("icon_trophy", {0, -72}, 84).node());
+    FitEventResult(panel, result, play);
+  }
 
+  BuildEndButtons(root.Group("Buttons", {0, -188}), result, play);
   BuildLevelMeter(root, play);
   BuildStars(root, play);
-  play.bonusScoreParticle = AddBurst(root, {0, -104}, "star_on", 20, 360);
-  play.bonusScoreLabel = root.Label({0, -104}, {}, kit::Bright.Size(30).Tint(kit::Color::Hex(0xffe14a)));
+  play.bonusScoreParticle = AddBurst(root, {0, -190}, "star_on", 20, 360);
+  play.bonusScoreLabel = root.Label({0, -190}, {}, kit::Bright.Size(30).Tint(Gilt));
   play.bonusScoreLabel->node().SetActive(false);
   BuildSharing(root, play);
+  BuildResultShow(behind, root.Group("Front"), play, scenery);
 }
 
 }  // namespace scenes

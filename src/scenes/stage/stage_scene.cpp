@@ -54,10 +54,12 @@ BuyDiamondWindow& BuildShops(kit::View root, StageModeManager& play) {
   BuyDiamondWindow& buyWindow = BuildBuyWindow(root, diamondShop);
   play.diamondShopWindow = diamondShop;
   play.lifeBuyButton = AddBuyButton(root.Group("BuyLives"), buyWindow, shop::ItemType::LifeUp);
-  WhenClosed(*diamondShop.messageWindow, play, "StopFinishWindowClose");
-  // The board reads raw touches, so it must rest under the buy window too.
-  buyWindow.window->openFinishMethodList.emplace_back(play, kit::Bind(play, "Stop").name);
-  WhenClosed(*buyWindow.window, play, "StopFinishWindowClose");
+  // The board reads raw touches, so it must rest under either, whichever opened the other.
+  for (MessageWindow* window : {diamondShop.messageWindow, buyWindow.window}) {
+    window->openFinishMethodList.emplace_back(play, kit::Bind(play, "Stop").name);
+    WhenClosed(*window, play, "StopFinishWindowClose");
+    play.shopWindows.push_back(window);
+  }
   return buyWindow;
 }
 
@@ -95,7 +97,7 @@ void BuildStageScene(engine::Node& node) {
   BuildBriefing(root, play);
   BuildClearShow(root, play);
   BuildTalk(root, play, Scenery());
-  BuildResult(result, play);
+  BuildResult(result, play, Scenery());
   BuildPauseMenu(root, play);
   BuildContinueWindow(root, play);
   BuildRareCatWindow(root, play);
