@@ -27,7 +27,8 @@ struct Result : Play {
     DatabaseManager& master = *SaveData::instance->oRMAccessMst->dbManager;
     const std::string mark = std::to_string(static_cast<int>(moment));
     master.Execute("DELETE FROM mst_cat WHERE stage_no IN (-4, -5, 8) AND stage_no <> " + mark);
-    master.Execute("UPDATE mst_cat SET condition_patterns1 = 1, condition_patterns1_value = 100 WHERE stage_no = " + mark);
+    master.Execute("UPDATE mst_cat SET condition_patterns1 = 1, condition_patterns1_value = 100 WHERE stage_no = " +
+                   mark);
     OpenPlain();
   }
   void EnterOldMap() {

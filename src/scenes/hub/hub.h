@@ -36,6 +36,9 @@ MessageWindow& BuildRecordsWindow(engine::Node& parent);
 // A hand that points down at the view's centre from `at`; hidden until somebody shows it.
 kit::View BuildFingerHint(kit::View parent, kit::Vec2 at);
 
+// A place for a prize, in front of turning rays and rising sparkles.
+kit::View Spotlight(kit::View window, kit::Vec2 at, float size);
+
 enum class HelpBook { Map, Room, DressUp };
 // Opened by "OpenHelp". Its `onClosed` tells when the player has finished reading.
 HelpManager& BuildHelpViewer(engine::Node& parent, HelpBook book);

@@ -29,7 +29,8 @@ constexpr struct {
     {15, "バトルが解放されたよ！", "Battles are open!", "tx_battle_jp", "tx_battle", Finger::BattleEvent},
 };
 
-// A place for a prize, in front of turning rays and rising sparkles.
+}  // namespace
+
 kit::View Spotlight(kit::View window, kit::Vec2 at, float size) {
   kit::Spin(window.Sprite("rays", at, kit::Vec2(size)).node());
   auto& sparkles = window.Group("Sparkles", at).Add<engine::Particles>();
@@ -44,8 +45,6 @@ kit::View Spotlight(kit::View window, kit::Vec2 at, float size) {
   kit::Pulse(prize);
   return prize;
 }
-
-}  // namespace
 
 UnlockManager& BuildUnlockWindow(engine::Node& parent) {
   auto popup = kit::Popup(parent, "UnlockWindow", {450, 460});

@@ -17,7 +17,7 @@ constexpr float RowY = -350;
 constexpr float HammerX = 197, ItemPitch = 74;
 // The tutorial narrows the tray to 88 for the two items that come first; its scale makes that their width.
 constexpr float TrayScale = 1.75f;
-constexpr Vec2 HintAt{0, 343}, HintSize{472, 112};
+constexpr Vec2 HintAt{0, 338}, HintSize{476, 122};
 
 struct ItemButton {
   kit::ButtonView button;

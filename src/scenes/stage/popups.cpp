@@ -3,6 +3,7 @@
 #include "core/message_window.h"
 #include "foundation/ui/touch_message.h"
 #include "room/cat_manager.h"
+#include "scenes/hub/hub.h"
 #include "scenes/room/figures.h"
 #include "scenes/stage/stage.h"
 #include "shop/billing.h"
@@ -14,15 +15,6 @@ namespace scenes {
 namespace {
 
 constexpr float GoalPitch = 80, GoalsWidth = 390;
-
-// Turning light behind a prize.
-kit::View Spotlight(kit::View parent, kit::Vec2 at) {
-  const kit::View light = parent.Group("Spotlight", at);
-  engine::Sprite& rays = light.Sprite("rays", {0, 0}, {210, 210});
-  rays.color = kit::Amber;
-  kit::Spin(rays.node());
-  return light;
-}
 
 void OkButton(const kit::Popup& popup, float y) { popup.Button(kit::Go, {0, y}, "OK").Sends(popup.window(), "Close"); }
 
@@ -58,6 +50,7 @@ void BuildBriefing(kit::View root, StageModeManager& play) {
   popup.window().openTweenType = MessageWindow::TweenType::Slide_Up;
   popup.window().closeTweenType = MessageWindow::TweenType::Slide_Down;
   popup.Message({0, 54}, {}, {400, 124}).fontSize = 22;
+  popup.window().textMesh->wrap = false;
   popup.window().textMesh->lineSpacing = 1.25f;
   const kit::View goals = popup.Plate("panel_inset", {0, -66}, {404, 100}).Group("Goals");
   AfterEachFrame(goals, [play = engine::Ref(&play), goals = engine::Ref(&goals.node())] {
@@ -109,7 +102,7 @@ void BuildPauseMenu(kit::View root, StageModeManager& play) {
 void BuildContinueWindow(kit::View root, StageModeManager& play) {
   const kit::Popup popup(root, "Continue", {420, 440}, {"コンティニュー", "Continue"});
   popup.Message({0, 146}).fontSize = 24;
-  const kit::View ticket = Spotlight(popup, {0, 50});
+  const kit::View ticket = Spotlight(popup, {0, 50}, 200);
   play.restContinueSprite = ticket.Icon("continue", {0, 0}, 110);
   kit::Sway(play.restContinueSprite->node());
   play.restContinueLabel = ticket.Label({52, -32}, {}, kit::Bright.Size(30).Left());
@@ -133,7 +126,7 @@ void BuildContinueWindow(kit::View root, StageModeManager& play) {
 void BuildRareCatWindow(kit::View root, StageModeManager& play) {
   const kit::Popup popup(root, "RareCat", {420, 400});
   play.specialCatTitle = popup.Plate("ribbon", {0, 194}, {330, 56}).Label({0, 4}, {}, kit::Bright);
-  const kit::View stand = Spotlight(popup, {0, 66}).Group("Stand", {0, 8});
+  const kit::View stand = Spotlight(popup, {0, 66}, 200).Group("Stand", {0, 8});
   stand.node().localScale = engine::Vec3(1.4f);
   play.specialCatIcon = BuildCatIcon(stand);
   play.specialCatDes = popup.Label({0, -58}, {}, kit::Body, {360, 64});
@@ -145,7 +138,7 @@ void BuildRareCatWindow(kit::View root, StageModeManager& play) {
 void BuildResultNotices(kit::View root, StageModeManager& play) {
   const kit::Popup item(root, "ItemGet", {380, 380});
   play.getItemName = item.Plate("ribbon", {0, 184}, {290, 56}).Label({0, 4}, {}, kit::Bright);
-  const kit::View prize = Spotlight(item, {0, 54});
+  const kit::View prize = Spotlight(item, {0, 54}, 200);
   play.getItemSprite = prize.Icon("", {0, 0}, 110);
   play.getItemNum = prize.Label({54, -36}, {}, kit::Bright.Size(30).Left());
   play.getPowerLabel = item.Label({0, -56}, {}, kit::Heading);
@@ -153,13 +146,13 @@ void BuildResultNotices(kit::View root, StageModeManager& play) {
   play.itemGetWindow = item.window();
 
   const kit::Popup last(root, "LastStage", {420, 400}, {"おめでとう！", "Congratulations!"});
-  Spotlight(last, {0, 80}).Icon("icon_trophy", {0, 0}, 110);
+  Spotlight(last, {0, 80}, 200).Icon("icon_trophy", {0, 0}, 110);
   last.Message({0, -46}, {}, {360, 96});
   OkButton(last, -136);
   play.lastStageClearWindow = last.window();
 
   const kit::Popup record(root, "NewRecord", {400, 380});
-  Spotlight(record, {0, 36}).Icon("icon_crown", {0, 0}, 100);
+  Spotlight(record, {0, 36}, 200).Icon("icon_crown", {0, 0}, 100);
   play.newRecordSprite = record.Sprite("new_record_tx", {0, 134});
   play.newRecordLabel = record.Label({0, -52}, {}, kit::Bright.Size(44).Tint(kit::Amber));
   OkButton(record, -126);
