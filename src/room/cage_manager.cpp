@@ -21,6 +21,7 @@ namespace {
 
 constexpr int DepthMin = 2;
 constexpr float DangleToySortOffset = -20;
+constexpr float WallYUnderCap = -100;  // keeps a new cat off the wall
 
 // The visited house's cats as rows, which belong to nobody here.
 std::vector<Tbl_User_Item> VisitedCats() {
@@ -74,9 +75,7 @@ void CageManager::OnFrame() {
   UpdateCatDepth();
   if (tutorialFlag) UpdateTutorial();
   UpdateStrokeNumLabel();
-  if (std::exchange(CheckAchieveCatCapacityFlag, false)) {
-    AnnounceAchieve(AchieveManager::AchieveType::CatCapacity, SaveData::instance->data.catCapacityCurrent);
-  }
+  CheckAchieveCatCapacity();
   UpdateDressTutorial();
 }
 
@@ -106,20 +105,32 @@ void CageManager::CreateCat() {
 
 Vec3 CageManager::GetRandomPosition() const {
   const float side = CatManager::WallX - catScaleHalf, end = CatManager::WallY - catScaleHalf;
-  return catBase->node().localPosition +
-         Vec3{engine::random::Range(-side, side),
-              engine::random::Range(catBase->WallYUnderGap - end, end - CatManager::WallYTopGap), 0};
+  return catBase->node().localPosition + Vec3{engine::random::Range(-side, side),
+                                              engine::random::Range(catBase->WallYUnderGap - end, end + WallYUnderCap),
+                                              0};
 }
 
 std::vector<CatManager*> CageManager::GetCatManagerList() const {
   std::vector<CatManager*> cats(catList.begin(), catList.end());
-  cats.push_back(hamsterAnimation);
-  std::erase_if(cats, [](CatManager* cat) { return !cat || !cat->node().activeInHierarchy(); });
+  if (hamsterAnimation) cats.push_back(hamsterAnimation);
+  return cats;
+}
+
+std::vector<CatManager*> CageManager::ActiveCats() const {
+  auto cats = GetCatManagerList();
+  std::erase_if(cats, [](CatManager* cat) { return !cat->node().activeInHierarchy(); });
+  return cats;
+}
+
+// Those that are not busy.
+std::vector<CatManager*> CageManager::FreeCats() const {
+  auto cats = ActiveCats();
+  std::erase_if(cats, [](CatManager* cat) { return !cat->CheckDoubleTouchCome(); });
   return cats;
 }
 
 CatManager* CageManager::FindCat(bool CatManager::*flag) const {
-  for (CatManager* cat : GetCatManagerList()) {
+  for (CatManager* cat : ActiveCats()) {
     if (cat->*flag) return cat;
   }
   return nullptr;
@@ -134,23 +145,23 @@ bool CageManager::CheckWindowOpen() const {
                              [](auto& popup) { return popup && popup->GetWindowActiveInHierarchy(); });
 }
 
+void CageManager::ChangeItemDepth(FurnitureManager& item) const {
+  Vec3& at = item.node().localPosition;
+  at.z = catBase->node().localPosition.z + (at.y - CatManager::WallY) / (2 * CatManager::WallY) * CatManager::DepthMax;
+}
+
 void CageManager::UpdateCatDepth() {
-  struct CatObject {
-    int y;
-    engine::Panel* panel;
-  };
-  const auto cats = GetCatManagerList();
+  const auto cats = ActiveCats();
   std::vector<CatObject> objects;
-  for (CatManager* cat : cats) objects.push_back({engine::Truncate(cat->node().localPosition.y), cat->panel});
+  for (CatManager* cat : cats) objects.push_back({cat->node().localPosition, cat->panel});
   for (FurnitureManager* item : std::initializer_list<FurnitureManager*>{dangleToy, ball, stand, sofa, slide}) {
     if (!item || !item->shown()) continue;
-    Vec3& at = item->node().localPosition;
-    at.z =
-        catBase->node().localPosition.z + (at.y - CatManager::WallY) / (2 * CatManager::WallY) * CatManager::DepthMax;
-    objects.push_back({engine::Truncate(at.y + (item == dangleToy.get() ? DangleToySortOffset : 0)), item->panel});
+    ChangeItemDepth(*item);
+    objects.push_back({item->node().localPosition, item->panel});
+    if (item == dangleToy.get()) objects.back().pos.y += DangleToySortOffset;
   }
 
-  std::ranges::stable_sort(objects, std::greater(), &CatObject::y);
+  std::ranges::stable_sort(objects, std::greater(), [](const CatObject& it) { return engine::Truncate(it.pos.y); });
   int depth = DepthMin;
   for (const CatObject& object : objects) object.panel->depth = depth++;
 
@@ -186,7 +197,7 @@ bool CageManager::ChangeCatAtlas(int catNo, int identityNo, float scale) {
   CatManager& cat = **freeSlot;
   if (!cat.Is(catNo, identityNo)) cat.node().localPosition = GetRandomPosition();
   cat.node().name = "Cat" + std::to_string(catNo);
-  cat.node().localAngles = Vec3(0);
+  cat.node().localAngles = Vec3(0);  // the slot's last cat may have left from the slide's steps
   cat.node().SetActive(true);
   cat.ChangeAtlas(catNo, identityNo);
   cat.scale(scale);
@@ -202,8 +213,7 @@ bool CageManager::ChangeCatAtlas(int catNo, int identityNo, float scale) {
 }
 
 void CageManager::DoubleTouch(Vec3 touchPos) {
-  auto cats = GetCatManagerList();
-  std::erase_if(cats, [](CatManager* cat) { return !cat->CheckDoubleTouchCome(); });
+  const auto cats = FreeCats();
   if (!cats.empty()) cats[engine::random::Range(0, static_cast<int>(cats.size()))]->SetTouchVelocity(touchPos);
 }
 
@@ -216,5 +226,5 @@ void CageManager::SetDressUpScene() {
 void CageManager::Receive(engine::Message& message) {
   ENGINE_ANSWER(message, OpenCatSelectWindow, OpenMenuWindow, SetDressUpScene, EndPaper, SetFinger, CheckCatDisp,
                 CheckBowlDisp, ClickShopButton, ClickShopUseButton, SetDressFinger, SetDressFingerTransform,
-                DressFingerActiveFalse);
+                DressFingerActiveFalse, HamsterStrokeTutorial, PlayStrokeNum, DebugAchieveButton, DebugCatButton);
 }

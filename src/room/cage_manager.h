@@ -11,11 +11,13 @@
 #include "room/cat_manager.h"
 #include "shop/achieve_manager.h"
 
+class BannerAdBalance;
 class BowlManager;
 class CatSelectWindow;
 class CatStatusWindow;
 class DangleToyManager;
 class DressUpWindow;
+class EmptyCollision;
 class FurnitureManager;
 class HamsterAnimation;
 class HelpManager;
@@ -32,6 +34,12 @@ class ScrollView;
 
 class CageManager : public engine::Component {
  public:
+  // What is sorted by its height in the room.
+  struct CatObject {
+    engine::Vec3 pos;
+    engine::Panel* panel;
+  };
+
   static constexpr int CreateCatMax = 12;
   static constexpr int cageNo = 0;
 
@@ -47,6 +55,8 @@ class CageManager : public engine::Component {
   engine::Ref<BowlManager> bowl;
   engine::Ref<DangleToyManager> dangleToy;
   engine::Ref<FurnitureManager> bed, board, floor, curtain, wall, window, mat, ball, stand, sofa, slide;
+  engine::Ref<EmptyCollision> emptyCollision;
+  engine::Ref<engine::Camera> catCamera;  // unset: the screen's own
   engine::Refs<engine::Node> dressUpSceneObjectList, nomalCageObjectList;
 
   engine::Ref<CatSelectWindow> catSelectWindow;
@@ -55,10 +65,12 @@ class CageManager : public engine::Component {
   engine::Ref<ShopWindow> furniturShopWindow;
   engine::Ref<MessageWindow> menuWindow, catOverWindow, userTiredWindow, userTiredMaxWindow;
   engine::Ref<engine::Label> buyLifeLabel;
+  engine::Ref<engine::Node> catOverBackButton;
   engine::Ref<UnlockManager> unlockManager;
-  engine::Ref<engine::Node> footer;  // it leaves the origin when there is no banner to keep clear of
+  engine::Ref<BannerAdBalance> bannerAdBalance;  // the footer's
 
-  engine::Ref<engine::Panel> strokeNumFrame;
+  engine::Ref<engine::Sprite> strokeNumSprite;
+  engine::Ref<engine::Panel> strokeNumFrame;  // fades the rest of the counter with the sprite
   engine::Ref<engine::Label> strokeNumLabel;
   engine::Ref<engine::Node> rouletteButton;
 
@@ -68,6 +80,7 @@ class CageManager : public engine::Component {
   engine::Ref<engine::ScrollView> catDraggablePanel, shopDraggablePanel, shopTabDraggablePanel;
   engine::Ref<HelpManager> catHelpManager, helpManager;
   engine::Ref<NameInputWindow> nameInputWindow;
+  engine::Ref<engine::Node> nameInputMessageWindowPanel;
 
   engine::Refs<CatManager> catList;  // a hidden one is a free slot
   engine::Refs<StationaryMove> moveItemList;
@@ -75,11 +88,17 @@ class CageManager : public engine::Component {
   // The cats (cage_manager.cpp).
   static std::vector<Tbl_User_Item> GetCageCats(int cageNo);
   static std::vector<Tbl_User_Item> GetCageCatsShuffle(int cageNo);
-  // Those on show, the hamster included.
+  // Every slot, then the hamster.
   std::vector<CatManager*> GetCatManagerList() const;
-  // The first of them whose flag is set, such as &CatManager::standFlag.
+  std::vector<CatManager*> ActiveCats() const;
+  // The first active one whose flag is set, such as &CatManager::standFlag.
   CatManager* FindCat(bool CatManager::*flag) const;
   bool CheckCatsCatch() const { return FindCat(&CatManager::catchFlag) != nullptr; }
+  bool CheckBedSleepCat() const { return FindCat(&CatManager::bedSleepFlag) != nullptr; }
+  bool CheckBoardNailCat() const { return FindCat(&CatManager::boardNailFlag) != nullptr; }
+  bool CheckDangleToyCat() const { return FindCat(&CatManager::dangleToyFlag) != nullptr; }
+  bool CheckStandCat() const { return FindCat(&CatManager::standFlag) != nullptr; }
+  bool CheckSofaCat() const { return FindCat(&CatManager::sofaFlag) != nullptr; }
   bool CheckItemCatch() const;
   bool CheckWindowOpen() const;
   // Puts a cat of the collection into the room or takes it out; false when nothing changed.
@@ -91,12 +110,24 @@ class CageManager : public engine::Component {
   void ChangeFurnitureSprite(int category, int itemId);
   void ChangeStandSprite();
   void ChangeSofaSprite();
+  bool CheckEmptyCollisionCatch() const;
+  void InitStationaryNotCat();
+  void CatchBed(engine::Vec3 movePos) { Carry(&CatManager::bedSleepFlag, movePos); }
+  void CatchStand(engine::Vec3 movePos) { Carry(&CatManager::standFlag, movePos); }
+  void CatchSofa(engine::Vec3 movePos) { Carry(&CatManager::sofaFlag, movePos); }
+  void CatchBall(engine::Vec3 ballPos);
+  // Its z is the ball's horizontal speed.
+  void ThrowBall(engine::Vec3 ballPos);
+  void StopBall(engine::Vec3 ballPos);
 
   // The windows (cage_windows.cpp).
   void OpenCatSelectWindow();
   void OpenMenuWindow();
   void OpenCatStatusWindow(int catNo, int identityNo, float scale);
   void OpenCatMaxUp();
+  // Asks the server once more to confirm a cat that is still Waiting.
+  void CatOpenCommunication(int catNo, int identityNo, float scale);
+  void SetCatOverWindow(bool buttonActive);
   void OpenCatOverWindow(const std::string& text);
   void DispCatOpenDescription(const std::string& openDescription, bool catBuyButtonActive);
   void BabyCatMaxOpenDescription(const std::string& openDescription);
@@ -105,6 +136,9 @@ class CageManager : public engine::Component {
   void PlayStrokeNum();
   // Announces the reward, if this very count earns one.
   void AnnounceAchieve(AchieveManager::AchieveType type, int count);
+  // For buttons of development scenes.
+  void DebugAchieveButton();
+  void DebugCatButton() {}
 
   // The room's tour (room_tour.cpp).
   static bool CatTutorialFlag();
@@ -118,6 +152,7 @@ class CageManager : public engine::Component {
   void ClickShopUseButton() { ClickShopButton(); }
   void ClickShopBowlTab(int category);
   void ClickBowl();
+  void HamsterStrokeTutorial();
 
   // The dress-up tour (dress_tour.cpp). Its step is -1 once it is finished.
   static int DressUpTutorialFlag();
@@ -137,16 +172,16 @@ class CageManager : public engine::Component {
  private:
   void CreateCat();
   engine::Vec3 GetRandomPosition() const;
+  std::vector<CatManager*> FreeCats() const;
   void UpdateCatDepth();
+  void ChangeItemDepth(FurnitureManager& item) const;
 
   void InitItem();
   void InitBannerAdBalance();
   void Carry(bool CatManager::*flag, engine::Vec3 movePos);
-  void CatchBall(engine::Vec3 ballPos);
-  void ThrowBall(engine::Vec3 ballPos);
 
-  void SetCatOverWindow(bool buttonActive);
   void UpdateStrokeNumLabel();
+  void CheckAchieveCatCapacity();
 
   void InitTutorial();
   void InitFinger();
@@ -162,6 +197,7 @@ class CageManager : public engine::Component {
 
   engine::Refs<MessageWindow> messageWindowList;
   float catScaleHalf = 0;
+  bool initBannerAdBalance = false;
   float strokeNumDispTimer = 0, strokeNumStartClearDsipTimer = 0;
 
   bool tutorialFlag = false;          // the room's tour runs

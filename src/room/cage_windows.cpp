@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
 #include "progression/unlock_manager.h"
 #include "room/cage_manager.h"
 #include "room/cat_select_window.h"
@@ -38,6 +39,18 @@ void CageManager::OpenCatMaxUp() {
   catSelectWindow->button->OpenBuyWindow();
 }
 
+void CageManager::CatOpenCommunication(int catNo, int identityNo, float scale) {
+  const bool sent =
+      SaveData::instance->SendGetCatData(catNo, identityNo, engine::Truncate(std::round(scale * 100)),
+                                         ItemCategory::Cat, [collection = catSelectWindow](int confirmed) {
+                                           if (collection) collection->SetUseFlag(confirmed);
+                                         });
+  const bool japanese = MainManager::Japanese();
+  if (!sent) return OpenCatOverWindow(japanese ? "他のにゃんこが通信してるよ。" : "Others cat communicating");
+  OpenCatOverWindow(japanese ? "通信しています。" : "Communicating.");
+  catOverBackButton->SetActive(false);
+}
+
 void CageManager::SetCatOverWindow(bool buttonActive) {
   catOverWindow->textMesh->node().localPosition.y = buttonActive ? NoticeAboveButtonY : 0;
   if (buttonActive) return;
@@ -47,6 +60,7 @@ void CageManager::SetCatOverWindow(bool buttonActive) {
 
 void CageManager::OpenCatOverWindow(const std::string& text) {
   SetCatOverWindow(false);
+  catOverBackButton->SetActive(true);
   catOverWindow->text(text);
   catOverWindow->Open();
 }
@@ -88,6 +102,7 @@ void CageManager::OpenUserTiredMaxWindow() {
 void CageManager::PlayStrokeNum() { strokeNumDispTimer = StrokeNumDispTime; }
 
 void CageManager::UpdateStrokeNumLabel() {
+  if (!strokeNumLabel || !strokeNumSprite) return;
   float& shownFor = strokeNumStartClearDsipTimer;
   if (strokeNumDispTimer <= 0 || (rouletteButton && rouletteButton->activeInHierarchy())) {
     shownFor = 0;
@@ -98,8 +113,15 @@ void CageManager::UpdateStrokeNumLabel() {
     shownFor = fadingIn ? shownFor + delta : strokeNumDispTimer;
     strokeNumLabel->text(std::to_string(CatManager::StrokeNum));
   }
-  strokeNumFrame->alpha = std::min(2 * shownFor, StrokeNumAlphaMax);
+  strokeNumFrame->alpha = strokeNumSprite->color.a = std::min(2 * shownFor, StrokeNumAlphaMax);
 }
+
+void CageManager::CheckAchieveCatCapacity() {
+  if (!std::exchange(CheckAchieveCatCapacityFlag, false)) return;
+  AnnounceAchieve(AchieveManager::AchieveType::CatCapacity, SaveData::instance->data.catCapacityCurrent);
+}
+
+void CageManager::DebugAchieveButton() { unlockManager->UnlockAchieve(shop::Category::Diamond, 1, 1); }
 
 void CageManager::AnnounceAchieve(AchieveManager::AchieveType type, int count) {
   const AchieveManager::Achieve* achieve = AchieveManager::CheckAchieve(type, count);

@@ -13,9 +13,15 @@ using enum CatManager::MotionType;
 
 namespace {
 
-constexpr int ActivityPercentage = 50;
-constexpr int SleepDisplaceMin = 10, SleepDisplaceMax = 30;
-constexpr Vec2 DangleToyDisplacePos{90, -32}, BallDisplacePos{30, 50}, SlideStartOffset{140, -40};
+constexpr int EatPercentage = 50, SleepPercentage = 50, NailPercentage = 50, DangleToyPercentage = 50;
+constexpr int BallPercentage = 50, SlidePercentage = 50, StandPercentage = 50, SofaPercentage = 50;
+
+// Where a cat takes its place, from the centre of the piece.
+constexpr int SleepDisplacePosXMin = 10, SleepDisplacePosXMax = 30, SleepDisplacePosYMin = 10,
+              SleepDisplacePosYMax = 30;
+constexpr float DangleToyDisplacePosX = 90, DangleToyDisplacePosY = -32;
+constexpr float BallDisplacePosX = 30, BallDisplacePosY = 50;
+constexpr float SlideStartOffsetX = 140, SlideStartOffsetY = -40;
 constexpr float NailCenterY = 55, SlideAngryDisPosY = -40;
 constexpr float FeetShare = 0.435f;  // how far below its centre a cat's feet are, as a share of its width
 constexpr float ChaseTime = 0.3f, NoiseInterval = 0.6f;
@@ -49,16 +55,23 @@ bool CatManager::CheckCollisionRect(const FurnitureManager& item) const {
 }
 
 // Ask this last: it draws the chance.
-bool CatManager::TakesTo(const FurnitureManager* item) const {
+bool CatManager::TakesTo(const FurnitureManager* item, int percentage) const {
   return item && item->shown() && !item->held() && CheckCollisionRect(*item) &&
-         engine::random::Range(0, 100) < ActivityPercentage;
+         engine::random::Range(0, 100) < percentage;
+}
+
+bool CatManager::CheckBallCat() const { return cageManager->FindCat(&CatManager::ballFlag) != nullptr; }
+bool CatManager::CheckSlideCat() const { return cageManager->FindCat(&CatManager::slideFlag) != nullptr; }
+
+CatManager* CatManager::CheckSeeBallCat() const {
+  return cageManager ? cageManager->FindCat(&CatManager::ballSeeFlag) : nullptr;
 }
 
 void CatManager::PlaceAt(Vec2 place) { node().localPosition = {place, node().localPosition.z}; }
 
 bool CatManager::CheckEat() {
   BowlManager* bowl = cageManager->bowl;
-  if (!bowl || !bowl->CanEat() || !TakesTo(bowl)) return false;
+  if (!bowl || !bowl->CanEat() || !TakesTo(bowl, EatPercentage)) return false;
   SetDirection(bowl->place().x - node().localPosition.x);
   MainManager::instance->PlaySound(MainManager::SoundType::EatFood);
   ChangeMotion(Eat);
@@ -68,17 +81,20 @@ bool CatManager::CheckEat() {
 }
 
 bool CatManager::CheckSleep() {
-  if (!TakesTo(cageManager->bed)) return false;
-  const auto aside = [] { return engine::random::Range(SleepDisplaceMin, SleepDisplaceMax); };
-  const bool shared = cageManager->FindCat(&CatManager::bedSleepFlag);
-  PlaceAt(cageManager->bed->place() + (shared ? Vec2{aside(), aside()} : Vec2(0)));
+  if (!TakesTo(cageManager->bed, SleepPercentage)) return false;
+  Vec2 place = cageManager->bed->place();
+  if (cageManager->CheckBedSleepCat()) {
+    place.x += engine::random::Range(SleepDisplacePosXMin, SleepDisplacePosXMax);
+    place.y += engine::random::Range(SleepDisplacePosYMin, SleepDisplacePosYMax);
+  }
+  PlaceAt(place);
   ChangeMotion(Sleep);
   bedSleepFlag = true;
   return true;
 }
 
 bool CatManager::CheckNail() {
-  if (cageManager->FindCat(&CatManager::boardNailFlag) || !TakesTo(cageManager->board)) return false;
+  if (cageManager->CheckBoardNailCat() || !TakesTo(cageManager->board, NailPercentage)) return false;
   const float drop = 2 * GetScaleGap() * FeetShare;
   PlaceAt(cageManager->board->place() + Vec2(std::max(-drop, 0.0f), NailCenterY - drop));
   SetDirection(-1);
@@ -89,10 +105,10 @@ bool CatManager::CheckNail() {
 bool CatManager::CheckDangleToy() {
   DangleToyManager* toy = cageManager->dangleToy;
   if (!toy || toy->shakeFlag || !toy->toySprite->node().activeSelf()) return false;
-  if (cageManager->FindCat(&CatManager::dangleToyFlag) || !TakesTo(toy)) return false;
+  if (cageManager->CheckDangleToyCat() || !TakesTo(toy, DangleToyPercentage)) return false;
   const float gap = GetScaleGap();
-  PlaceAt(toy->place() + DangleToyDisplacePos - gap);
-  dangleJumpPower = (gap - DangleToyDisplacePos.y) * 2;
+  PlaceAt(toy->place() + Vec2(DangleToyDisplacePosX, DangleToyDisplacePosY) - gap);
+  dangleJumpPower = (gap - DangleToyDisplacePosY) * 2;
   dangleJumpTimer = 0;
   dangleJumpPos = node().localPosition;
   catMotion[NailWall].motionTime = toy->shakeTime;
@@ -105,12 +121,13 @@ bool CatManager::CheckDangleToy() {
 // Where the cat stands to have the ball under its paws, on the side that it comes from.
 Vec2 CatManager::PlaceBeside(Vec3 ballPos) const {
   const float side = ballPos.x > node().localPosition.x ? -1 : 1;
-  return Vec2(ballPos) + Vec2(side, 1) * BallDisplacePos * (Vec2(node().localScale) + 1.0f) / 2.0f;
+  const Vec3 size = CatScale().localScale;
+  return Vec2(ballPos) + Vec2(side * GetGap(size.x, 0.5f) * BallDisplacePosX, GetGap(size.y, 0.5f) * BallDisplacePosY);
 }
 
 bool CatManager::CheckBall() {
-  if (cageManager->FindCat(&CatManager::ballFlag) || cageManager->FindCat(&CatManager::ballSeeFlag)) return false;
-  if (!TakesTo(cageManager->ball)) return false;
+  if (CheckBallCat() || CheckSeeBallCat()) return false;
+  if (!TakesTo(cageManager->ball, BallPercentage)) return false;
   const Vec3 ballPos = cageManager->ball->node().localPosition;
   SetDirection(ballPos.x - node().localPosition.x);
   PlaceAt(PlaceBeside(ballPos));
@@ -121,8 +138,8 @@ bool CatManager::CheckBall() {
 bool CatManager::CheckSlide() {
   FurnitureManager* slide = cageManager->slide;
   if (!slide || slide->place().x >= node().localPosition.x) return false;
-  if (cageManager->FindCat(&CatManager::slideFlag) || !TakesTo(slide)) return false;
-  PlaceAt(slide->place() + (animationFlag ? Vec2(0) : SlideStartOffset));
+  if (CheckSlideCat() || !TakesTo(slide, SlidePercentage)) return false;
+  PlaceAt(slide->place() + (animationFlag ? Vec2(0) : Vec2(SlideStartOffsetX, SlideStartOffsetY)));
   SetDirection(-1);
   ChangeMotion(Slide);
   slideMotionindex = 0;
@@ -131,7 +148,7 @@ bool CatManager::CheckSlide() {
 }
 
 bool CatManager::CheckStand() {
-  if (cageManager->FindCat(&CatManager::standFlag) || !TakesTo(cageManager->stand)) return false;
+  if (cageManager->CheckStandCat() || !TakesTo(cageManager->stand, StandPercentage)) return false;
   PlaceAt(cageManager->stand->place());
   SetDirection(-1);
   ChangeMotion(Stand);
@@ -140,7 +157,7 @@ bool CatManager::CheckStand() {
 }
 
 bool CatManager::CheckSofa() {
-  if (cageManager->FindCat(&CatManager::sofaFlag) || !TakesTo(cageManager->sofa)) return false;
+  if (cageManager->CheckSofaCat() || !TakesTo(cageManager->sofa, SofaPercentage)) return false;
   PlaceAt(cageManager->sofa->place());
   SetDirection(-1);
   ChangeMotion(Sofa);

@@ -2,10 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
-#include "engine/ui/camera.h"
 #include "engine/ui/collider.h"
 #include "engine/ui/sprite.h"
 #include "room/cage_manager.h"
+#include "room/finger.h"
 
 using engine::Vec3;
 
@@ -17,7 +17,13 @@ constexpr float KittenTopGap = 16;
 }  // namespace
 
 std::string CatManager::GetImageName(int catNo, int imageNo) {
-  return "cat" + std::to_string(catNo) + "_" + std::to_string(imageNo);
+  return ImageName + std::to_string(catNo) + "_" + std::to_string(imageNo);
+}
+
+bool CatManager::CheckCageCat(int cageNo, int catNo, int identityNo) {
+  return std::ranges::any_of(CageManager::GetCageCats(cageNo), [&](const Tbl_User_Item& cat) {
+    return cat.item_id == catNo && cat.state03 == identityNo;
+  });
 }
 
 void CatManager::ChangeAtlas(int number, int identity) {
@@ -55,13 +61,14 @@ void CatManager::scale(float value) {
 
 void CatManager::SetDefaultScale() {
   if (catDefaultScaleX == 0) catDefaultScaleX = catSprite->size.x;
-  node().localScale = Vec3(Scale);
+  catScaleX = catDefaultScaleX;
+  CatScale().localScale = Vec3(Scale);
   catScaleHalf = catDefaultScaleX * Scale / 2;
   // A kitten's icon is as easy to hit as any other.
   if (iconFlag && boxCollider) boxCollider->size = engine::Vec2(catDefaultScaleX / Scale);
 }
 
-float CatManager::GetScaleGap() const { return catDefaultScaleX * (1 - node().localScale.x) / 2; }
+float CatManager::GetScaleGap() const { return catDefaultScaleX * (1 - CatScale().localScale.x) / 2; }
 
 void CatManager::InitWall() {
   if (engine::world::ActiveSceneName() == "Cage") InitWall(WallX, WallY, WallYTopGap, WallYUnderGap);
@@ -135,14 +142,15 @@ void CatManager::OnFrame() {
 void CatManager::UpdateCatch() {
   const auto touches = engine::input::Touches();
   if (touches.empty()) return InitStationary();
-  node().position(Vec3(engine::ScreenToWorld(touches.front().position), 0));
+  node().position(Vec3(FingerToWorld(camera, touches.front().position), 0));
   node().localPosition.z = 2 * catPosZ;
   node().localAngles = Vec3(0);
   CheckCollisionWall();
 }
 
 void CatManager::Receive(engine::Message& message) {
-  ENGINE_ANSWER(message, HeartTweenEnd, TouchEventDown, TouchEventStationary, TouchEventMove, TouchEventUp);
+  ENGINE_ANSWER(message, HeartTweenEnd, TouchEventDown, TouchEventStationary, TouchEventMove, TouchEventUp,
+                CancelStationary, ChangeMotionNext, ChangeMotionRandom);
 }
 
 void ChangeCat::OnCreate() { catNo = engine::random::Range(1, 6); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct Tbl_User_Item;
 
 namespace engine {
 class BoxCollider;
+class Camera;
 class Panel;
 class PositionTween;
 class Sprite;
@@ -53,6 +55,7 @@ class CatManager : public engine::Component {
   };
 
   static constexpr int CatMax = 39;
+  static constexpr char ImageName[] = "cat";
   static constexpr float WallX = 240, WallY = 400, WallYTopGap = 100, DepthMax = 100;
   static constexpr int StrokeLoveNum = 10000, EatLoveNum = 500, StrokeTiredNum = 500;
 
@@ -64,6 +67,7 @@ class CatManager : public engine::Component {
   engine::Ref<engine::Sprite> catSprite, heartSprite, exclamationSprite;
   engine::Ref<engine::PositionTween> exclamationTweenPosition;
   engine::Ref<engine::BoxCollider> boxCollider;
+  engine::Ref<engine::Camera> camera;  // unset: the screen's own
   engine::Ref<engine::Node> animationScaleObject, animationNormalObject;
   float WallYUnderGap = 100;
 
@@ -89,6 +93,7 @@ class CatManager : public engine::Component {
 
   // Who it is (cat_manager.cpp).
   static std::string GetImageName(int catNo, int imageNo);
+  static bool CheckCageCat(int cageNo, int catNo, int identityNo);
   void ChangeAtlas(int catNo, int identityNo);
   void SetCat(const Tbl_User_Item& item, bool change);
   // Becomes one of the cats in the room, or cat 1; false when the room is empty.
@@ -99,6 +104,9 @@ class CatManager : public engine::Component {
   float scale() const { return Scale; }
   void scale(float value);
   void SetDefaultScale();
+  engine::Node& CatScale() const { return node(); }
+  // `data` moved toward 1 by that share of the way.
+  static float GetGap(float data, float multiple) { return (1 - data) * multiple + data; }
   // Half of the width that it loses by being small.
   float GetScaleGap() const;
 
@@ -111,13 +119,18 @@ class CatManager : public engine::Component {
 
   // What it does (cat_motion.cpp).
   static std::string_view MotionName(MotionType type);
+  MotionTable& CatMotion() { return catMotion; }
   void ChangeMotion(MotionType type);
+  // Starts the present motion over, on the frame that it has reached.
+  void ChangeMotion();
+  void ChangeMotionNext();
   void ChangeMotionRandom();
   // Walks or runs to a local position, and purrs there.
   void SetTouchVelocity(engine::Vec3 touchPos);
   void SetTouchVelocity(float x, float y, float z) { SetTouchVelocity({x, y, z}); }
   // Right for more than 0, else left.
   void SetDirection(float velX);
+  void SetDirection(std::same_as<bool> auto flip) { SetDirection(flip ? 1.0f : -1.0f); }
   // Free to be called away or to start something new.
   bool CheckDoubleTouchCome() const;
   void HeartTweenEnd();
@@ -125,13 +138,17 @@ class CatManager : public engine::Component {
   // The ball (cat_activities.cpp).
   void SetBall(engine::Vec3 toyPos);
   void SetTouchVelocityBall(engine::Vec3 touchPos);
+  // The cat of the room that watches it, if any.
+  CatManager* CheckSeeBallCat() const;
 
   // Touch and love (cat_touch.cpp).
   void TouchEventDown();
   void TouchEventStationary();
   void TouchEventMove();
   void TouchEventUp();
+  void CancelStationary();
   void InitStationary();
+  bool CheckCatchAll() const;
   void ChangeInfo(int strokeNum, int eatNum);
   static bool CheckLoveMax(int strokeNum, int eatNum) { return strokeNum >= StrokeLoveNum && eatNum >= EatLoveNum; }
   static float CheckLoveFillAmount(int strokeNum, int eatNum);
@@ -150,6 +167,7 @@ class CatManager : public engine::Component {
 
   void ShowFrame();
   void ShowFrame(MotionType type, int index);
+  void Arm(MotionType type);
   void LeaveFurniture();
   void StayInSight();
   void UpdateMotion();
@@ -164,7 +182,9 @@ class CatManager : public engine::Component {
 
   bool StartActivity();
   bool CheckCollisionRect(const FurnitureManager& item) const;
-  bool TakesTo(const FurnitureManager* item) const;
+  bool TakesTo(const FurnitureManager* item, int percentage) const;
+  bool CheckBallCat() const;
+  bool CheckSlideCat() const;
   bool CheckEat();
   bool CheckSleep();
   bool CheckNail();
@@ -198,7 +218,7 @@ class CatManager : public engine::Component {
   int slideMotionindex = 0;
   float slideMotionTimer = 0;
 
-  float catPosZ = 0, catDefaultScaleX = 0, catScaleHalf = 0;
+  float catPosZ = 0, catDefaultScaleX = 0, catScaleX = 0, catScaleHalf = 0;
   float wallX = 0, wallY = 0, wallYTopGap = 0, wallYUnderGap = 0;
 
   float count = 0;  // seconds that the finger has rested on it

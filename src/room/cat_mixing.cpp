@@ -24,6 +24,22 @@ void SetMixState(CatIcon& parent, ItemUseFlag useFlag, int restTime) {
   parent.useFlag = useFlag;
 }
 
+void OpenMixWindow(const CatSelectWindow& collection, bool selectFlag) {
+  const CatManager &left = *collection.couplingCatList[0]->catManager,
+                   &right = *collection.couplingCatList[1]->catManager;
+  collection.couplingCheckWindow->Open(left.catNo, left.identityNo, left.Scale, right.catNo, right.identityNo,
+                                       right.Scale, selectFlag);
+}
+
+std::vector<CatSelectWindow::MixCat> MixOnlyKinds() {
+  std::vector<CatSelectWindow::MixCat> kinds;
+  for (const Mst_Cat& kind :
+       SaveData::instance->oRMAccessMst->GetMstCatStageConditionAll(ORMAccessMst::SpecialStageNo::Mix)) {
+    kinds.push_back({kind.id, kind.condition_patterns1});
+  }
+  return kinds;
+}
+
 void ReloadCats() {
   SaveData::instance->LoadUserCat();
   SaveData::instance->LoadCouplingCat();
@@ -47,7 +63,7 @@ void CatSelectWindow::OpenCoupling() {
   WhenClosed(cageManager, "CheckCatDisp");
   babyButton->SetActive(false);
   babyBackButton->SetActive(CageManager::CatTutorialFlag());
-  if (CheckCoupling()) return couplingCheckWindow->Open(*couplingCatList[0], *couplingCatList[1], false);
+  if (CheckCoupling()) return OpenMixWindow(*this, false);
   if (CheckBabyCapacity()) return;
   desLabel->text(MainManager::Japanese() ? "ミックスさせるにゃんこを選んでね" : "Please choose a cat to be coupling");
   desLabel->node().SetActive(true);
@@ -91,20 +107,26 @@ void CatSelectWindow::TogglePair(CatIcon& icon) {
 }
 
 void CatSelectWindow::ShowPair() {
-  for (size_t i = 0; i < pairSides.size(); ++i) {
+  const CatPortrait pairSides[] = {{catLeftObject, catLeftIcon, catLeftName},
+                                   {catRightObject, catRightIcon, catRightName}};
+  for (size_t i = 0; i < std::size(pairSides); ++i) {
     if (couplingCatList[i]) pairSides[i].Show(*couplingCatList[i]);
     pairSides[i].object->SetActive(couplingCatList[i] != nullptr);
   }
 }
 
+void CatPortrait::Show(int catNo, int identityNo, float scale) const {
+  icon->ChangeAtlas(catNo, identityNo);
+  icon->scale(scale);
+}
+
 void CatPortrait::Show(const CatIcon& source) const {
-  icon->ChangeAtlas(source.catManager->catNo, source.catManager->identityNo);
-  icon->scale(source.catManager->Scale);
+  Show(source.catManager->catNo, source.catManager->identityNo, source.catManager->Scale);
   name->text(source.nameLabel->text());
 }
 
 void CatSelectWindow::OpenCouplingDes() {
-  if (PairFull()) couplingCheckWindow->Open(*couplingCatList[0], *couplingCatList[1], true);
+  if (PairFull()) OpenMixWindow(*this, true);
 }
 
 void CatSelectWindow::StartCoupling() {
@@ -125,12 +147,13 @@ void CatSelectWindow::StartCoupling() {
   ReportRoomAction(RoomAction::Mix, {couplingCatList[0]->catManager->catNo, couplingCatList[1]->catManager->catNo});
 }
 
+void CatSelectWindow::BuySuccessCoupling() { SaveData::instance->InitCouplingCat(SaveData::CouplingTime, true); }
+
 int CatSelectWindow::CheckNewCat() {
-  const SaveData& save = *SaveData::instance;
-  const auto owned = save.oRMAccess->GetDataItemList(ItemCategory::Cat);
-  for (const Mst_Cat& kind : save.oRMAccessMst->GetMstCatStageConditionAll(ORMAccessMst::SpecialStageNo::Mix)) {
-    if (std::ranges::count(owned, kind.id, &Tbl_User_Item::item_id) > 0) continue;
-    if (engine::random::Range(0, 1000) < kind.condition_patterns1) return kind.id;
+  const auto owned = SaveData::instance->oRMAccess->GetDataItemList(ItemCategory::Cat);
+  for (const MixCat& kind : MixOnlyKinds()) {
+    if (std::ranges::count(owned, kind.catNo, &Tbl_User_Item::item_id) > 0) continue;
+    if (engine::random::Range(0, 1000) < kind.percentage) return kind.catNo;
   }
   return -1;
 }

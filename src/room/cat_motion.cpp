@@ -10,13 +10,15 @@ using enum CatManager::MotionType;
 namespace {
 
 constexpr float RandomMotionTimeRatio = 0.5f;
-constexpr float MinSpeed = 25, MaxSpeed = 25, RunMultiple = 4;
+constexpr float MinSpeedX = 25, MinSpeedY = 25, MaxSpeedX = 25, MaxSpeedY = 25, RunMultiple = 4;
 constexpr float DistanceRun = 300;
 constexpr int LookNum = 4;
 constexpr float HeartAlphaInit = 1.2f, HeartAlphaMinus = 0.5f, HeartTime = 0.8f, HeartMoveY = 20;
 
 // Where a cat lands when it gets off.
-constexpr Vec3 SlideDisPos{-170, -40, 0}, StandDisPos{77, 0, 0}, SofaDisPos{0, -30, 0};
+constexpr float SlideDisPosX = -170, SlideDisPosY = -40;
+constexpr float StandDisPosX = 77, StandDisPosY = 0;
+constexpr float SofaDisPosX = 0, SofaDisPosY = -30;
 
 constexpr std::string_view MotionNames[] = {
     "Stroke", "Eat",       "WakeUp",    "Tail",     "UnderJump", "TopJump", "NailWall",  "Back",   "Down",
@@ -63,6 +65,17 @@ CatManager::MotionTable CatManager::DefaultMotions() {
 std::string_view CatManager::MotionName(MotionType type) { return MotionNames[static_cast<int>(type)]; }
 
 void CatManager::ChangeMotion(MotionType type) {
+  Arm(type);
+  ChangeAnimator();
+}
+
+void CatManager::ChangeMotion() { Arm(motionType); }
+
+void CatManager::ChangeMotionNext() {
+  ChangeMotion(motionType == Licking ? None : MotionType(static_cast<int>(motionType) + 1));
+}
+
+void CatManager::Arm(MotionType type) {
   if (type != motionType) {
     spriteIndex = 0;
     changeTimer = 0;
@@ -87,21 +100,21 @@ void CatManager::ChangeMotion(MotionType type) {
   if (type == Stroke) HeartTweenStart();
   if (type == Walk) SetRandomVelocity(1);
   if (type == MotionType::Run) SetRandomVelocity(RunMultiple);
-  ChangeAnimator();
 }
 
 void CatManager::LeaveFurniture() {
   // A cat has travelled down the slide; the hamster was only shown doing so.
-  if (slideFlag && animationFlag && motionType != Angry && motionType != Slide) SetItemPos(SlideDisPos);
+  if (slideFlag && animationFlag && motionType != Angry && motionType != Slide)
+    SetItemPos({SlideDisPosX, SlideDisPosY, 0});
   if (std::exchange(slideFlag, motionType == Slide) && !slideFlag) StayInSight();
 
   if (std::exchange(standFlag, motionType == Stand) && !standFlag) {
-    SetItemPos(StandDisPos);
+    SetItemPos({StandDisPosX, StandDisPosY, 0});
     StayInSight();
     if (cageManager) cageManager->ChangeStandSprite();
   }
   if (std::exchange(sofaFlag, motionType == Sofa) && !sofaFlag) {
-    SetItemPos(SofaDisPos);
+    SetItemPos({SofaDisPosX, SofaDisPosY, 0});
     if (cageManager) cageManager->ChangeSofaSprite();
   }
 }
@@ -124,7 +137,7 @@ void CatManager::ShowFrame() { ShowFrame(motionType, spriteIndex); }
 
 void CatManager::ShowFrame(MotionType type, int index) {
   if (!catSprite || animationFlag) return;
-  catSprite->spriteName("cat" + std::to_string(catNo) + catMotion[type].spriteNameList.at(index));
+  catSprite->spriteName(ImageName + std::to_string(catNo) + catMotion[type].spriteNameList.at(index));
 }
 
 void CatManager::UpdateMotion() {
@@ -161,11 +174,11 @@ void CatManager::UpdateMotionTime() {
 }
 
 void CatManager::SetRandomVelocity(float multiple) {
-  const auto draw = [] {
-    const float speed = engine::random::Range(-MaxSpeed, MaxSpeed);
-    return speed + glm::sign(speed) * MinSpeed;
+  const auto draw = [](float minSpeed, float maxSpeed) {
+    const float speed = engine::random::Range(-maxSpeed, maxSpeed);
+    return speed + glm::sign(speed) * minSpeed;
   };
-  velocity = Vec3{draw(), draw(), 0} * Scale * multiple;
+  velocity = Vec3{draw(MinSpeedX, MaxSpeedX), draw(MinSpeedY, MaxSpeedY), 0} * Scale * multiple;
   SetDirection(velocity.x);
 }
 
@@ -191,7 +204,7 @@ void CatManager::UpdateLook() {
   if (motionDeltaTimer >= motionTime / LookNum) {
     motionDeltaTimer = 0;
     const bool facesRight = animationScaleObject ? animationScaleObject->localScale.x < 0 : catSprite->flipX;
-    SetDirection(facesRight ? -1 : 1);
+    SetDirection(!facesRight);
   }
   UpdateMotionTime();
 }
@@ -211,7 +224,7 @@ void CatManager::HeartTweenStart() {
   heartTimer = 0;
   heartSprite->color.a = 1;
   Vec3& at = heartSprite->node().localPosition;
-  at = {0, catDefaultScaleX / 2, at.z};
+  at = {0, catScaleX / 2, at.z};
   engine::tween::MoveBy(
       heartSprite, engine::tween::Y(HeartMoveY),
       {.time = HeartTime, .ease = engine::Ease::OutBack, .onComplete = engine::Call(this, "HeartTweenEnd")});

@@ -22,7 +22,7 @@ using SpecialStageNo = ORMAccessMst::SpecialStageNo;
 namespace {
 
 constexpr int Row = 3;
-constexpr float Distance = 120;
+constexpr float DistanceX = 120, DistanceY = 120;
 constexpr float specialDistance = 150;  // what the list gives up to the pair while mixing
 constexpr float heartTime = 4, sclAmplitude = 0.1f;
 constexpr char CatSelectDesKey[] = "CatSelectDesKey";
@@ -50,12 +50,12 @@ void ShowLock(engine::Sprite& lock, SpecialStageNo howWon) {
   lock.size = lock.NaturalSize() / 2.0f;
 }
 
-bool CatSelectDesFlag() { return engine::Prefs().GetInt(CatSelectDesKey) < DesLimit; }
-
 }  // namespace
 
 void CatSelectWindow::OnStart() {
   catselectOpenInit = true;
+  defaultClipRange = catDraggablePanel->node().Get<engine::Panel>()->clipSize;
+  catIconBase->iconSprite->size = {ScaleX, ScaleY};
   const auto rows = SaveData::instance->oRMAccess->GetDataItemList(ItemCategory::Cat);
   for (int catNo = 1; catNo <= CatManager::CatMax; ++catNo) {
     bool everOwned = false;
@@ -71,10 +71,11 @@ void CatSelectWindow::OnStart() {
 
 void CatSelectWindow::AddIcon(int catNo, const Tbl_User_Item* row) {
   const int index = static_cast<int>(catIconList.size());
+  const float iconStartY = catIconBase->node().localPosition.y;
   engine::Node& node = catIconBase->node().Copy();
   node.name = "CatIcon" + std::to_string(catNo) + (row ? "_" + std::to_string(row->state03) : "");
-  node.localPosition.x = Distance * (index % Row - 1);
-  node.localPosition.y -= Distance * (index / Row);
+  node.localPosition.x = DistanceX * (index % Row - 1);
+  node.localPosition.y = iconStartY - DistanceY * (index / Row);
 
   CatIcon& icon = *catIconList.emplace_back(node.Get<CatIcon>());
   icon.lockSprite->node().SetActive(!row);
@@ -114,6 +115,15 @@ void CatSelectWindow::OnFrame() {
                                  std::to_string(save.data.babyCatCapacityCurrent));
   }
   UpdateDiamondButton();
+  HoldListUnderProfile();
+}
+
+// The finger whose long press opened the profile is still on the list.
+void CatSelectWindow::HoldListUnderProfile() {
+  const bool profile = cageManager->catStatusWindow->catStatusWindow->openFlag();
+  if (profile ? !catDraggablePanel->enabled() : !listHeld) return;
+  listHeld = profile;
+  catDraggablePanel->enabled(!profile);
 }
 
 void CatSelectWindow::UpdateDiamondButton() {
@@ -145,11 +155,16 @@ void CatSelectWindow::OpenList(bool mixing) {
   ShowPair();
   SetCheckMark();
   catSelectWindow->Open();
-  if (std::exchange(couplingFlag, mixing) == mixing) return;
+  couplingFlag = mixing;
+  SetListLayout(!mixing);
+}
 
-  // The list's top edge stays where it is.
-  const float growth = mixing ? -specialDistance : specialDistance;
-  catDraggablePanel->node().Get<engine::Panel>()->clipSize.y += growth;
+// The list's top edge stays where it is.
+void CatSelectWindow::SetListLayout(bool normal) {
+  if (std::exchange(normalOpen, normal) == normal) return;
+  catDraggablePanel->node().Get<engine::Panel>()->clipSize =
+      defaultClipRange - engine::Vec2(0, normal ? 0 : specialDistance);
+  const float growth = normal ? specialDistance : -specialDistance;
   dragFillter->size.y += growth;
   dragFillter->node().localPosition.y -= growth / 2;
   catDraggablePanel->ResetPosition();
@@ -175,9 +190,24 @@ void CatSelectWindow::SetCheckMark() {
   }
 }
 
+bool CatSelectWindow::CatSelectDesFlag() { return engine::Prefs().GetInt(CatSelectDesKey) < DesLimit; }
+
+void CatSelectWindow::CatSelectDesFlag(bool seen) {
+  if (seen && CatSelectDesFlag()) engine::Prefs().SetInt(CatSelectDesKey, engine::Prefs().GetInt(CatSelectDesKey) + 1);
+}
+
 void CatSelectWindow::SetDesLabel() {
-  if (CatSelectDesFlag()) engine::Prefs().SetInt(CatSelectDesKey, engine::Prefs().GetInt(CatSelectDesKey) + 1);
+  CatSelectDesFlag(true);
   if (!CatSelectDesFlag()) desLabel->node().SetActive(false);
+}
+
+// The icons treat a waiting cat as owned already, so only the notice, which has no way out meanwhile, has to go.
+void CatSelectWindow::SetUseFlag(int) { Run(CloseNotice()); }
+
+// A quick answer finds it still opening, when it would ignore a Close.
+engine::Routine CatSelectWindow::CloseNotice() {
+  while (engine::tween::IsRunning(cageManager->catOverWindow->window)) co_await engine::NextFrame();
+  cageManager->catOverWindow->Close();
 }
 
 void CatSelectWindow::OfferCat(int catNo) {
@@ -196,7 +226,8 @@ void CatSelectWindow::ReloadScene() {
 
 void CatSelectWindow::Receive(engine::Message& message) {
   ENGINE_ANSWER(message, Open, OpenCoupling, CloseNormalAndOpenCoupling, CloseCouplingAndOpenNormal,
-                OpenCouplingReserve, OpenNormalReserve, OpenCouplingDes, StartCoupling, FinishCoupling, ReloadScene);
+                OpenCouplingReserve, OpenNormalReserve, OpenCouplingDes, StartCoupling, FinishCoupling,
+                BuySuccessCoupling, ReloadScene);
 }
 
 bool CatIcon::locked() const { return lockSprite->node().activeSelf(); }
@@ -222,8 +253,10 @@ void CatIcon::DescribeLockedKind() {
   catSelectWindow->cageManager->OpenCatOverWindow(MainManager::Japanese() ? kind->description : kind->description_en);
 }
 
+void CatIcon::OnStart() { defaultHeartScale = heartSprite->localScale; }
+
 void CatIcon::OnFrame() {
-  heartSprite->localScale = engine::Vec3(1 + catSelectWindow->heartScale);
+  heartSprite->localScale = defaultHeartScale + catSelectWindow->heartScale;
   if (!locked())
     iconSprite->color = catSelectWindow->couplingFlag && catManager->Scale < 1 ? engine::Grey : engine::White;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "core/data/rows.h"
 #include "engine/core/math.h"
@@ -29,7 +30,10 @@ class Sprite;
 
 // A cat of the collection shown elsewhere, with its name.
 struct CatPortrait {
+  void Show(int catNo, int identityNo, float scale) const;
   void Show(const CatIcon& source) const;
+  // For std::tie.
+  auto parts() const { return std::tuple(object, icon, name); }
 
   engine::Ref<engine::Node> object;
   engine::Ref<CatManager> icon;
@@ -38,6 +42,14 @@ struct CatPortrait {
 
 class CatSelectWindow : public engine::Component {
  public:
+  // A kind that only mixing gives.
+  struct MixCat {
+    int catNo;
+    int percentage;  // per 1000
+  };
+
+  static constexpr float ScaleX = 100, ScaleY = 100;  // of an icon's picture
+
   // Set before loading the room to have the collection open there.
   static inline bool CatSelectOpenFlag = false;
 
@@ -50,7 +62,9 @@ class CatSelectWindow : public engine::Component {
   engine::Ref<engine::Label> titleLabel, desLabel, menuCouplingDes, menuCouplingUpperLimit;
   engine::Ref<engine::Node> babyButton, babyBackButton, couplingButton, coupleInfo;
   engine::Ref<engine::Label> couplingLabel;
-  std::array<CatPortrait, 2> pairSides;
+  engine::Ref<engine::Node> catLeftObject, catRightObject;
+  engine::Ref<CatManager> catLeftIcon, catRightIcon;
+  engine::Ref<engine::Label> catLeftName, catRightName;
   engine::Ref<CouplingCheckWindow> couplingCheckWindow;
 
   engine::Ref<BuyDiamondButton> button, diamondButton;
@@ -69,6 +83,11 @@ class CatSelectWindow : public engine::Component {
   void SetCheckMark();
   // Counts a profile opened from an icon: after three the hint has done its job.
   void SetDesLabel();
+  static bool CatSelectDesFlag();
+  static void CatSelectDesFlag(bool seen);
+  // The server's answer to CageManager::CatOpenCommunication: the cat's number, or -1.
+  void SetUseFlag(int catNo);
+  void UpdateDiamondButton();
   void OfferCat(int catNo);
   void ReloadScene();
 
@@ -80,10 +99,13 @@ class CatSelectWindow : public engine::Component {
   void OpenCoupling();
   // Whether a mix is running or waits to be collected; its parents are then the pair.
   bool CheckCoupling();
+  // Whether there is no room for another kitten, which the player is then told.
+  bool CheckBabyCapacity();
   void TogglePair(CatIcon& icon);
   void OpenCouplingDes();
   void StartCoupling();
   void FinishCoupling();
+  void BuySuccessCoupling();
   // A kind that only mixing gives and that the player lacks, by its chance; else -1.
   static int CheckNewCat();
 
@@ -95,12 +117,15 @@ class CatSelectWindow : public engine::Component {
   void AddIcon(int catNo, const Tbl_User_Item* row);
   void OpenList(bool mixing);
   void WhenClosed(engine::Target receiver, std::string message);
-  void UpdateDiamondButton();
-  bool CheckBabyCapacity();
+  void SetListLayout(bool normal);
+  void HoldListUnderProfile();
+  engine::Routine CloseNotice();
   bool PairFull() const { return couplingCatList[0] && couplingCatList[1]; }
   void ShowPair();
 
-  bool catselectOpenInit = false;
+  bool catselectOpenInit = false, normalOpen = true;
+  bool listHeld = false;  // by the open profile
+  engine::Vec2 defaultClipRange{0};
   int openCouplingReserve = 0, openNormalReserve = 0;  // frames
   float heartTimer = 0;
 };
@@ -118,9 +143,12 @@ class CatIcon : public engine::Component {
   bool mixing() const { return useFlag == ItemUseFlag::Coupling || useFlag == ItemUseFlag::CouplingEnd; }
   void SelectCat();
 
+  void OnStart() override;
   void OnFrame() override;
   void Receive(engine::Message& message) override;
 
  private:
   void DescribeLockedKind();
+
+  engine::Vec3 defaultHeartScale{1};
 };

@@ -22,7 +22,7 @@ namespace {
 
 constexpr float UpdateTime = 1;
 constexpr Vec2 CatBackground{363, 440}, KittenBackground{363, 520};
-constexpr float houseScaleUp = 1.2f, houseScaleTime = 0.35f, scaleTime = 0.5f, lookTime = 1.5f, moveTime = 2;
+constexpr float heartScaleUp = 1.2f, houseScaleTime = 0.35f, scaleTime = 0.5f, lookTime = 1.5f, moveTime = 2;
 
 void Move(engine::Node& node, Vec2 to, float time, Ease ease) {
   tween::MoveTo(node, tween::XY(to.x, to.y), {.time = time, .ease = ease});
@@ -36,20 +36,33 @@ void Bounce(engine::Ref<engine::Node> house) {
   const auto settle = [house, houseScale = house->localScale] {
     tween::ScaleTo(house, houseScale, {.time = houseScaleTime, .ease = Ease::InQuart});
   };
-  tween::ScaleBy(house, Vec3(houseScaleUp), {.time = houseScaleTime, .ease = Ease::OutQuart, .onComplete = settle});
+  tween::ScaleBy(house, Vec3(heartScaleUp), {.time = houseScaleTime, .ease = Ease::OutQuart, .onComplete = settle});
 }
 
 }  // namespace
 
 void CatStatusWindow::Open(int catNo, int identityNo, float scale, CatIcon* icon) {
-  const bool babyFlag = scale < 1;
+  babyFlag = scale < 1;
   iconSprite->ChangeAtlas(catNo, identityNo);
   iconSprite->scale(scale);
   catIcon = icon;
-  background->size = babyFlag ? KittenBackground : CatBackground;
-  sellButton->SetActive(babyFlag);
+  SetCaptions();
   UpdateStatus();
   catStatusWindow->Open();
+}
+
+void CatStatusWindow::SetCaptions() {
+  const bool japanese = MainManager::Japanese();
+  titleLabel->text(japanese ? "プロフィール" : "Profile");
+  catNameDesLabel->text(japanese ? "お名前" : "Name");
+  strokeNumDesLabel->text(japanese ? "なで回数" : "Stroke");
+  eatNumDesLabel->text(japanese ? "えさ回数" : "Eat");
+  loveDesLabel->text(japanese ? "愛情度" : "Love");
+
+  background->size = babyFlag ? KittenBackground : CatBackground;
+  sellButton->SetActive(babyFlag);
+  desLabel->text(MainManager::Japanese(true) ? "お別れする" : "Good bye");
+  numLabel->text("+" + std::to_string(SellDiamond));
 }
 
 void CatStatusWindow::UpdateStatus() {

@@ -25,6 +25,8 @@ class CatStatusWindow : public engine::Component {
   engine::Ref<MessageWindow> catStatusWindow, checkWindow, goodByeWindow;
   engine::Ref<NameInputWindow> catNameInputWindow;
   engine::Ref<CatManager> iconSprite;
+  engine::Ref<engine::Label> titleLabel, catNameDesLabel, strokeNumDesLabel, eatNumDesLabel, loveDesLabel;
+  engine::Ref<engine::Label> desLabel, numLabel;  // on the farewell button
   engine::Ref<engine::Label> catNameLabel, noNameLabel, strokeNumLabel, eatNumLabel, loveMaxLabel;
   engine::Ref<engine::Sprite> loveBarSprite, background;
   engine::Ref<engine::Node> sellButton;
@@ -46,9 +48,11 @@ class CatStatusWindow : public engine::Component {
   void Receive(engine::Message& message) override;
 
  private:
+  void SetCaptions();
   engine::Routine GoodBye();
 
   engine::Ref<CatIcon> catIcon;
   std::optional<Tbl_User_Item> catData;
+  bool babyFlag = false;
   float updateTimer = 1;
 };

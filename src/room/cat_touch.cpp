@@ -31,24 +31,31 @@ bool CatManager::CheckStroke() const {
 // An icon lives in a window, so an open one cannot be what stops it.
 bool CatManager::CheckCatSelectWindowOpen() const { return !iconFlag && cageManager->CheckWindowOpen(); }
 
+bool CatManager::CheckCatchAll() const { return cageManager && cageManager->CheckCatsCatch(); }
+
 bool CatManager::CheckFingerFree() const {
-  return cageManager && !cageManager->CheckCatsCatch() && !cageManager->CheckItemCatch() && !CheckCatSelectWindowOpen();
+  return cageManager && !CheckCatchAll() && !cageManager->CheckEmptyCollisionCatch() &&
+         !cageManager->CheckItemCatch() && !CheckCatSelectWindowOpen();
 }
 
 void CatManager::TouchEventDown() {
-  if (CheckStroke() || !cageManager || CheckCatSelectWindowOpen()) return;
-  count = 0;
-  if (!iconFlag) SetStroke();
+  if (CheckStroke() || !cageManager || cageManager->CheckEmptyCollisionCatch() || CheckCatSelectWindowOpen()) return;
+  CancelStationary();
 }
 
 void CatManager::TouchEventMove() {
-  if (CheckStroke() || !CheckFingerFree()) return;
-  count = 0;
-  if (!iconFlag) SetStroke();
+  if (!CheckStroke() && CheckFingerFree()) CancelStationary();
 }
 
 void CatManager::TouchEventUp() {
-  if (!CheckStroke() && cageManager && !cageManager->CheckWindowOpen()) InitStationary();
+  if (CheckStroke() || !cageManager || cageManager->CheckEmptyCollisionCatch() || cageManager->CheckWindowOpen())
+    return;
+  InitStationary();
+}
+
+void CatManager::CancelStationary() {
+  count = 0;
+  if (!iconFlag && cageManager) SetStroke();
 }
 
 void CatManager::TouchEventStationary() {
@@ -73,8 +80,10 @@ void CatManager::InitStationary() {
 }
 
 void CatManager::SetStroke() {
+  cageManager->InitStationaryNotCat();
   catchFlag = false;
   catSprite->color.a = 1;
+  if (motionType == Stroke) return;
   if (motionType == Eat) return ChangeMotion(Angry);
   if (motionType == Sleep) return ChangeMotion(WakeUp);
 

@@ -11,6 +11,7 @@
 #include "engine/ui/sprite.h"
 #include "online/name_input_window.h"
 #include "room/cat_manager.h"
+#include "shop/buy_diamond_button.h"
 
 using engine::Call;
 using engine::Ease;
@@ -28,6 +29,14 @@ constexpr float BabyScaleTime = 1.5f, BabyLiftY = 200;
 std::string ClockText(float seconds) {
   const int whole = engine::Truncate(seconds);
   return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+// Gives the cat's row.
+std::optional<Tbl_User_Item> ShowParent(const CatPortrait& parent, int catNo, int identityNo, float scale) {
+  parent.Show(catNo, identityNo, scale);
+  auto row = SaveData::instance->oRMAccess->GetDataItemOne(ItemCategory::Cat, catNo, identityNo);
+  if (row) parent.name->text(row->name);
+  return row;
 }
 
 void WalkIn(const CatPortrait& parent, const CatIcon& source, float fromX) {
@@ -48,9 +57,11 @@ void CouplingCheckWindow::OnStart() {
   defaultPos = catObject->localPosition;
   defaultScaleHeartObject = heartObject->localScale;
   defaultAlpha = heartSprite->color.a;
+  buyShortButton->itemType = shop::ItemType::CouplingShortening;
 }
 
-void CouplingCheckWindow::Open(const CatIcon& left, const CatIcon& right, bool selectFlag) {
+void CouplingCheckWindow::Open(int catNoLeft, int identityNoLeft, float scaleLeft, int catNoRight, int identityNoRight,
+                               float scaleRight, bool selectFlag) {
   window->closeFinishMethodList.clear();
   catObject->localPosition = selectFlag ? defaultPos : Vec3(0);
   textObject->SetActive(selectFlag);
@@ -59,13 +70,13 @@ void CouplingCheckWindow::Open(const CatIcon& left, const CatIcon& right, bool s
   heartObject->localScale = defaultScaleHeartObject;
   heartSprite->color.a = defaultAlpha;
   babyIconSprite->catSprite->color = engine::Black;
-  for (engine::Node* part : {babyCatObject.get(), parentsAfterBirth[0].object.get(), parentsAfterBirth[1].object.get(),
+  for (engine::Node* part : {babyCatObject.get(), afterLeftCatObject.get(), afterRightCatObject.get(),
                              finishButtonObject.get(), &bornLabel->node()}) {
     part->SetActive(false);
   }
 
-  parents[0].Show(left);
-  parents[1].Show(right);
+  catLeftData = ShowParent({{}, iconLeftSprite, catLeftNameLabel}, catNoLeft, identityNoLeft, scaleLeft);
+  catRightData = ShowParent({{}, iconRightSprite, catRightNameLabel}, catNoRight, identityNoRight, scaleRight);
   titleLabel->text(MainManager::Japanese() ? "本当にミックスしますか？" : "Are you sure?");
   window->Open();
 }
@@ -109,15 +120,15 @@ void CouplingCheckWindow::StartBabyAnimation(int babyCatNo, int identityNo, floa
     bornLabel->text(newCat ? "New cat was born!" : "Kitten was born!");
   }
   restTimeLabel->text("");
-  WalkIn(parentsAfterBirth[0], parentLeftIcon, -distanceAfterCatX);
-  WalkIn(parentsAfterBirth[1], parentRightIcon, distanceAfterCatX);
+  WalkIn(afterLeft(), parentLeftIcon, -distanceAfterCatX);
+  WalkIn(afterRight(), parentRightIcon, distanceAfterCatX);
 }
 
 void CouplingCheckWindow::UpdateBirth() {
   engine::Color& color = babyIconSprite->catSprite->color;
   const float shade = std::min(color.r + engine::clock::Delta(), 1.0f);
   color = {shade, shade, shade, shade};
-  for (const CatPortrait& parent : parentsAfterBirth) {
+  for (const CatPortrait& parent : {afterLeft(), afterRight()}) {
     parent.name->node().localPosition.x = parent.icon->node().localPosition.x;
   }
 }

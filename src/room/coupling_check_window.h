@@ -2,7 +2,7 @@
 // footer up to date, so it sits on a node that stays active.
 #pragma once
 
-#include <array>
+#include <optional>
 
 #include "room/cat_select_window.h"
 
@@ -15,7 +15,9 @@ class CouplingCheckWindow : public engine::Component {
   engine::Ref<NameInputWindow> babyCatNameInputWindow;
 
   engine::Ref<engine::Node> catObject, textObject, parameterObject, nextObject, buyShortObject;
-  std::array<CatPortrait, 2> parents;
+  engine::Ref<CatManager> iconLeftSprite, iconRightSprite;
+  engine::Ref<engine::Label> catLeftNameLabel, catRightNameLabel;
+  engine::Ref<BuyDiamondButton> buyShortButton;
   engine::Ref<engine::Label> titleLabel, restTimeLabel, buyShortTitleLabel, buyShortButtonLabel;
   engine::Ref<engine::Sprite> gaugeSprite, heartSprite;
   engine::Ref<engine::Node> heartObject;
@@ -23,14 +25,17 @@ class CouplingCheckWindow : public engine::Component {
 
   engine::Ref<engine::Node> fillterObject, babyCatObject, finishButtonObject, flutteringParticle;
   engine::Ref<CatManager> babyIconSprite;
-  std::array<CatPortrait, 2> parentsAfterBirth;
+  engine::Ref<engine::Node> afterLeftCatObject, afterRightCatObject;
+  engine::Ref<CatManager> afterLeftSprite, afterRightSprite;
+  engine::Ref<engine::Label> afterLeftNameLabel, afterRightNameLabel;
   engine::Ref<engine::Label> bornLabel;
 
   engine::Ref<engine::Node> babyFooterObject, babyIconSpriteFooter;
   engine::Ref<engine::Label> restTimeLabelFooter;
 
   // With `selectFlag` it asks; without, it shows the mix of these two.
-  void Open(const CatIcon& left, const CatIcon& right, bool selectFlag);
+  void Open(int catNoLeft, int identityNoLeft, float scaleLeft, int catNoRight, int identityNoRight, float scaleRight,
+            bool selectFlag);
   void StartBabyAnimation(int babyCatNo, int identityNo, float scale, const CatIcon& parentLeftIcon,
                           const CatIcon& parentRightIcon, bool newCat);
   void BornBaby();
@@ -40,11 +45,14 @@ class CouplingCheckWindow : public engine::Component {
   void Receive(engine::Message& message) override;
 
  private:
+  CatPortrait afterLeft() const { return {afterLeftCatObject, afterLeftSprite, afterLeftNameLabel}; }
+  CatPortrait afterRight() const { return {afterRightCatObject, afterRightSprite, afterRightNameLabel}; }
   void UpdateBirth();
   void ScaleHeart();
   void ShowFinishButton();
   void OpenNameInput();
 
+  std::optional<Tbl_User_Item> catLeftData, catRightData;
   engine::Vec3 defaultPos{0}, defaultScaleHeartObject{1};
   float defaultAlpha = 1;
   bool bornBabyAnimation = false;

@@ -11,8 +11,8 @@
 namespace {
 
 constexpr char DressTutorialFlagKey[] = "DressTutorialFlagKey";
-constexpr int FirstLevel = 4;                   // for a new player
-constexpr float TabX[] = {-50, -150, 50, 150};  // by DressType
+constexpr int FirstLevel = 4;                                // for a new player
+constexpr float dressUpTabOffsetX[] = {-50, -150, 50, 150};  // by DressType
 constexpr engine::Vec3 AboveItem{-5, 55, 0};
 constexpr float ItemFingerScale = 0.8f;
 
@@ -91,7 +91,7 @@ int CageManager::ResolveDressStep(int index) const {
 void CageManager::PlaceDressFinger(int index) {
   dressFinger->SetParent(orgFingerParent);
   dressFinger->localScale = engine::Vec3(1);
-  Steps[index].Place(*dressFinger, *footer);
+  Steps[index].Place(*dressFinger, bannerAdBalance);
   dressFinger->SetActive(true);
 }
 
@@ -105,7 +105,7 @@ void CageManager::SetDressFinger(int index) {
     const Part part = *FirstOwnedPart();
     dressUpTabNo = part.type;
     dressUpItemNo = part.index;
-    dressFinger->localPosition.x = TabX[static_cast<int>(part.type)];
+    dressFinger->localPosition.x = dressUpTabOffsetX[static_cast<int>(part.type)];
   } else if (step == ChoosePart) {
     dressFinger->SetParent(dressItemParentObj);
     dressFinger->localScale = engine::Vec3(ItemFingerScale);

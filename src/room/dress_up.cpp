@@ -1,5 +1,6 @@
 #include "room/dress_up.h"
 
+#include "engine/scene/node.h"
 #include "engine/text/number.h"
 #include "engine/text/strings.h"
 #include "engine/ui/sprite.h"
@@ -10,17 +11,20 @@ constexpr std::string_view TypeNames[] = {"head", "clothes", "face", "tail", "Ma
 
 }  // namespace
 
-std::string DressUp::GetSpriteName(Type type, int itemNo, int no) {
-  return std::string(TypeNames[static_cast<int>(type)]) + "_" + std::to_string(itemNo) + "_" + std::to_string(no + 1);
+std::string DressUp::TypeName(Type type) { return std::string(TypeNames[static_cast<int>(type)]); }
+
+std::string DressUp::GetSpriteName(Type type, int itemNo, No no) {
+  return TypeName(type) + "_" + std::to_string(itemNo) + "_" + std::to_string(static_cast<int>(no) + 1);
 }
 
 void DressUp::Set() {
+  if (!sprite) sprite = node().Get<engine::Sprite>();
   if (!sprite) return;
   const auto pieces = engine::Split(sprite->spriteName(), "_");
   for (const Type candidate : AllDressTypes) {
-    if (pieces[0] == TypeNames[static_cast<int>(candidate)]) type = candidate;
+    if (pieces[0] == TypeName(candidate)) type = candidate;
   }
-  if (pieces.size() > 2) no = engine::ParseInt(pieces[2]).value_or(no + 1) - 1;
+  if (const auto slot = pieces.size() > 2 ? engine::ParseInt(pieces[2]) : std::nullopt) no = No(*slot - 1);
 }
 
 void DressUp::ItemNo(int value) {

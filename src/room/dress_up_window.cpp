@@ -1,5 +1,7 @@
 #include "room/dress_up_window.h"
 
+#include <numeric>
+
 #include "core/data/save_data.h"
 #include "core/main_manager.h"
 #include "engine/engine.h"
@@ -49,6 +51,8 @@ std::string DressUpWindow::GetOldDressUpStirng(DressType type) {
   return current.empty() ? current : engine::Prefs().GetString(SnapshotOf(type).key, current);
 }
 
+engine::Vec3 DressUpWindow::FrontShift() const { return frontOffset->localPosition - centerOffset->localPosition; }
+
 void DressUpWindow::OnEnable() {
   CreateShopitemList();
   SetNewSprite();
@@ -56,7 +60,7 @@ void DressUpWindow::OnEnable() {
   haveItemSprite->spriteName(MainManager::Japanese() ? "tx_item_jp" : "tx_item");
 
   engine::Node& hamster = hamsterAnimation->node();
-  defaultPosition = hamster.localPosition;
+  defaultPosition = hamster.localPosition + FrontShift();
   hamsterAnimation->ChangeMotion(CatManager::MotionType::None);
   hamster.localPosition = defaultPosition;
   defaultHamsterParent = hamster.parent();
@@ -71,8 +75,9 @@ void DressUpWindow::CloseDressUpWindow() {
 }
 
 void DressUpWindow::OnDisable() {
-  if (!hamsterAnimation || !defaultHamsterParent) return;
+  if (!hamsterAnimation || !defaultHamsterParent || !centerOffset || !frontOffset) return;
   hamsterAnimation->node().SetParent(defaultHamsterParent);
+  hamsterAnimation->node().localPosition -= FrontShift();
   hamsterAnimation->posStopFlag = false;
 }
 
@@ -89,11 +94,13 @@ void DressUpWindow::CreateShopitemList() {
     tabList.at(static_cast<size_t>(type))->spriteName(type == baseCategory ? "bt_dress_2" : "bt_dress_1");
   }
   const int designs = DressUp::GetTypeMaxNum(baseCategory);
+  itemNoList.resize(designs);
+  std::iota(itemNoList.begin(), itemNoList.end(), 1);
   for (int i = static_cast<int>(dressUpItemList.size()); i < designs; ++i) {
     engine::Node& cell = dressUpItemBase->node().Copy();
     cell.name = "DressUpItem" + std::to_string(i + 1);
     cell.localPosition += engine::Vec3(itemDistanceX * (i / 2), itemDistanceY * (i % 2), 0);
-    dressUpItemList.emplace_back(cell.Get<DressUpItem>())->itemNo = i + 1;
+    dressUpItemList.emplace_back(cell.Get<DressUpItem>())->itemNo = itemNoList[i];
   }
   for (const auto& cell : dressUpItemList) {
     cell->category = baseCategory;
@@ -120,18 +127,19 @@ void DressUpWindow::Receive(engine::Message& message) { ENGINE_ANSWER(message, S
 
 void DressUpItem::OnFrame() {
   const int count = SaveData::instance->GetDress(category, itemNo);
-  itemSprite->SetActive(count == 0);
-  hamsterAnimation->node().SetActive(count != 0);
-  checkSprite->SetActive(count < 0);
-  itemNumLabel->text(count == 0 ? "" : "x" + std::to_string(std::abs(count)));
+  haveFlag = count != 0;
+  useFlag = count < 0;
+  itemSprite->SetActive(!haveFlag);
+  hamsterAnimation->node().SetActive(haveFlag);
+  checkSprite->SetActive(useFlag);
+  itemNumLabel->text(haveFlag ? "x" + std::to_string(std::abs(count)) : "");
   for (const DressType type : AllDressTypes) hamsterAnimation->ChangeDressItemNo(type, type == category ? itemNo : 0);
 }
 
 void DressUpItem::Click() {
   SaveData& save = *SaveData::instance;
-  const int count = save.GetDress(category, itemNo);
-  if (count == 0) return;
-  if (count < 0) {
+  if (!haveFlag) return;
+  if (useFlag) {
     save.SetDress(category, itemNo, SaveData::UseFlag::Have);
   } else if (save.GetDressUseNum() >= save.data.dressCapacity && !save.CheckDressUse(category)) {
     return dressUpWindow->dressCapacityPlusButton->OpenBuyWindow();

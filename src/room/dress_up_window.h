@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/data/rows.h"
 #include "engine/core/math.h"
@@ -21,18 +22,23 @@ class Sprite;
 class DressUpWindow : public engine::Component {
  public:
   engine::Ref<HamsterAnimation> hamsterAnimation;
-  engine::Ref<engine::Node> frontHamsterParent;  // shares its origin with the hamster's parent in the room
-  engine::Refs<engine::Sprite> tabList;          // by type
+  engine::Ref<engine::Node> frontHamsterParent;
+  // One point, marked in the hamster's parent in the room and in the one above.
+  engine::Ref<engine::Node> centerOffset, frontOffset;
+  engine::Refs<engine::Sprite> tabList;  // by type
   engine::Ref<DressUpItem> dressUpItemBase;
   engine::Ref<engine::Label> haveItemLabel, dressCapacityLabel;
   engine::Ref<engine::Sprite> haveItemSprite;
   engine::Ref<BuyDiamondButton> dressCapacityPlusButton;
 
   DressType baseCategory = DressType::head;
+  std::vector<int> itemNoList;  // the designs of that type
   engine::Refs<DressUpItem> dressUpItemList;
 
   void SetTab(const std::string& value);
   void CloseDressUpWindow();
+  void CreateShopitemList();
+  void SetNewSprite();
   // Notes that the player has seen what is owned of that type, which is then no longer new.
   static void SetOldDressUpString(DressType type);
   static std::string GetOldDressUpStirng(DressType type);
@@ -43,8 +49,7 @@ class DressUpWindow : public engine::Component {
   void Receive(engine::Message& message) override;
 
  private:
-  void CreateShopitemList();
-  void SetNewSprite();
+  engine::Vec3 FrontShift() const;
 
   engine::Ref<engine::Node> defaultHamsterParent;
   engine::Vec3 defaultPosition{0};
@@ -60,6 +65,7 @@ class DressUpItem : public engine::Component {
   engine::Ref<engine::Label> itemNumLabel;
   DressType category = DressType::head;
   int itemNo = 1;
+  bool haveFlag = false, useFlag = false;  // owned, worn
 
   void Click();
 

@@ -44,26 +44,29 @@ Placement FindPlacement(ItemCategory category) {
 
 std::string SpriteName(ItemCategory category, int itemNo) {
   if (itemNo == FurnitureManager::NoItem) return "";
-  return BuyDiamondWindow::GetItemSpriteName(BuyDiamondWindow::Category(static_cast<int>(category) + 40), itemNo);
+  return BuyDiamondWindow::GetItemSpriteName(shop::Category(static_cast<int>(category) + shop::RoomCategoryOffset),
+                                             itemNo);
 }
 
 }  // namespace
 
 engine::Vec2 FurnitureManager::place() const { return node().localPosition; }
-bool FurnitureManager::shown() const { return node().activeInHierarchy(); }
+bool FurnitureManager::shown() const { return object().activeInHierarchy(); }
 bool FurnitureManager::held() const { return stationaryMove && stationaryMove->catchFlag; }
 
 void FurnitureManager::Init() {
   const Placement placement = FindPlacement(itemType);
   itemNo = placement.itemNo;
   if (posUpdateFlag && placement.place) node().localPosition = {*placement.place, node().localPosition.z};
-  if (stationaryMove) stationaryMove->CheckCollisionWall();
+  if (!stationaryMove) return;
+  stationaryMove->InitWall();
+  stationaryMove->CheckCollisionWall();
 }
 
 void FurnitureManager::ChangeSprite(int number) {
   itemNo = always ? std::max(number, 1) : number;
   itemSprite->spriteName(SpriteName(itemType, itemNo));
-  node().SetActive(itemNo != NoItem);
+  object().SetActive(itemNo != NoItem);
   UpdatePositionDatabase();
 }
 
@@ -72,13 +75,18 @@ void FurnitureManager::UpdatePositionDatabase() {
   SaveData::instance->oRMAccess->UpdatePosition(itemType, itemNo, 0, place(), State05Type::Use);
 }
 
+void FurnitureManager::SetRotate(bool flag, float value) {
+  rotFlag = flag;
+  rotValue = value;
+}
+
 void FurnitureManager::OnStart() {
   Init();
   ChangeSprite(itemNo);
 }
 
 void FurnitureManager::OnFrame() {
-  if (rotValue != 0) node().localAngles.z = std::fmod(node().localAngles.z + rotValue, 360.0f);
+  if (rotFlag) node().localAngles.z = std::fmod(node().localAngles.z + rotValue, 360.0f);
 }
 
 void BowlManager::OnStart() {

@@ -25,6 +25,7 @@ class FurnitureManager : public engine::Component {
   bool always = false;         // piece 1 stands in when none is in use
   bool posUpdateFlag = false;  // its place is stored
   engine::Ref<engine::Sprite> itemSprite;
+  engine::Ref<engine::Sprite> useHideSprite;  // a second picture, hidden with the first while the hamster plays here
   engine::Ref<engine::Panel> panel;
   engine::Ref<engine::BoxCollider> boxCollider;
   engine::Ref<StationaryMove> stationaryMove;  // unset for what is fixed
@@ -33,23 +34,28 @@ class FurnitureManager : public engine::Component {
   bool shown() const;
   bool held() const;
 
+  void Init();
   void ChangeSprite(int number);
   void UpdatePositionDatabase();
   // In degrees a frame.
-  void SetRotate(bool flag, float value) { rotValue = flag ? value : 0; }
+  void SetRotate(bool flag, float value);
 
   void OnStart() override;
   void OnFrame() override;
 
- private:
-  void Init();
+ protected:
+  // What is shown exactly while a piece is in use.
+  virtual engine::Node& object() const { return node(); }
 
+ private:
+  bool rotFlag = false;
   float rotValue = 0;
 };
 
 class BowlManager : public FurnitureManager {
  public:
   engine::Ref<CageManager> cageManager;
+  engine::Ref<engine::Node> bowlObject;
   engine::Ref<engine::Sprite> foodSprite;
   int foodNo = 1;
   int foodCount = 0;  // portions
@@ -61,13 +67,16 @@ class BowlManager : public FurnitureManager {
 
   void OnStart() override;
   void Receive(engine::Message& message) override;
+
+ private:
+  engine::Node& object() const override { return *bowlObject; }
 };
 
 // A stand with a toy hanging from it, which swings while a cat jumps at it.
 class DangleToyManager : public FurnitureManager {
  public:
   engine::Ref<engine::Sprite> toySprite;
-  engine::Ref<engine::Node> rotCenterObject;
+  engine::Ref<engine::Node> dangleToyObject, rotCenterObject;
   int toyNo = 1;
   bool shakeFlag = false;
   float shakeTime = 3, rotAmplitude = 30;
@@ -85,6 +94,7 @@ class DangleToyManager : public FurnitureManager {
   void OnDisable() override;
 
  private:
+  engine::Node& object() const override { return *dangleToyObject; }
   void StopShaking();
 
   engine::Ref<CatManager> catManager;

@@ -18,29 +18,57 @@ constexpr std::string_view FrameFromBehind = "_19";
 
 }  // namespace
 
-void HamsterAnimation::OnCreate() {
-  animationFlag = true;
-  dressupList = node().GetAllInChildren<DressUp>(engine::Search::All);
-  for (const auto& part : dressupList) part->Set();
-  for (const auto& animator : node().GetAllInChildren<MotionAnimator>(engine::Search::All)) {
-    for (size_t row = 0; row < catMotion.size(); ++row) {
-      if (animator->node().name == MotionName(MotionType(row))) catMotion.at(row).animator = animator;
-    }
-  }
-}
-
 void HamsterAnimation::OnEnable() {
+  animationFlag = animatorSet = debugVolumeSet = true;
+  Init();
   InitOnEnable();
   SetDress();
 }
 
-bool HamsterAnimation::ChangeDressItemNo(DressUp::Type type, int itemNo) {
-  const int designs = DressUp::GetTypeMaxNum(type);
-  if (dressupList.empty() || designs == 0 || itemNo < 0 || itemNo > designs) return false;
-  for (const auto& part : dressupList) {
-    if (part->type == type) part->ItemNo(itemNo);
+void HamsterAnimation::Init() {
+  if (std::exchange(dressSet, false)) GroupParts();
+  if (std::exchange(animatorSet, false)) BindAnimators();
+  if (debug && std::exchange(debugVolumeSet, false)) BindSliders();
+}
+
+void HamsterAnimation::GroupParts() {
+  dressList.clear();
+  dressUpListList.clear();
+  for (const DressType type : AllDressTypes) {
+    dressList.push_back({DressUp::TypeName(type), type});
+    dressUpListList.push_back({DressUp::TypeName(type), {}});
   }
+  for (const auto& part : node().GetAllInChildren<DressUp>(engine::Search::All)) {
+    part->Set();
+    dressUpListList.at(static_cast<size_t>(part->type)).dressupList.push_back(part);
+  }
+}
+
+void HamsterAnimation::BindAnimators() {
+  const auto animators = node().GetAllInChildren<MotionAnimator>(engine::Search::All);
+  for (size_t row = 0; row < catMotion.size(); ++row) {
+    const std::string_view name = MotionName(MotionType(row));
+    const auto found = std::ranges::find_if(animators, [&](const auto& it) { return it->node().name == name; });
+    if (found == animators.end()) continue;
+    catMotion.at(row).animator = *found;
+    catMotion.at(row).motionName = name;
+  }
+}
+
+bool HamsterAnimation::CheckDress(DressUp::Type type, int itemNo) const {
+  return static_cast<size_t>(type) < dressList.size() && itemNo >= 0 && itemNo <= DressUp::GetTypeMaxNum(type);
+}
+
+bool HamsterAnimation::ChangeDressItemNo(DressUp::Type type, int itemNo) {
+  if (!CheckDress(type, itemNo)) return false;
+  dressList[static_cast<size_t>(type)].itemNo = itemNo;
+  ChangeDress(type);
   return true;
+}
+
+void HamsterAnimation::ChangeDress(DressUp::Type type) {
+  const auto index = static_cast<size_t>(type);
+  for (const auto& part : dressUpListList[index].dressupList) part->ItemNo(dressList[index].itemNo);
 }
 
 void HamsterAnimation::SetDress() {
@@ -54,13 +82,18 @@ void HamsterAnimation::OnFrame() {
   if (sofaFlag && cageManager) sofaSprite->spriteName(cageManager->sofa->itemSprite->spriteName());
 }
 
+void HamsterAnimation::Receive(engine::Message& message) {
+  CatManager::Receive(message);
+  ENGINE_ANSWER(message, ChangeVolumehead, ChangeVolumeclothes, ChangeVolumeface, ChangeVolumetail, Up, Down);
+}
+
 void HamsterAnimation::ChangeAnimator() {
   MotionType shown = motionType;
   for (const auto& [motion, lender] : SpecialMoveActionList) {
     if (motion == motionType) shown = lender;
   }
   for (const Motion& motion : catMotion) {
-    if (motion.animator) motion.animator->node().SetActive(&motion == &catMotion[shown]);
+    if (motion.animator) motion.animator->node().SetActive(motion.motionName == MotionName(shown));
   }
 }
 

@@ -16,10 +16,22 @@
 namespace {
 
 constexpr char CatTutorialFlagKey[] = "CatTutorialFlagKey";
-constexpr engine::Vec3 AboveBowl{0, 50, 0};
+constexpr engine::Vec3 AboveBowl{0, 50, 0}, AboveCat{0, 70, 0};
 
 // The scene's bindings and the collection name steps by these numbers.
-enum Step { OpenCollection, TapCat, CloseCollection, Over, OpenShop, BowlTab, PlaceBowl, CloseShop, FillBowl };
+enum Step {
+  OpenCollection,
+  TapCat,
+  CloseCollection,
+  Over,
+  OpenShop,
+  BowlTab,
+  PlaceBowl,
+  CloseShop,
+  FillBowl,
+  StrokeCat,
+  CleanHouse
+};
 
 // clang-format off
 constexpr TourStep Steps[] = {
@@ -33,6 +45,9 @@ constexpr TourStep Steps[] = {
     {{70, 70},     0,    "エサ入れを出してみよう。", "Try to place a food bowl."},
     {{205, 175},   0,    "", ""},
     {{0, 0},       180,  "ちゃんと餌をあげてね。", "Do not forget to give food to your cat."},
+    {{0, 0},       180,  "ねこちゃんをなでると\n育成ゲージがたまるよ。", "If you stroke cats.\nTraining gauge will save."},
+    {{0, 0},       180,  "部屋を奇麗にして\n育成ゲージをためよう。",
+                         "Try to clean your house.\n It will also save training gauge."},
 };
 // clang-format on
 
@@ -96,17 +111,20 @@ void CageManager::SetFinger(const std::string& index) { SetFinger(engine::ParseI
 
 void CageManager::SetFinger(int index) {
   if (!tutorialFlag || CatTutorialFlag() || index < 0 || index >= std::ssize(Steps)) return;
-  if (trainingTutorialFlag && index <= CloseCollection) return;
+  if ((trainingTutorialFlag || fingerIndex == StrokeCat) && index <= CloseCollection) return;
   fingerIndex = index;
-  Steps[index].Place(*finger, *footer);
-  if (index == FillBowl) finger->localPosition = engine::Vec3(bowl->place(), 0) + AboveBowl;
+  Steps[index].Place(*finger, bannerAdBalance);
+  if (index == FillBowl || index == StrokeCat) finger->localPosition = engine::Vec3(bowl->place(), 0) + AboveBowl;
 }
 
 void CageManager::UpdateTutorial() {
   if (fingerIndex < 0) return;
+  if (const engine::Node& cat = catList.front()->node(); fingerIndex == StrokeCat && cat.activeSelf()) {
+    finger->localPosition = cat.localPosition + AboveCat;
+  }
   const TourStep& step = Steps[fingerIndex];
   const bool covered =
-      nameInputWindow->window->GetWindowActiveInHierarchy() || catHelpManager->window->GetWindowActiveInHierarchy();
+      nameInputMessageWindowPanel->activeInHierarchy() || catHelpManager->window->GetWindowActiveInHierarchy();
   finger->SetActive(!covered);
   tutorialMessage->SetActive(!covered && !step.silent());
   tutorialMessage->localPosition.y = TourStep::MessageYAwayFrom(*finger);
@@ -129,6 +147,12 @@ void CageManager::ClickShopButton() { ClickShopBowlTab(static_cast<int>(furnitur
 void CageManager::ClickShopBowlTab(int category) {
   if (trainingTutorialFlag)
     SetFinger(bowl->shown() ? CloseShop : shop::Category(category) == shop::Category::Bowl ? PlaceBowl : BowlTab);
+}
+
+void CageManager::HamsterStrokeTutorial() {
+  if (fingerIndex != StrokeCat) return;
+  SetFinger(bowl->shown() ? FillBowl : OpenShop);
+  trainingTutorialFlag = true;
 }
 
 void CageManager::ClickBowl() {

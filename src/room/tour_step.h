@@ -3,6 +3,7 @@
 
 #include "core/main_manager.h"
 #include "engine/scene/node.h"
+#include "services/ads/ad_components.h"
 
 struct TourStep {
   engine::Vec2 fingerPos;
@@ -13,8 +14,9 @@ struct TourStep {
   const char* text() const { return MainManager::Japanese() ? japanese : english; }
   bool silent() const { return *text() == '\0'; }
 
-  void Place(engine::Node& finger, const engine::Node& footer) const {
-    finger.localPosition = engine::Vec3(fingerPos, 0) + (atFooter ? footer.localPosition : engine::Vec3(0));
+  void Place(engine::Node& finger, const BannerAdBalance* footer) const {
+    finger.localPosition = {fingerPos, 0};
+    if (atFooter && footer && footer->success) finger.localPosition += footer->differencePos;
     finger.localAngles.z = fingerRot;
   }
 

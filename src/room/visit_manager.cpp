@@ -22,7 +22,7 @@ namespace {
 
 constexpr char VisitFirstFlagKey[] = "VisitFirstFlagKey";
 constexpr int Row = 2;
-constexpr float Distance = 180;
+constexpr float DistanceX = 180, DistanceY = 180;
 constexpr int BedMax = 11;
 constexpr int StrokeValue = 100, EatValue = 200;
 constexpr float HeartFlightTime = 1.25f;
@@ -54,6 +54,12 @@ std::optional<VisitManager::Item> VisitManager::GetItemInfo(ItemCategory categor
   return std::nullopt;
 }
 
+bool VisitManager::VisitFirstFlag() { return engine::Prefs().GetInt(VisitFirstFlagKey) == 1; }
+
+void VisitManager::VisitFirstFlag(bool shown) {
+  if (shown) engine::Prefs().SetInt(VisitFirstFlagKey, 1);
+}
+
 void VisitManager::OnStart() {
   const SaveData::Data& data = SaveData::instance->data;
   friendName->text(FriendName);
@@ -62,8 +68,8 @@ void VisitManager::OnStart() {
   levelLockSprite->SetActive(data.newUser == 1 && data.level < VisitLevel);
   finger->SetActive(!VisitMode && FingerPrefs::GetFingerPrefsKey(FingerPrefs::FingerType::Visit));
 
-  if (!VisitMode || engine::Prefs().GetInt(VisitFirstFlagKey) == 1 || data.friendStrokeGetNum > 0) return;
-  engine::Prefs().SetInt(VisitFirstFlagKey, 1);
+  if (!VisitMode || VisitFirstFlag() || data.friendStrokeGetNum > 0) return;
+  VisitFirstFlag(true);
   visitDesWindowTitleLabel->text(MainManager::Japanese() ? "お友達のにゃんこをなでると\nハートがもらえるよ！"
                                                          : "You receive a life when you pat a friend's cat!");
   visitDesWindow->Open();
@@ -74,24 +80,26 @@ void VisitManager::OpenVisitWindow() {
   visitUserLoad = true;
   FingerPrefs::ClearAt(FingerPrefs::FingerType::Visit);
   finger->SetActive(false);
-  JsonManager::Send(URL::LoadOuchiUserList, {Post::DeviceID, Global::deviceId}, {}, {},
-                    [self = engine::Ref(this)](JsonOperation& reply) {
-                      if (self) self->ShowHouses(reply.GetJson<VisitUser>().get());
-                    });
+  const engine::Ref<VisitManager> self = this;
+  JsonManager::Send(
+      URL::LoadOuchiUserList, {Post::DeviceID, Global::deviceId},
+      [self](JsonOperation& reply) {
+        if (self) self->LoadVisitListSuccess(reply);
+      },
+      [self](JsonOperation&) {
+        if (self) self->LoadVisitListFailure();
+      });
 }
 
-void VisitManager::ShowHouses(const VisitUser* houses) {
-  visitUserLoad = false;
-  if (!houses || houses->userList.empty()) return OpenErrorWindow();
-
+void VisitManager::CreateHouseButtons() {
   for (const auto& button : std::exchange(visitUserButtonList, {})) button->node().DestroyNow();
-  for (int i = 0; i < std::ssize(houses->userList); ++i) {
-    const auto& house = houses->userList[i];
+  for (int i = 0; i < std::ssize(visitUser->userList); ++i) {
+    const auto& house = visitUser->userList[i];
     if (!house) continue;
     engine::Node& node = visitUserButton->node().Copy();
     node.name = "VisitUserButton " + std::to_string(i);
-    node.localPosition.x = Distance * (i % Row - 0.5f);
-    node.localPosition.y -= Distance * (i / Row);
+    node.localPosition.x = DistanceX * (i % Row - 0.5f);
+    node.localPosition.y -= DistanceY * (i / Row);
 
     VisitUserButton& button = *visitUserButtonList.emplace_back(node.Get<VisitUserButton>());
     button.userName->text(house->userName);
@@ -100,6 +108,18 @@ void VisitManager::ShowHouses(const VisitUser* houses) {
     if (house->bedId >= 1 && house->bedId <= BedMax) button.bedId = house->bedId;
     node.SetActive(true);
   }
+}
+
+void VisitManager::LoadVisitListFailure() {
+  visitUserLoad = false;
+  OpenErrorWindow();
+}
+
+void VisitManager::LoadVisitListSuccess(JsonOperation& reply) {
+  visitUser = reply.GetJson<VisitUser>();
+  if (!visitUser || visitUser->userList.empty()) return LoadVisitListFailure();
+  visitUserLoad = false;
+  CreateHouseButtons();
 
   const bool japanese = MainManager::Japanese();
   visitWindowTitleLabel->text(japanese ? "お家選択" : "House Select");
@@ -112,19 +132,28 @@ void VisitManager::ShowHouses(const VisitUser* houses) {
 bool VisitManager::SetVisitCage(int userId) {
   if (std::exchange(visitLoad, true)) return false;
   UserId = userId;
-  JsonManager::Send(URL::LoadUserOuchiInfo, {Post::DeviceID, Global::deviceId, Post::OuchiUserId, userId}, {}, {},
-                    [self = engine::Ref(this)](JsonOperation& reply) {
-                      if (self) self->EnterHouse(reply.GetJson<Info>().get());
-                    });
+  const engine::Ref<VisitManager> self = this;
+  JsonManager::Send(
+      URL::LoadUserOuchiInfo, {Post::DeviceID, Global::deviceId, Post::OuchiUserId, userId},
+      [self](JsonOperation& reply) {
+        if (self) self->LoadUserOuchiInfoSuccess(reply);
+      },
+      [self](JsonOperation&) {
+        if (self) self->LoadUserOuchiInfoFailure();
+      });
   return true;
 }
 
-void VisitManager::EnterHouse(const Info* house) {
-  if (!house) {
-    visitLoad = false;
-    userOuchiInfo.reset();
-    return OpenErrorWindow();
-  }
+void VisitManager::LoadUserOuchiInfoFailure() {
+  visitLoad = false;
+  userOuchiInfo.reset();
+  OpenErrorWindow();
+}
+
+// `visitLoad` stays set, so that no other house is chosen during the fade.
+void VisitManager::LoadUserOuchiInfoSuccess(JsonOperation& reply) {
+  const auto house = reply.GetJson<Info>();
+  if (!house) return LoadUserOuchiInfoFailure();
   userOuchiInfo = *house;
   VisitMode = true;
   CageManager::DressUpScenePrev = std::exchange(CageManager::DressUpScene, false);

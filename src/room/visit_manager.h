@@ -2,6 +2,7 @@
 // fill for a heart.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/scene/component.h"
 
 class CatManager;
+class JsonOperation;
 class MessageWindow;
 class VisitUserButton;
 
@@ -71,6 +73,9 @@ class VisitManager : public engine::Component {
   engine::Ref<engine::Label> friendName, getItemName;
 
   static std::optional<Item> GetItemInfo(ItemCategory category);
+  // Whether a visit has been explained.
+  static bool VisitFirstFlag();
+  static void VisitFirstFlag(bool shown);
   static void AddFriendStrokeValue(StrokeType strokeType);
 
   void OpenVisitWindow();
@@ -87,13 +92,16 @@ class VisitManager : public engine::Component {
   void Receive(engine::Message& message) override;
 
  private:
-  // Both take null for a request that failed.
-  void ShowHouses(const VisitUser* houses);
-  void EnterHouse(const UserOuchiInfo* house);
+  void LoadVisitListSuccess(JsonOperation& reply);
+  void LoadVisitListFailure();
+  void LoadUserOuchiInfoSuccess(JsonOperation& reply);
+  void LoadUserOuchiInfoFailure();
+  void CreateHouseButtons();
   void OpenErrorWindow();
   void GiveHeart();
 
   engine::Refs<VisitUserButton> visitUserButtonList;
+  std::shared_ptr<const VisitUser> visitUser;
   bool visitUserLoad = false, visitLoad = false, leaving = false;
 };
 

@@ -1,7 +1,9 @@
+#include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "room/cat_select_window.h"
 #include "room/hamster_animation.h"
 #include "room/stationary_move.h"
+#include "room/visit_manager.h"
 #include "room_test.h"
 
 namespace {
@@ -74,6 +76,8 @@ TEST_F(Cats, TheLastStrokeOfLoveMarksTheIconAndTirednessCostsAHeart) {
   EXPECT_TRUE(cage().catSelectWindow->GetCatIcon(1, 0)->loveSprite->activeSelf());
   EXPECT_EQ(data().strokeNum, 200);
   EXPECT_EQ(data().chancePoint, 4);
+  game.Wait(0.5f);
+  game.Run("expect text Cat was tired.");
 }
 
 TEST_F(Cats, AHeldCatFollowsTheFingerInsideTheWalls) {
@@ -117,7 +121,7 @@ TEST_F(Cats, APlaythingTakesOneCatAtATime) {
   for (const auto& [item, motion] : playthings) {
     SCOPED_TRACE(item->node().name);
     const Vec2 near = item->place() + Vec2(10, 0);
-    Put(other, {180, -340});
+    Put(other, {180, -250});
     ASSERT_TRUE(Tempt(cat(), near, motion));
     EXPECT_FALSE(Tempt(other, near, motion));
     other.node().SetActive(false);
@@ -157,6 +161,65 @@ TEST_F(Cats, AThrownBallIsChasedAndIsStoredWhereItWasLetGo) {
   EXPECT_LT(cage().ball->stationaryMove->velocity.x, 0) << "it has come off the right wall";
   game.Until([] { return cat().motionType == Motion::Ball; }, "the catch", 2.5f);
   EXPECT_EQ(Row(ItemCategory::Ball, 1).state01, 150);
+  cat().node().SetActive(false);
+  game.Press(At(cage().ball->place()));
+  game.Wait(0.7f);
+  EXPECT_TRUE(cage().ball->held()) << "it must not come to rest behind the footer";
+}
+
+TEST_F(Cats, OneSetDownAtTheFrontCanStillBeStroked) {
+  Enter();
+  Put(cat(), {0, -400});  // behind the footer's middle sign
+  cat().CheckCollisionWall();
+  game.Tap(At(cat().node().localPosition));
+  EXPECT_EQ(cat().motionType, Motion::Stroke);
+}
+
+TEST_F(Cats, AHeldFloorPansItsPanelsAndKeepsTheFingerFromTheCats) {
+  Enter();
+  engine::Node& panned = cage().node().AddChild("Panned");
+  cage().emptyCollision->panelList = {panned};
+  Put(cat(), ClearFloor);
+  game.Press(At({0, ClearFloor.y}));
+  cage().emptyCollision->SetStationary();
+  game.Move(At({10, ClearFloor.y}));
+  EXPECT_NEAR(panned.localPosition.x, 40, 0.01f);
+  game.Move(At(ClearFloor));
+  EXPECT_EQ(panned.localPosition.x, 240);
+  EXPECT_EQ(cat().motionType, Motion::None);
+  game.Release(At(ClearFloor));
+  game.Frames(2);
+  EXPECT_FALSE(cage().CheckEmptyCollisionCatch());
+}
+
+TEST_F(Cats, AGuestCanPickUpOnlyAToy) {
+  Enter();
+  cat().node().SetActive(false);
+  VisitManager::VisitMode = true;
+  for (const auto kind : {ItemCategory::Bed, ItemCategory::Toy}) {
+    cage().bed->itemType = kind;
+    game.Press(At(cage().bed->place()));
+    game.Wait(0.7f);
+    EXPECT_EQ(cage().bed->held(), kind == ItemCategory::Toy);
+    game.Release(At(cage().bed->place()));
+  }
+}
+
+TEST_F(Cats, TheHamstersDebugSlidersTryEachDesignOn) {
+  Enter(true);
+  HamsterAnimation& hamster = *cage().hamsterAnimation;
+  const auto face = [&] { return hamster.dressUpListList[2].dressupList.front()->sprite->spriteName(); };
+  for (int i = 0; i < 4; ++i) hamster.volumeList.emplace_back(cage().node().AddChild("Volume").Add<engine::Slider>());
+  hamster.Down("2");
+  EXPECT_EQ(face(), "");
+
+  hamster.debug = true;
+  hamster.Init();
+  hamster.volumeList[2]->value(0.7f);
+  EXPECT_EQ(face(), "face_7_1");
+  for (int i = 0; i < 5; ++i) hamster.Up("2");
+  EXPECT_EQ(face(), "face_1_1");
+  EXPECT_FLOAT_EQ(hamster.volumeList[2]->value(), 0.1f);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "core/message_window.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "room/cat_select_window.h"
 #include "room/dress_up_window.h"
 #include "room/visit_manager.h"
@@ -11,6 +13,7 @@
 namespace {
 
 using Collection = RoomTest;
+using Tour = RoomTest;
 using Visits = RoomTest;
 using Wardrobe = RoomTest;
 
@@ -45,6 +48,46 @@ TEST_F(Collection, ALateConfirmationLeavesAPlacedCatInTheRoom) {
   game.Wait(0.5f);
   EXPECT_EQ(Row(ItemCategory::Cat, 3).useFlag(), ItemUseFlag::Cage1);
   EXPECT_EQ(Row(ItemCategory::Cat, 4).useFlag(), ItemUseFlag::Get);
+}
+
+TEST_F(Collection, AWaitingCatIsSentAgainOneAtATime) {
+  AddCat(3, ItemUseFlag::Waiting);
+  Enter();
+  const MessageWindow& notice = *cage().catOverWindow;
+  for (const char* text : {"Communicating.", "Others cat communicating"}) {
+    cage().CatOpenCommunication(3, 0, 1);
+    EXPECT_EQ(notice.textMesh->text(), text);
+  }
+  game.Wait(1.5f);
+  EXPECT_EQ(Row(ItemCategory::Cat, 3).useFlag(), ItemUseFlag::Get);
+  EXPECT_FALSE(cage().CheckWindowOpen());
+}
+
+TEST_F(Collection, TheListStandsStillUnderAProfile) {
+  Enter();
+  TapObject("CatCounter");
+  game.Press({120, 300});
+  game.Wait(0.7f);
+  game.Move({120, 100});
+  game.Release({120, 100});
+  game.Wait(0.5f);
+  EXPECT_EQ(cage().catDraggablePanel->offset(), 0);
+  TapObject("Profile/Close");
+  game.Drag({120, 500}, {120, 300});
+  EXPECT_GT(cage().catDraggablePanel->offset(), 100);
+}
+
+TEST_F(Tour, TheStrokingStepFollowsTheCatAndGivesWayToTheBowl) {
+  game.Run("preference CatTutorialFlagKey 0");
+  Enter();
+  cage().SetFinger(9);
+  Put(cat(), {100, -100});
+  game.Frames();
+  EXPECT_EQ(engine::Vec2(cage().finger->localPosition), engine::Vec2(100, -30));
+  game.Run("expect text If you stroke cats.");
+  cage().HamsterStrokeTutorial();
+  game.Frames();
+  game.Run("expect text Do not forget to give food");
 }
 
 TEST_F(Collection, ACatBoughtWithCatFoodIsUnlockedAtOnce) {

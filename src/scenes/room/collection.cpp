@@ -22,7 +22,6 @@ CatIcon& BuildIconTemplate(kit::View list, Vec2 at, CageManager& cage, CatSelect
   // The touch lands on the cat, which times the long press itself.
   CatManager& cat = BuildCatIcon(card, {0, 10});
   cat.cageManager = cage;
-  cat.catSprite->size = Vec2(100);
   cat.boxCollider = cat.node().Add<engine::BoxCollider>();
   cat.node().Add<TouchMessage>().sendObjects = {{card, "SelectCat", ""}};
   icon.catManager = cat;
@@ -44,11 +43,13 @@ CatIcon& BuildIconTemplate(kit::View list, Vec2 at, CageManager& cage, CatSelect
 void BuildPair(kit::View parent, CatSelectWindow& collection) {
   const kit::View pair = parent.Group("Pair", {0, -128}).Hidden();
   collection.coupleInfo = pair;
-  for (size_t side = 0; side < collection.pairSides.size(); ++side) {
-    const kit::View card = pair.Plate("panel_card_gold", {side == 0 ? -108 : 108, 0}, {140, 138});
+  const auto side = [&](float x) {
+    const kit::View card = pair.Plate("panel_card_gold", {x, 0}, {140, 138});
     card.Icon("icon_paw", {0, 0}, 56).color.a = 0.18f;
-    collection.pairSides[side] = BuildPortrait(card, {0, 16}, kit::Body.Size(16));
-  }
+    return BuildPortrait(card, {0, 16}, kit::Body.Size(16)).parts();
+  };
+  std::tie(collection.catLeftObject, collection.catLeftIcon, collection.catLeftName) = side(-108);
+  std::tie(collection.catRightObject, collection.catRightIcon, collection.catRightName) = side(108);
   kit::Pulse(pair.Icon("heart", {0, 0}, 52).node(), 1.15f);
 }
 
@@ -56,7 +57,7 @@ void BuildNotice(kit::View parent, CageManager& cage, CatSelectWindow& collectio
   const kit::Popup popup(parent, "CatNotice", {400, 240});
   cage.catOverWindow = popup.window();
   popup.Message({0, 0}, {}, {340, 110});
-  popup.CloseButton();
+  cage.catOverBackButton = popup.CloseButton();
 
   const kit::View offer = popup.Group("Offer", {0, -58}).Hidden();
   collection.catBuyButtonObject = offer;

@@ -175,7 +175,7 @@ HamsterAnimation& BuildHamster(engine::Node& parent, Vec2 at, bool icon) {
   const kit::View layers = BuildBody(hamster, figure);
   const auto part = [&](std::string_view name) -> engine::Node& {
     engine::Sprite& sprite = layers.Sprite(name);
-    sprite.node().Add<DressUp>().sprite = sprite;
+    sprite.node().Add<DressUp>();
     return sprite.node();
   };
   part("tail_1_1");

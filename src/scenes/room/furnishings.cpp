@@ -14,6 +14,9 @@ using engine::Vec2;
 constexpr int RoomLayer = kit::Layer::Screen - 40;
 constexpr float CatZ = -100;
 constexpr Vec2 CatBox{88, 92};
+// A cat that fell asleep behind the footer could be neither seen nor touched. Without a banner the cats, but not the
+// hamster, may go 100 lower.
+constexpr float CatUnderGap = 185, HamsterUnderGap = 130;
 
 struct Piece {
   const char* name;
@@ -71,6 +74,7 @@ Manager& BuildPiece(kit::View parent, CageManager& cage, const Piece& piece) {
 void BuildBowl(kit::View parent, CageManager& cage) {
   auto& bowl = BuildPiece<BowlManager>(parent, cage, BowlPiece);
   bowl.cageManager = cage;
+  bowl.bowlObject = bowl.node();
   bowl.foodSprite = kit::View(bowl.node()).Sprite("");
   bowl.stationaryMove->stationarySpriteList.push_back(bowl.foodSprite);
   cage.bowl = bowl;
@@ -79,6 +83,7 @@ void BuildBowl(kit::View parent, CageManager& cage) {
 void BuildDangleToy(kit::View parent, CageManager& cage) {
   auto& toy = BuildPiece<DangleToyManager>(parent, cage, DanglePiece);
   const kit::View pivot = kit::View(toy.node()).Group("Pivot", {38, 70});
+  toy.dangleToyObject = toy.node();
   toy.rotCenterObject = pivot;
   toy.toySprite = pivot.Sprite("");
   toy.toySprite->pivot = engine::Pivot::Top;
@@ -87,8 +92,9 @@ void BuildDangleToy(kit::View parent, CageManager& cage) {
   cage.dangleToy = toy;
 }
 
-void MoveIn(CatManager& cat, CageManager& cage) {
+void MoveIn(CatManager& cat, CageManager& cage, float underGap) {
   cat.cageManager = cage;
+  cat.WallYUnderGap = underGap;
   cat.node().localPosition.z = CatZ;
   cat.panel = cat.node().Add<engine::Panel>(1);
   cat.boxCollider = cat.node().Add<engine::BoxCollider>(CatBox);
@@ -102,7 +108,8 @@ void BuildFurnishings(kit::View parent, CageManager& cage) {
   const kit::View room = parent.Panel("Room", RoomLayer);
   const kit::View bareFloor = room.Group("BareFloor");
   bareFloor.Add<engine::BoxCollider>(Vec2(engine::ScreenWidth, engine::ScreenHeight));
-  bareFloor.Add<EmptyCollision>().cageManager = cage;
+  cage.emptyCollision = bareFloor.Add<EmptyCollision>();
+  cage.emptyCollision->cageManager = cage;
 
   for (const Piece& piece : RoomPieces) cage.*piece.field = BuildPiece<FurnitureManager>(room, cage, piece);
   BuildBowl(room, cage);
@@ -112,12 +119,13 @@ void BuildFurnishings(kit::View parent, CageManager& cage) {
   cage.dressUpSceneObjectList.push_back(playground);
   for (const Piece& piece : PlaygroundPieces) cage.*piece.field = BuildPiece<FurnitureManager>(playground, cage, piece);
   cage.ball->stationaryMove->throwFlag = true;
+  cage.ball->stationaryMove->WallYUnderGap = CatUnderGap;  // every throw ends there, and must end in reach
   cage.slide->stationaryMove->wallXLeftGap = cage.slide->stationaryMove->wallXRightGap = 45;
 
   cage.hamsterAnimation = BuildHamster(playground, {0, 40}, false);
-  MoveIn(*cage.hamsterAnimation, cage);
+  MoveIn(*cage.hamsterAnimation, cage, HamsterUnderGap);
   cage.catBase = BuildCat(room);
-  MoveIn(*cage.catBase, cage);
+  MoveIn(*cage.catBase, cage, CatUnderGap);
   cage.catBase->node().SetActive(false);
 }
 

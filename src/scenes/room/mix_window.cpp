@@ -8,6 +8,7 @@
 #include "scenes/room/figures.h"
 #include "scenes/room/room.h"
 #include "scenes/shop/shop.h"
+#include "shop/buy_diamond_button.h"
 
 namespace scenes {
 namespace {
@@ -36,7 +37,7 @@ void BuildProgress(const kit::Popup& popup, CouplingCheckWindow& mix, BuyDiamond
   progress.Icon("icon_kitten", {148, 102}, 46);
 
   const auto shorten = progress.Button(kit::Gold, {0, -152}, {}, {270, 64}).Named("Shorten");
-  AddBuyButton(shorten, buyWindow, shop::ItemType::CouplingShortening);
+  mix.buyShortButton = AddBuyButton(shorten, buyWindow, shop::ItemType::CouplingShortening);
   shorten.Icon("icon_clock", {-98, 3}, 42);
   shorten.label().node().localPosition.x = 68;
   shorten.label().fontSize = 22;
@@ -53,11 +54,15 @@ void BuildProgress(const kit::Popup& popup, CouplingCheckWindow& mix, BuyDiamond
 void BuildParents(const kit::Popup& popup, CouplingCheckWindow& mix) {
   const kit::View cats = popup.Group("Parents", {0, 50});
   mix.catObject = cats;
-  for (size_t side = 0; side < mix.parents.size(); ++side) {
-    const kit::View card = cats.Plate("panel_card", {side == 0 ? -112 : 112, -10}, {140, 144});
-    mix.parents[side] = BuildPortrait(card, {0, 16}, kit::Body.Size(16));
-    mix.parents[side].icon->SetDirection(side == 0 ? 1 : -1);
-  }
+  const auto parent = [&](float x) {
+    const CatPortrait portrait =
+        BuildPortrait(cats.Plate("panel_card", {x, -10}, {140, 144}), {0, 16}, kit::Body.Size(16));
+    portrait.icon->SetDirection(-x);
+    portrait.icon->ChangeMotion(CatManager::MotionType::Tail);
+    return portrait.parts();
+  };
+  std::tie(std::ignore, mix.iconLeftSprite, mix.catLeftNameLabel) = parent(-112);
+  std::tie(std::ignore, mix.iconRightSprite, mix.catRightNameLabel) = parent(112);
 
   // At the birth it swells over everything but the family.
   const kit::View heart = cats.Panel("Heart", 2);
@@ -77,12 +82,14 @@ void BuildBirth(const kit::Popup& popup, CouplingCheckWindow& mix) {
   mix.fillterObject = filter;
 
   const kit::View birth = popup.Panel("Birth", 3);
-  for (size_t side = 0; side < mix.parentsAfterBirth.size(); ++side) {
-    CatPortrait& parent = mix.parentsAfterBirth[side];
-    parent = BuildPortrait(birth, {side == 0 ? -140 : 140, -10}, kit::Bright.Size(18));
-    parent.icon->iconFlag = false;
-    parent.object->SetActive(false);
-  }
+  const auto parent = [&](float x) {
+    const CatPortrait portrait = BuildPortrait(birth, {x, -10}, kit::Bright.Size(18));
+    portrait.icon->iconFlag = false;
+    portrait.object->SetActive(false);
+    return portrait.parts();
+  };
+  std::tie(mix.afterLeftCatObject, mix.afterLeftSprite, mix.afterLeftNameLabel) = parent(-140);
+  std::tie(mix.afterRightCatObject, mix.afterRightSprite, mix.afterRightNameLabel) = parent(140);
 
   const kit::View baby = birth.Group("Baby", {0, 10}).Hidden();
   mix.babyCatObject = baby;
@@ -127,7 +134,7 @@ void BuildFooterButton(kit::View footer, Vec2 at, CouplingCheckWindow& mix) {
 
 void BuildMixWindow(kit::View parent, CatSelectWindow& collection, BuyDiamondWindow& buyWindow, kit::View footer,
                     Vec2 footerAt) {
-  const kit::Popup popup(parent, "MixWindow", {424, 440}, {"ミックス", "Mix"});
+  const kit::Popup popup(parent, "MixWindow", {424, 440}, {"ミックス", "Mix"}, {0, 20});
   auto& mix = popup.root().AddChild("Controller").Add<CouplingCheckWindow>();
   mix.catSelectWindow = collection;
   mix.window = popup.window();

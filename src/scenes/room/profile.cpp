@@ -15,17 +15,17 @@ void BuildFacts(const kit::Popup& popup, CatStatusWindow& profile) {
   stage.node().localScale = engine::Vec3(1.15f);
   profile.iconSprite = BuildCatIcon(stage);
 
-  const auto row = [&](float y, std::string_view icon, kit::Text caption) {
+  const auto caption = [&](float y, std::string_view icon) -> engine::Label& {
     popup.Icon(icon, {-134, y}, 36);
-    popup.Label({-110, y}, std::move(caption), kit::Body.Size(18).Left(), {84, 26});
+    return popup.Label({-110, y}, {}, kit::Body.Size(18).Left(), {84, 26});
   };
   const auto count = [&](float y) -> engine::Label& {
     return popup.Plate("panel_inset", {64, y}, {176, 42}).Label({0, 0}, {}, kit::Body.Size(22), {160, 30});
   };
-  row(32, "icon_cat", {"お名前", "Name"});
-  row(-26, "icon_stroke", {"なで回数", "Stroke"});
-  row(-80, "icon_food", {"えさ回数", "Eat"});
-  row(-140, "icon_heart", {"愛情度", "Love"});
+  profile.catNameDesLabel = caption(32, "icon_cat");
+  profile.strokeNumDesLabel = caption(-26, "icon_stroke");
+  profile.eatNumDesLabel = caption(-80, "icon_food");
+  profile.loveDesLabel = caption(-140, "icon_heart");
 
   const auto name =
       popup.PictureButton("field", {64, 32}, {176, 48}).Named("Name").Sends(profile, "OpenCatNameInputWindow");
@@ -38,10 +38,11 @@ void BuildFacts(const kit::Popup& popup, CatStatusWindow& profile) {
   profile.loveBarSprite = popup.Gauge({64, -140}, {176, 30}, kit::Pink);
   profile.loveMaxLabel = popup.Label({64, -139}, "MAX", kit::Bright.Size(20));
 
-  const auto farewell = popup.Button(kit::Cancel, {0, -226}, {"お別れする", "Good bye"}, {260, 60});
+  const auto farewell = popup.Button(kit::Cancel, {0, -226}, {}, {260, 60}).Named("GoodBye");
+  profile.desLabel = farewell.label();
   farewell.label().node().localPosition.x = -36;
   farewell.Icon("diamond", {54, 3}, 40);
-  farewell.Label({92, 3}, "+" + std::to_string(CatStatusWindow::SellDiamond), kit::Bright);
+  profile.numLabel = farewell.Label({92, 3}, {}, kit::Bright);
   profile.sellButton = farewell.Sends(profile, "OpenCheckWindow");
 }
 
@@ -86,6 +87,7 @@ void BuildProfile(kit::View parent, CageManager& cage) {
   const kit::Popup popup(parent, "Profile", {363, 440}, {"プロフィール", "Profile"}, {0, 20});
   auto& profile = popup.root().AddChild("Controller").Add<CatStatusWindow>();
   profile.catStatusWindow = popup.window();
+  profile.titleLabel = popup.window().titleLabel;
   profile.catNameInputWindow = BuildNameWindow(parent, NameOf::Cat);
   cage.catStatusWindow = profile;
 

@@ -2,6 +2,7 @@
 #include "core/hub/help_manager.h"
 #include "core/hub/setting.h"
 #include "core/message_window.h"
+#include "engine/core/clock.h"
 #include "foundation/ui/touch_event_camera.h"
 #include "online/name_input_window.h"
 #include "online/ranking_manager.h"
@@ -36,13 +37,15 @@ struct Frame {
 
 Frame BuildFrame(kit::View all, CageManager& cage, Header& header) {
   const kit::View footer = all.Panel("Footer", kit::Layer::Hud);
-  footer.Add<BannerAdBalance>().newPosition = {0, -56, 0};
-  cage.footer = footer;
+  cage.bannerAdBalance = footer.Add<BannerAdBalance>();
+  cage.bannerAdBalance->newPosition = {0, -56, 0};
 
   const Frame frame{all, all.Panel("Buttons", kit::Layer::Hud), footer, footer.Group("Buttons")};
   header.hideHeaderObjectList = {frame.top, frame.bottom};
-  kit::View(header.node())
-      .RoundButton(kit::Plain, {214, -226}, "icon_eye", {}, 44)
+  // It ends the footer's row, but belongs to the top bar, which a visit hides.
+  const kit::View corner = kit::View(header.node()).Group("Corner");
+  corner.Add<BannerAdBalance>().newPosition = cage.bannerAdBalance->newPosition;
+  corner.RoundButton(kit::Plain, {216, FooterY - 12}, "icon_eye", {}, 44)
       .Named("HideButtons")
       .Sends(header, "SetHideHeaderObject");
   return frame;
@@ -61,10 +64,11 @@ void BuildCounters(CageManager& cage, Header& header) {
 }
 
 void BuildStrokeCounter(kit::View parent, CageManager& cage) {
-  const kit::View counter = parent.Panel("StrokeCounter", kit::Layer::Hud);
-  cage.strokeNumFrame = counter.node().Get<engine::Panel>();
-  cage.strokeNumFrame->alpha = 0;
-  const kit::View plate = counter.Plate("panel_card", RouletteAt + Vec2(-4, 0), {84, 72});
+  const kit::View counter = parent.Panel("StrokeCounter", kit::Layer::Hud).Group("Card", RouletteAt + Vec2(-4, 0));
+  cage.strokeNumSprite = counter.Sprite("panel_card", {0, 0}, {84, 72});
+  const kit::View plate = counter.Panel("Frame", 1);
+  cage.strokeNumFrame = plate.node().Get<engine::Panel>();
+  cage.strokeNumFrame->alpha = cage.strokeNumSprite->color.a = 0;
   plate.Icon("icon_stroke", {0, 13}, 38);
   cage.strokeNumLabel = plate.Label({0, -18}, {}, kit::Body.Size(18), {72, 24});
 }
@@ -126,16 +130,36 @@ kit::View BuildTourFinger(kit::View parent, std::string name) {
   return finger;
 }
 
+// The tours put their message where a window has its title or its tabs, so while one is open the bubble moves out to
+// the nearer edge of the screen.
+class StepAside : public engine::Component {
+ public:
+  engine::Ref<CageManager> cage;
+
+  void OnEnable() override { settled = false; }
+  void OnLateFrame() override {
+    constexpr float Upward = 146, Downward = -96, Haste = 14;
+    const float goal = !cage->CheckWindowOpen() ? 0 : node().parent()->localPosition.y > 0 ? Upward : Downward;
+    float& y = node().localPosition.y;
+    y = std::exchange(settled, true) ? engine::Lerp(y, goal, engine::Clamp01(Haste * engine::clock::Delta())) : goal;
+  }
+
+ private:
+  bool settled = false;
+};
+
 void BuildTours(kit::View root, CageManager& cage) {
   const kit::View layer = root.Panel("Tour", kit::Layer::Tutorial);
-  const kit::View message = layer.Plate("bubble", {0, 0}, {400, 104}).Hidden();
+  cage.tutorialMessage = layer.Group("Message").Hidden();
+  const kit::View message = kit::View(*cage.tutorialMessage).Plate("bubble", {0, 0}, {400, 104});
+  message.Add<StepAside>().cage = cage;
   message.Sprite("chara_user", {-156, 6}, {76, 76});
-  cage.tutorialMessage = message;
   cage.tutorialLabel = message.Label({38, 2}, {}, kit::Body.Size(19), {296, 84});
   cage.finger = BuildTourFinger(layer, "TourFinger");
   cage.dressFinger = BuildTourFinger(layer, "DressFinger");
 
   cage.catHelpManager->onClosed += kit::Bind(cage, "EndPaper");
+  cage.nameInputMessageWindowPanel = cage.nameInputWindow->window->window;
   cage.nameInputWindow->catHelpManager = cage.catHelpManager;
 }
 

@@ -43,6 +43,9 @@ void BuildWardrobe(kit::View parent, CageManager& cage, Header& header, BuyDiamo
   auto& wardrobe = popup.Add<DressUpWindow>();
   wardrobe.hamsterAnimation = cage.hamsterAnimation;
   wardrobe.frontHamsterParent = popup.root().AddChild("Front");
+  // The popup and the playground both stand at the screen's centre.
+  wardrobe.frontOffset = wardrobe.frontHamsterParent;
+  wardrobe.centerOffset = cage.hamsterAnimation->node().parent();
   cage.dressWindow = wardrobe;
   header.dressUpWindow = popup.window();
   popup.CloseButton(wardrobe, "CloseDressUpWindow").Sends(popup.window(), "Close");

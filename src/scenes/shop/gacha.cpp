@@ -101,7 +101,7 @@ GachaTest& BuildGacha(Node& parent, BuyDiamondWindow& buyWindow, CageManager& ca
   auto& gacha = popup.root().Add<GachaTest>();
   gacha.cageManager = cage;
   gacha.messageWindow = popup.window();
-  popup.WhenOpened(cage, "SetDressFinger", "1").WhenClosed(cage, "SetDressFinger", "0").CloseButton();
+  popup.WhenOpened(cage, "SetDressFinger", "1").WhenClosed(cage, "SetDressFinger", "3").CloseButton();
 
   Rays(popup, {-84, 44}, 230);
   const kit::View machine = popup.Sprite("gacha_machine", {-84, 44}).node();
