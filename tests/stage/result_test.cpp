@@ -184,7 +184,8 @@ TEST_F(Result, AnyOtherTreasureIsHandedOverAfterTheResult) {
   Open(1, 0);
   const int before = player().diamondPoint;
   play->OpenClear();
-  game.Run("until text Event reward");
+  AwaitEndButtons();
+  game.Run("expect text Event reward");
   EXPECT_EQ(player().diamondPoint, before + 5);
 }
 
@@ -196,7 +197,7 @@ TEST_F(Result, AnEndlessEventOffersOneContinueAndRecordsItsBest) {
   Tap("Yes");
   EXPECT_EQ(player().eventContinueTicket, 1);
   EXPECT_FALSE(play->resultFlag);
-  game.Run("until sprite new_record_tx");
+  game.Until([&] { return play->newRecordWindow->openFlag(); }, "the new record");
   EXPECT_EQ(EventRankingManager::CurrentScore, play->score->currentValue);
   EXPECT_TRUE(player().stageStars.empty());
 }
@@ -226,7 +227,8 @@ TEST_F(Result, ABattleCountsDownAndATieWins) {
   game.Wait(3);
   EXPECT_LT(play->playerGauge->fillAmount, 0.5f);
   play->score->currentValue = 4000;
-  game.Run("until sprite efect_4");
+  game.Until([&] { return play->winWindow->openFlag(); }, "the outcome");
+  EXPECT_EQ(play->winSprite->spriteName(), "efect_4");
   EXPECT_EQ(play->enemyScoreLabel->text(), "4000");
   EXPECT_EQ(player().chancePoint, 4);
 }
