@@ -100,11 +100,11 @@ ShopWindow& BuildFurnitureShop(engine::Node& parent, BuyDiamondWindow& buyWindow
   const kit::View card = RowTemplate(list, shop, buyWindow, -12);
   ShopItem& row = *shop.shopItemBase;
   row.cageManager = cage;
-  row.descriptionLabel = card.Label({-106, 2}, {}, kit::Body.Size(14).Left(), {160, 78});
+  row.descriptionLabel = card.Label({-110, 2}, {}, kit::Body.Size(14).Left(), {172, 78});
   row.gradeLabel = card.Label({130, 25}, {}, kit::Bright.Size(15), {126, 24});
   row.useLabel = card.Label({-150, -27}, {}, kit::Bright.Size(16).Tint(kit::Amber));
   row.lockSprite = card.Icon("lock", {130, -12}, 44);
-  const kit::ButtonView use = card.Button(kit::Go, {124, -12}, {}, {138, 46}).Named("Use");
+  const kit::ButtonView use = card.Button(kit::Go, {127, -12}, {}, {132, 46}).Named("Use");
   use.Sends(row, "Click").Sends(cage, "ClickShopUseButton").background().spriteName("button_off");
   row.useButton = use;
   row.useButtonSprite = use.background();
