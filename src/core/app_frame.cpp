@@ -44,7 +44,7 @@ void AndroidBackButtonCustom::ModeBack() {
     AnalyticsManager::SendEvent("StageSelect", "Click", "");
     SceneManager2::instance->Load("Title");
   } else if (scene == "Cage") {
-    if (VisitManager::VisitMode) return;
+    if (VisitManager::VisitMode || NormalRankingFlag) return;
     AnalyticsManager::SendEvent("Cage", "Click", "");
     if (engine::random::Range(0, 100) < Halv::Android::Ad::AdManager::ChangeSceneInterstatial) {
       MainManager::instance->PlaySpecialAd(Halv::AdSetting::ScreenSwitchingInterstitical);

@@ -4,6 +4,7 @@
 #include "core/global.h"
 #include "core/loading.h"
 #include "core/message_window.h"
+#include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/io/settings.h"
 #include "engine/scene/world.h"
@@ -65,6 +66,8 @@ void AccountRemovalController::Quit() { engine::world::RequestQuit(); }
 
 void AccountRemovalController::OnFrame() {
   if (confirmWindow->openFlag()) time += engine::clock::Delta();
+  // The key would otherwise lead back into a game that has no account.
+  if (removedWindow->openFlag() && engine::input::KeyDown(engine::Key::Back)) Quit();
 }
 
 void AccountRemovalController::Receive(engine::Message& message) {

@@ -93,8 +93,8 @@ class EventManager : public engine::Component {
   engine::Ref<engine::Node> playEventButtonLock, rankingButton, informationWindow, rewardWindow;
   engine::Ref<engine::Component> playEventButtonBreathMove;
   engine::Ref<engine::BoxCollider> playEventButtonCollider;
-  engine::Ref<engine::Sprite> howToTabSprite, giftTabSprite;
-  engine::Ref<engine::Label> howToTabLabelSprite, giftTabLabelSprite, informationLabel, updateText, eventNameLabel;
+  engine::Ref<engine::Sprite> howToTabSprite, giftTabSprite, howToTabLabelSprite, giftTabLabelSprite;
+  engine::Ref<engine::Label> informationLabel, updateText, eventNameLabel;
   engine::Ref<RewardIndex> rewardIndexOriginal;
   engine::Ref<engine::Node> messageWindow, touchFillter;
   engine::Ref<engine::Label> messageText;

@@ -68,8 +68,8 @@ void EventManager::SwitchTab(const std::string& tabName) {
 
 void EventManager::hideOtherTab(TabMode selected) {
   tabMode = selected;
-  online::LightTab(selected == TabMode::HowTo, howToTabSprite, howToTabLabelSprite);
-  online::LightTab(selected == TabMode::Gift, giftTabSprite, giftTabLabelSprite);
+  for (engine::Sprite* part : {howToTabSprite, howToTabLabelSprite}) online::LightTab(selected == TabMode::HowTo, part);
+  for (engine::Sprite* part : {giftTabSprite, giftTabLabelSprite}) online::LightTab(selected == TabMode::Gift, part);
   (selected == TabMode::HowTo ? rewardWindow : informationWindow)->SetActive(false);
   rankingWindow->Close();
 }
@@ -246,8 +246,8 @@ void EventManager::SetRankingData() {
     whose = (japanese ? "" : "Your rank ") + (lastWeek ? traits.lastRound : traits.thisRound).Text();
     thisWeekLabel->text(Wording{traits.thisRound.jp, "This"}.Button());
     lastWeekLabel->text(Wording{traits.lastRound.jp, "Last"}.Button());
-    online::LightTab(!lastWeek, thisWeekSprite, thisWeekLabel);
-    online::LightTab(lastWeek, lastWeekSprite, lastWeekLabel);
+    online::LightTab(!lastWeek, thisWeekSprite);
+    online::LightTab(lastWeek, lastWeekSprite);
   }
   const int selfRank = ranking->SelfUserRankDto ? ranking->SelfUserRankDto->userRank : 0;
   selfRankLabel->text(whose + RankingRows::RankSuffix(selfRank));

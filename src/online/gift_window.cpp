@@ -28,8 +28,10 @@ void GiftWinodw::GetHistory() { SwitchTab(true); }
 
 void GiftWinodw::SwitchTab(bool history) {
   if (std::exchange(historyFlag, history) == history) return;
-  online::LightTab(!history, giftTabSprite, giftTabLabel);
-  online::LightTab(history, recordTabSprite, recordTabLabel);
+  online::LightTab(!history, giftTabSprite);
+  online::LightTab(!history, giftTabLabel, online::PaleGrey);
+  online::LightTab(history, recordTabSprite);
+  online::LightTab(history, recordTabLabel, online::PaleGrey);
   for (GiftIndex* row : std::exchange(indexList, {})) row->node().DestroyNow();
   emptyNote->SetActive(false);
   draggablePanel->ResetPosition();

@@ -33,7 +33,8 @@ struct EventPlan {
   Scoring scoring = Scoring::BestScore;
   int height = 9, width = 9, seconds = 60, colours = 5;
   int table = 0;  // An old map's stages.
-  int top = 0;    // What the best sample player has at the end.
+  // The most a sample player has at the end: about the bot's best play on this board, or 14 of its middling ones.
+  int top = 0;
   int rival = 0;  // A middling score of one battle.
   std::vector<EventPrize> prizes;
   RECORD_FIELDS(name, about, scoring, height, width, seconds, colours, table, top, rival, prizes)

@@ -85,8 +85,8 @@ Standing DrawRival(Request& request, const Event& event, int userId, int best) {
     rivals.push_back(std::move(sample));
   }
   if (rivals.empty()) return {};
-  // A little below it, since a best is not reached every time.
-  const double aim = 0.8 * (best > 0 ? best : event.rival);
+  // A middling play comes to about this share of the best of several.
+  const double aim = 0.7 * (best > 0 ? best : event.rival);
   std::ranges::stable_sort(rivals, {}, [&](const Standing& rival) { return std::abs(rival.second - aim); });
   return rivals[request.random.Range(0, std::min(kRivalChoices, static_cast<int>(rivals.size())))];
 }

@@ -8,6 +8,7 @@
 #include "engine/io/preferences.h"
 #include "engine/io/settings.h"
 #include "foundation/debug.h"
+#include "online/account_removal_controller.h"
 
 namespace Tilewick::LocalNotification {
 namespace {
@@ -98,7 +99,8 @@ std::vector<LocalNotificationData> LocalNotificationController::Plan() {
 }
 
 void LocalNotificationController::SetNotification() {
-  if (!SaveData::instance || std::exchange(isSet, true)) return;
+  // A player who has removed the account has no cats to be reminded of.
+  if (!SaveData::instance || AccountRemovalController::Removed || std::exchange(isSet, true)) return;
   for (const auto& [title, text, delayTime, smallIcon, largeIcon] : Plan()) {
     LocalNotification::SetNotification(title, text, delayTime, 1, smallIcon, largeIcon);
   }

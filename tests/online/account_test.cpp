@@ -1,5 +1,6 @@
 // The present box, the name dialog, transfer and removal.
 #include "core/message_window.h"
+#include "engine/io/files.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "online/account_removal_controller.h"
@@ -95,6 +96,21 @@ TEST_F(OnlineTest, ARefusedRemovalKeepsEverythingAndAnUnansweredOneWipesAtTheNex
   Relaunch();
   EXPECT_TRUE(data().stageStars.empty());
   EXPECT_FALSE(AccountRemovalController::ApplyFlag());
+}
+
+TEST_F(OnlineTest, ARemovedAccountLeavesNoPreferenceNoReminderAndNoWayBackIn) {
+  replies[Removal] = "{}";
+  engine::Prefs().SetInt("Kept", 1);
+  Load();
+  auto& removal = The<AccountRemovalController>();
+  removal.OpenConfirm();
+  game.Wait(1.1f);
+  Tap("Confirm/Yes");
+  EXPECT_EQ(engine::Prefs().GetInt("Kept"), 0);
+
+  game.Run("key back");
+  EXPECT_THAT([&] { game.Wait(1); }, testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("has closed")));
+  EXPECT_THAT(engine::ReadFile(engine::DataFolder() / "device/notifications.txt").value_or(""), testing::IsEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/hub/header.h"
 #include "core/message_window.h"
 #include "device/browser.h"
+#include "engine/ui/label.h"
 #include "online/event_ranking_manager.h"
 #include "online_test.h"
 #include "stage/stage_mode_manager.h"
@@ -42,6 +43,14 @@ TEST_F(OnlineTest, OnlyARunningEventOfAKnownKindUnlocksItsButton) {
   EXPECT_TRUE(The<BattleEventRankingManager>().playEventButtonLock->activeSelf());
   Tap("EventButton/Open");
   EXPECT_FALSE(The<EventRankingManager>().eventWindow->openFlag());
+}
+
+TEST_F(OnlineTest, TheRulesKeepTheHeadingOfAnEmptySectionButNotOfAnAbsentOne) {
+  replies[Info] = Running(R"("eventNameEn":"Cup","ttlStartDatetime":"A","ttlEndDatetime":"B","description03En":"")");
+  Load();
+  Tap("EventButton/Open");
+  EXPECT_EQ(The<EventRankingManager>().informationLabel->text(),
+            "Cup\n\nEvent period:\nA ～ B\n\n\n\n\n\n◆Notes:\n\n\n");
 }
 
 TEST_F(OnlineTest, ABestIsSentOnceAndAFailedTotalAgain) {

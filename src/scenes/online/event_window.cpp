@@ -103,10 +103,10 @@ void BuildPages(EventManager& event, const kit::View& window) {
 
   const auto howToTab = BuildTab(window, {-136, 163}, "icon_help", {"ルール", "Rules"}, 132);
   event.howToTabSprite = howToTab.Sends(event, "SwitchTab", "HowTo").background();
-  event.howToTabLabelSprite = howToTab.label();
+  event.howToTabLabelSprite = TabIcon(howToTab);
   const auto giftTab = BuildTab(window, {0, 163}, "icon_present", {"報酬", "Prizes"}, 132);
   event.giftTabSprite = giftTab.Sends(event, "SwitchTab", "Gift").background();
-  event.giftTabLabelSprite = giftTab.label();
+  event.giftTabLabelSprite = TabIcon(giftTab);
   const auto rankTab = BuildTab(window, {136, 163}, "icon_ranking", {"ランキング", "Ranks"}, 132);
   rankTab.Sends(event, "SetRanking").background().spriteName("button_gold");
   event.rankingButton = rankTab;

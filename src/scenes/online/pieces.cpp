@@ -68,11 +68,13 @@ Notice BuildNotice(const kit::View& parent, Vec2 at, Vec2 area) {
 
 kit::ButtonView BuildTab(const kit::View& parent, Vec2 at, std::string_view icon, kit::Text caption, float width) {
   const kit::ButtonView tab = parent.Button(kit::Blue, at, std::move(caption), {width, 46});
-  tab.Icon(icon, {26 - width / 2, 3}, 30);
+  tab.Icon(icon, {26 - width / 2, 3}, 30).node().name = "Icon";
   tab.label().node().localPosition.x = 14;
   tab.label().size.x = width - 54;
   return tab;
 }
+
+engine::Sprite& TabIcon(const kit::View& tab) { return *tab.node().FindChild("Icon")->Get<engine::Sprite>(); }
 
 RankingRows& BuildRankingList(const kit::View& parent, Vec2 at, float height, bool withStages) {
   constexpr float Pitch = -RankingRows::indexHeight;

@@ -36,6 +36,7 @@ Notice BuildNotice(const kit::View& parent, kit::Vec2 at, kit::Vec2 area);
 
 // A tab that its component lights or greys.
 kit::ButtonView BuildTab(const kit::View& parent, kit::Vec2 at, std::string_view icon, kit::Text caption, float width);
+engine::Sprite& TabIcon(const kit::View& tab);
 
 // `withStages` leaves room for a second line under the score.
 RankingRows& BuildRankingList(const kit::View& parent, kit::Vec2 at, float height, bool withStages);

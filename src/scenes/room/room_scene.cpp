@@ -173,6 +173,7 @@ void BuildSmallButtons(kit::View root, const Frame& frame, CageManager& cage, He
   cage.dressUpSceneObjectList.push_back(helpButton(BuildHelpViewer(root, HelpBook::DressUp)));
 
   header.strokeRankingButton = frame.top.RoundButton(kit::Plain, {-126, 304}, "icon_ranking", {}, 48)
+                                   .Named("StrokeRanking")
                                    .Sends(BuildRankingWindow(root), "SetStrokeRanking");
   const kit::View camera = frame.bottom.Group("Camera");
   header.screenShotButton = camera;

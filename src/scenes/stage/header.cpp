@@ -136,14 +136,15 @@ void BuildMoves(kit::View dial, StageModeManager& play) {
   play.restTouchLabel = dial.Label({0, 12}, {}, kit::Heading.Size(32));
   PopOnChange(*play.restTouchLabel);
   play.blockManager->restTouch = play.restTouchLabel->node();
-  engine::Label& caption = dial.Label({0, -11}, {"ターン", "Moves"}, kit::Note.Size(14));
+  dial.Label({0, -11}, {"ターン", "Moves"}, kit::Note.Size(14));
+  engine::Node& endless = dial.Label({0, 12}, "∞", kit::Heading.Size(32)).node();
 
-  // The last moves turn pink. Without a limit the dial says 0, so it is faded not to alarm.
-  AfterEachFrame(dial, [play = Ref(&play), caption = Ref(&caption)] {
+  // The last moves turn pink. Without a limit the count says 0, so it gives way to the sign that the clock uses.
+  AfterEachFrame(dial, [play = Ref(&play), endless = Ref(&endless)] {
     const bool limited = play->restTouchTotal > 0;
-    const bool few = limited && play->restTouch() <= StageModeManager::WarningMoves && !play->resultFlag;
-    caption->color.a = limited ? 1 : 0.3f;
-    play->restTouchLabel->color = (few ? kit::Pink : kit::Cocoa).WithAlpha(caption->color.a);
+    const bool few = play->restTouch() <= StageModeManager::WarningMoves && !play->resultFlag;
+    endless->SetActive(!limited);
+    play->restTouchLabel->color = (few ? kit::Pink : kit::Cocoa).WithAlpha(limited ? 1 : 0);
   });
 }
 
