@@ -57,7 +57,10 @@ int Monkey::Run(int events) {
     for (bool restart = false; memory_.events - first < events && !restart && !game_.closed();) {
       ++memory_.events;
       Act();
-      if (game_.closed()) break;
+      if (game_.closed()) {
+        CountOf(memory_.targets, lastButton_) += kEventsPerStart;  // Once is nearly enough.
+        break;
+      }
       Observe();
       RequireWayOut();
       // A restart must not rescue the monkey from a dead end.
@@ -117,10 +120,12 @@ void Monkey::Observe() {
 
 void Monkey::EnterScene() {
   scene_ = world::Roots()[1];
+  if (!lastButton_.empty()) ++CountOf(memory_.exits, std::exchange(lastButton_, {}));
   play_ = world::FindFirst<StageModeManager>();
   windows_ = world::FindAll<MessageWindow>(engine::Search::All);
   for (const MessageWindow* window : windows_) CountOf(memory_.windows, NameOf(*window));
   eventsInScene_ = eventsOnScreen_ = 0;
+  plannedStay_ = random_.Range(0, 15 * static_cast<int>(windows_.size()));
   if (play_ && !OneIn(3)) mood_ = Mood::Playing;
 }
 
@@ -194,6 +199,7 @@ void Monkey::TurnWheel() {
 
 void Monkey::PressKey() {
   constexpr const char* kKeys[] = {"back", "back", "back", "back", "menu", "enter", "backspace"};
+  if (eventsInScene_ < plannedStay_ && screen_ == scene_->name && !OneIn(5)) return TapTarget();
   Note(fmt::format("key {}", kKeys[random_.Range(0, std::size(kKeys))]));
   game_.Run(lastEvent_);
 }
@@ -256,13 +262,20 @@ Vec2 Monkey::ChooseTarget() {
   float total = 0;
   for (size_t i = 0; i < targets.size(); ++i) {
     const float alike = static_cast<float>(std::ranges::count(names, names[i]));
-    const float weight = (targets[i].listens ? 1 : 0.5f) / (1 + CountOf(memory_.targets, names[i])) / std::sqrt(alike);
+    const float weight = (targets[i].listens ? 1 : 0.5f) * Appeal(names[i]) / std::sqrt(alike);
     if (random_.Range(0.0f, total += weight) <= weight) chosen = i;
   }
   lastEvent_ = chosen ? names[*chosen] : "nothing";
   if (!chosen) return AnyPoint();
   ++CountOf(memory_.targets, names[*chosen]);
+  if (targets[*chosen].listens) lastButton_ = names[*chosen];
   return targets[*chosen].point;
+}
+
+float Monkey::Appeal(const std::string& target) {
+  const int touches = CountOf(memory_.targets, target);
+  const bool shunned = eventsInScene_ < plannedStay_ && 4 * CountOf(memory_.exits, target) > touches;
+  return (shunned ? 0.05f : 1) / static_cast<float>(1 + touches);
 }
 
 void Monkey::Note(std::string event) {

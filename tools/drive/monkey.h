@@ -34,7 +34,8 @@ class Monkey {
     Holdings holdings;
     std::vector<Tally> scenes, windows;  // The events in each.
     std::vector<Tally> targets;          // The taps on each.
-    RECORD_FIELDS(events, starts, holdings, scenes, windows, targets)
+    std::vector<Tally> exits;  // How often each button was the last before its scene ended.
+    RECORD_FIELDS(events, starts, holdings, scenes, windows, targets, exits)
   };
 
   Monkey(Driver& game, Memory& memory);
@@ -70,19 +71,21 @@ class Monkey {
   bool OneIn(int count) { return random_.Range(0, count) == 0; }
   engine::Vec2 AnyPoint();
   engine::Vec2 ChooseTarget();
+  float Appeal(const std::string& target);
   void Note(std::string event);
 
   Driver& game_;
   Memory& memory_;
   engine::RandomSource random_;
   Mood mood_ = Mood::Curious;
-  std::string lastEvent_;
+  std::string lastEvent_, lastButton_;
 
   engine::Ref<engine::Node> scene_;
   engine::Ref<StageModeManager> play_;
   engine::Refs<MessageWindow> windows_;
   std::string screen_;  // The scene and its open windows.
   int eventsInScene_ = 0, eventsOnScreen_ = 0;
+  int plannedStay_ = 0;  // For that many events it shuns the scene's exits.
 };
 
 }  // namespace drive
