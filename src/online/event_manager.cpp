@@ -1,4 +1,5 @@
 // Which event is running, what its stage is, and the uploads of its results.
+#include "core/data/counts.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/message_window.h"
@@ -96,7 +97,9 @@ void EventManager::CheckEventSuccess(JsonOperation& reply) {
   if (!information) return ShowNoEvent();
   stageEventFlag = accumulationEventFlag = false;
   eventInfoDto = EventOf(*information, kind);
-  if (!eventInfoDto || eventInfoDto->activeFlag <= 0 || !Accepts(kind, eventInfoDto->rankingType02)) {
+  // One without an id would pass for a new event, and reset the progress in the running one.
+  if (!eventInfoDto || eventInfoDto->eventId <= 0 || eventInfoDto->activeFlag <= 0 ||
+      !Accepts(kind, eventInfoDto->rankingType02)) {
     return ShowNoEvent();
   }
 
@@ -141,7 +144,8 @@ void EventManager::SetRival(const EventInformation& information) {
   if (information.rivalId >= 1) return;
 
   const int tens = engine::random::Range(0, eventInfoDto->rankingType03 / 10 + 1);
-  StageModeManager::EnemyScore = eventInfoDto->rankingType02 + 10 * tens;
+  StageModeManager::EnemyScore = eventInfoDto->rankingType02;
+  AddTo(StageModeManager::EnemyScore, 10 * tens);
   StageModeManager::EnemyCatNo = engine::random::Range(1, 6);
 }
 

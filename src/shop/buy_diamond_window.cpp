@@ -31,7 +31,7 @@ bool BuyDiamondWindow::CheckCurrencyNum(CurrencyType currency, int itemPrise) {
 }
 
 void BuyDiamondWindow::SubtractionCurrencyNum(CurrencyType currency, int itemPrise) {
-  if (int* count = Purse(currency)) AddTo(*count, -itemPrise);
+  if (int* count = Purse(currency)) AddTo(*count, -std::max(itemPrise, 0));
 }
 
 void BuyDiamondWindow::InitBuy() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/data/counts.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/main_manager.h"
@@ -24,9 +25,6 @@ inline ORMAccess& UserItems() { return *SaveData::instance->oRMAccess; }
 inline ItemCategory StoredAs(Category category) {
   return static_cast<ItemCategory>(static_cast<int>(category) - RoomCategoryOffset);
 }
-
-// Amounts come from the server too, so a count neither wraps nor falls below 0. Returns the new count.
-inline int AddTo(int& count, int amount) { return count = std::max(engine::Truncate(double(count) + amount), 0); }
 
 // Where the player's count of a currency is kept; null for a value that is no currency.
 int* Purse(CurrencyType currency);

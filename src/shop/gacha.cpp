@@ -59,7 +59,7 @@ size_t PickByWeight(const std::vector<T>& entries, int T::*weight) {
   int left = TotalWeight(entries, weight);
   for (size_t index = 0; left > 0 && index < entries.size(); ++index) {
     if (entries[index].*weight > engine::random::Range(0, left)) return index;
-    shop::AddTo(left, -(entries[index].*weight));
+    AddTo(left, -int64_t{entries[index].*weight});
   }
   return 0;
 }
@@ -154,6 +154,7 @@ void GachaTest::CreateTarget(int n) {
   // A stand-in comes into play only when its prize has no pieces left, so those go second.
   for (const bool standIns : {false, true}) {
     for (const RouletteList& row : roulette_list) {
+      if (row.piece_id < -LargestCount) continue;
       if (row.gacca_id != n || (standIns ? row.piece_id >= 0 : row.piece_id <= 0 || IsOwnedCat(row))) continue;
       const Piece piece{row.piece_weight, {row.e_cat, row.e_id, row.e_vol}, row.rare};
       const auto prize = std::ranges::find(categoryList, std::abs(row.piece_id), &Category::p_id);
@@ -206,7 +207,7 @@ void GachaTest::GetItem() {
   const Category& prize = categoryList[prizeNo];
   const Piece& piece = *Drawn();
   // Before the grant, which saves both.
-  if (gachaId == DressGacha && std::exchange(TicketUseDress, false)) shop::AddTo(Player().dressGachaTicket, -1);
+  if (gachaId == DressGacha && std::exchange(TicketUseDress, false)) AddTo(Player().dressGachaTicket, -1);
   const int held = BuyDiamondWindow::GetItem(piece.grant.category, piece.grant.itemId, piece.grant.itemNum);
   if (gachaId != DressGacha) return;
 

@@ -13,6 +13,8 @@ namespace {
 
 using Data = SaveData::Data;
 
+constexpr int MostStars = 3;
+
 enum Way { Reward = 1, Bought = 2, Either = Reward | Bought };
 
 constexpr struct {
@@ -45,6 +47,7 @@ constexpr struct {
 std::optional<int> Count(Category category, int amount, Way way) {
   for (const auto& counter : kCounters) {
     if (counter.category != category || !(counter.way & way)) continue;
+    amount = std::max(amount, 0);  // A gift takes nothing away.
     if (category == Category::LifeLimitPlus) AddTo(Player().chancePoint, amount);
     return AddTo(Player().*counter.field, amount);
   }
@@ -53,7 +56,8 @@ std::optional<int> Count(Category category, int amount, Way way) {
 
 void RaiseStars(WorldManager::Mode mode, std::vector<int>& stars, int stages, int value) {
   WorldManager::worldMode = mode;
-  for (int index = 0; index < stages; ++index) {
+  value = std::clamp(value, 0, MostStars);
+  for (int index = 0; index < std::min(stages, WorldManager::GetStageTotal()); ++index) {
     if (index == std::ssize(stars)) stars.push_back(value);
     stars[index] = std::max(stars[index], value);
     SaveData::instance->StageSave(static_cast<int>(mode), index + 1, stars[index]);

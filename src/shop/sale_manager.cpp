@@ -60,9 +60,9 @@ void Deliver(const Mst_Sale& offer, int cycle) {
   }
   SaveData::Save();
   Record(offer.id, cycle, 0, true);
-  const int diamonds = Player().diamondPoint;
+  int before = Player().diamondPoint;
   BuyDiamondWindow::SendUserItemsData(Category::Sale, ItemId::Buy, offer.id, categories[0], categories[1],
-                                      categories[2], offer.after, diamonds + offer.after, diamonds);
+                                      categories[2], offer.after, AddTo(before, offer.after), Player().diamondPoint);
   SaveData::instance->RemoveSaleRestTime(offer.id, true);
 }
 

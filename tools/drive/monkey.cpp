@@ -19,10 +19,12 @@ using engine::Node;
 using Tally = Monkey::Tally;
 
 constexpr int kMoodEvents = 60;
+constexpr int kLongestWait = 120;  // frames
 constexpr int kEventsPerStart = 3000;
 // Several times the longest stay that has been seen in a sound game.
 constexpr int kLongestOnScreen = 2500, kLongestInScene = 20'000;
 
+constexpr std::string_view kWaysOn[] = {"Play", "OK", "Onward"};
 constexpr const char* kTexts[] = {
     "Mochi",        "ねこ",         "123456789", " ",
     "a_b&c'\"%s{}", "[ff0000]x[-]", "é\n★",      "a name that is far too long for any field that the game has"};
@@ -58,7 +60,7 @@ int Monkey::Run(int events) {
       ++memory_.events;
       Act();
       if (game_.closed()) {
-        CountOf(memory_.targets, lastButton_) += kEventsPerStart;  // Once is nearly enough.
+        CountOf(memory_.targets, lastButton_) += kMoodEvents;  // Starts are slow.
         break;
       }
       Observe();
@@ -125,7 +127,8 @@ void Monkey::EnterScene() {
   windows_ = world::FindAll<MessageWindow>(engine::Search::All);
   for (const MessageWindow* window : windows_) CountOf(memory_.windows, NameOf(*window));
   eventsInScene_ = eventsOnScreen_ = 0;
-  plannedStay_ = random_.Range(0, 15 * static_cast<int>(windows_.size()));
+  const bool familiar = 3 * CountOf(memory_.scenes, scene_->name) > memory_.events;
+  plannedStay_ = familiar ? 0 : random_.Range(0, 15 * static_cast<int>(windows_.size()));
   if (play_ && !OneIn(3)) mood_ = Mood::Playing;
 }
 
@@ -145,8 +148,10 @@ void Monkey::Act() {
       {7, &Monkey::Leave},       {3, &Monkey::Interrupt},
   };
 
-  if (OneIn(kMoodEvents)) mood_ = static_cast<Mood>(random_.Range(0, 3));
-  if (mood_ == Mood::Playing && !OneIn(20) && PlayWell()) return;
+  if (OneIn(mood_ == Mood::Playing && play_ ? 4 * kMoodEvents : kMoodEvents))
+    mood_ = static_cast<Mood>(random_.Range(0, 3));
+  // Between stages it is easily distracted.
+  if (mood_ == Mood::Playing && !OneIn(play_ ? 20 : 2) && (PlayWell() || PressOn())) return;
   if (engine::TextField::Selected() && !OneIn(3)) return TypeText();
 
   int draw = random_.Range(0, 1000);
@@ -229,17 +234,27 @@ void Monkey::Interrupt() {
   game_.Release(point);
 }
 
-// Waits for the board or makes a good move; false when something else wants a tap.
-bool Monkey::PlayWell() {
-  if (!play_ || play_->resultFlag) return false;
-  const BlockManager& board = *play_->blockManager;
-  if (!board.Settled()) {
-    Note("frames 12");
-    game_.Frames(12);
+// Heads for the next stage; false when something else wants a tap.
+bool Monkey::PressOn() {
+  const std::string nextStage = fmt::format("{:03}", memory_.holdings.stages + 1);
+  for (const Target& target : Targets()) {
+    const std::string& name = target.node->name;
+    if (name != nextStage && std::ranges::count(kWaysOn, name) == 0) continue;
+    Note(fmt::format("tap {:.0f} {:.0f}, {}", target.point.x, target.point.y, name));
+    game_.Tap(target.point);
+    if (!game_.closed()) game_.Frames(20);
     return true;
   }
-  const auto move = board.stopFlag ? std::nullopt : ChooseMove(*play_);
+  return false;
+}
+
+// Lets the board settle and makes a good move, if it can.
+bool Monkey::PlayWell() {
+  const auto playing = [&] { return play_ && !play_->resultFlag && !play_->blockManager->stopFlag; };
+  for (int frames = 0; frames < kLongestWait && playing() && !play_->blockManager->Settled(); ++frames) game_.Frames();
+  const auto move = playing() && play_->blockManager->Settled() ? ChooseMove(*play_) : std::nullopt;
   if (!move) return false;
+  const BlockManager& board = *play_->blockManager;
   const Vec2 from = Flipped(board.ScreenPosition(*move->first)), to = Flipped(board.ScreenPosition(*move->second));
   Note(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
   game_.Drag(from, to, 0.05f);
@@ -263,7 +278,7 @@ Vec2 Monkey::ChooseTarget() {
   for (size_t i = 0; i < targets.size(); ++i) {
     const float alike = static_cast<float>(std::ranges::count(names, names[i]));
     const float weight = (targets[i].listens ? 1 : 0.5f) * Appeal(names[i]) / std::sqrt(alike);
-    if (random_.Range(0.0f, total += weight) <= weight) chosen = i;
+    if (random_.Range(0.0f, total += weight) < weight) chosen = i;
   }
   lastEvent_ = chosen ? names[*chosen] : "nothing";
   if (!chosen) return AnyPoint();
@@ -273,9 +288,12 @@ Vec2 Monkey::ChooseTarget() {
 }
 
 float Monkey::Appeal(const std::string& target) {
+  // A beginner may remove the account; a long game is worth more to the rest of the run.
+  if (memory_.holdings.stages > 5 && target.find("Removal/Confirm") != std::string::npos && target.ends_with("Yes"))
+    return 0;
   const int touches = CountOf(memory_.targets, target);
-  const bool shunned = eventsInScene_ < plannedStay_ && 4 * CountOf(memory_.exits, target) > touches;
-  return (shunned ? 0.05f : 1) / static_cast<float>(1 + touches);
+  const bool exit = 4 * CountOf(memory_.exits, target) > touches;
+  return (!exit ? 1 : eventsInScene_ < plannedStay_ ? 0.05f : 4) / static_cast<float>(1 + touches);
 }
 
 void Monkey::Note(std::string event) {

@@ -34,7 +34,7 @@ class Monkey {
     Holdings holdings;
     std::vector<Tally> scenes, windows;  // The events in each.
     std::vector<Tally> targets;          // The taps on each.
-    std::vector<Tally> exits;  // How often each button was the last before its scene ended.
+    std::vector<Tally> exits;            // How often each button was the last before its scene ended.
     RECORD_FIELDS(events, starts, holdings, scenes, windows, targets, exits)
   };
 
@@ -66,6 +66,7 @@ class Monkey {
   void Linger();
   void Leave();
   void Interrupt();
+  bool PressOn();
   bool PlayWell();
 
   bool OneIn(int count) { return random_.Range(0, count) == 0; }

@@ -1,4 +1,5 @@
 // The owned cats, the running mixes, and the server's confirmation of whatever the player acquires.
+#include "core/data/counts.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/main_manager.h"
@@ -32,8 +33,8 @@ void SaveData::LoadUserCat() {
   tbl_user_catList = oRMAccess->GetDataItemList(Cat);
   CatManager::StrokeNum = CatManager::EatNum = CatManager::LoveMaxNum = 0;
   for (const Tbl_User_Item& cat : tbl_user_catList) {
-    CatManager::StrokeNum += std::max(cat.state01, 0);
-    CatManager::EatNum += std::max(cat.state02, 0);
+    AddTo(CatManager::StrokeNum, std::max(cat.state01, 0));
+    AddTo(CatManager::EatNum, std::max(cat.state02, 0));
     if (CatManager::CheckLoveMax(cat.state01, cat.state02)) ++CatManager::LoveMaxNum;
   }
 }

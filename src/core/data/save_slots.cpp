@@ -2,6 +2,7 @@
 // a table is its number in every save there is, so a new one goes at the end.
 #include <variant>
 
+#include "core/data/counts.h"
 #include "core/data/save_data.h"
 #include "core/main_manager.h"
 #include "engine/text/number.h"
@@ -97,7 +98,14 @@ int Get(const Data& data, const IntField& field) {
                     field);
 }
 
+// The whole numbers that are not counts.
+constexpr int Data::*Codes[] = {&Data::user_id, &Data::itemPack,      &Data::adUser,
+                                &Data::eventId, &Data::weeklyEventId, &Data::battleEventId};
+
+// A count that cannot be one, from a damaged file or reply, is passed over.
 void Set(Data& data, const IntField& field, int value) {
+  const auto* whole = std::get_if<int Data::*>(&field);
+  if (whole && !IsCount(value) && std::ranges::count(Codes, *whole) == 0) return;
   std::visit(Match{[](Unused) {}, [&](Inverted inverted) { data.*inverted.flag = value == 0; },
                    [&]<class T>(T Data::*member) { data.*member = static_cast<T>(value); }},
              field);

@@ -1,6 +1,7 @@
 // The three uploads of the player's progress. The reply to the first is also how a new device gets its account.
 #include <fmt/format.h>
 
+#include "core/data/counts.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/main_manager.h"
@@ -17,7 +18,8 @@
 
 struct MainManager::UserStatus {
   int user_id = 0;
-  std::string deviceId, user_name, resistered_id;
+  std::string deviceId;
+  std::optional<std::string> user_name, resistered_id;
   std::optional<int> user_state09;  // badges
   int delete_flg = 0;               // 1: reload everything from the server
   int isFirst = 0;                  // 1: this upload made the account
@@ -32,6 +34,7 @@ using Rows = std::vector<Tbl_User_Item>;
 constexpr std::string_view RestoredKey = "LoadUserStatusTessikorKey";
 constexpr std::string_view SpareAccountKey = "SpareAccountKey";
 constexpr size_t ShowcaseCats = 15;
+constexpr size_t LongestKey = 255;
 constexpr int NoPosition = -9999;
 
 std::string Fields(const std::vector<int>& values) { return fmt::format("{}", fmt::join(values, "_")); }
@@ -197,7 +200,7 @@ void MainManager::SaveUserStatusFinish(JsonOperation& reply) {
   if (!status) return;
 
   SaveData::Data& data = SaveData::instance->data;
-  data.badgeNum = status->user_state09.value_or(data.badgeNum);
+  if (IsCount(status->user_state09.value_or(-1))) data.badgeNum = *status->user_state09;
   if (status->isFirst == 1) {
     data.newUser = 1;
     if (status->isSpAd > 0) data.adUser = status->isSpAd;
@@ -212,11 +215,11 @@ void MainManager::SaveUserStatusFinish(JsonOperation& reply) {
 }
 
 void MainManager::SaveUserData(const UserStatus& status) {
-  if (status.deviceId.empty()) return;
+  if (status.deviceId.empty() || status.deviceId.size() > LongestKey) return;
   SaveData::Data& data = SaveData::instance->data;
   data.user_id = status.user_id;
-  data.resisteredId = status.resistered_id;
-  data.userName = status.user_name;
+  data.resisteredId = status.resistered_id.value_or(data.resisteredId);
+  data.userName = status.user_name.value_or(data.userName);
   Global::deviceId = data.deviceId = status.deviceId;
   engine::Prefs().SetString(SpareAccountKey, status.deviceId);
   registerAgain = false;

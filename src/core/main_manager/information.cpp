@@ -1,6 +1,7 @@
 // The dialog through which the server shows its messages, and the server's ad flags.
 #include <cctype>
 
+#include "core/data/counts.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/main_manager.h"
@@ -14,6 +15,9 @@
 #include "foundation/net/url.h"
 
 namespace {
+
+// Each id takes a character of the save.
+constexpr int LargestMessageId = 9999;
 
 using Attribute = MainManager::IncentiveFlag::Attribute;
 using enum MainManager::IncentiveParamsType;
@@ -84,7 +88,7 @@ void MainManager::LoadIncentiveFlagSuccess(JsonOperation& reply, IncentiveParams
     return;
   }
   for (const Attribute& message : incentiveFlag->incentive_list) {
-    if (message.activeFlg != 1) continue;
+    if (message.activeFlg != 1 || message.id < 0 || message.id > LargestMessageId) continue;
     const bool verCheck = message.dispType == TitleVerCheck, newsCheck = message.dispType == TitleNews;
     const bool postponed = newsCheck && informationCheckObject && NewsLaterDay() > 0;
     if (!postponed && IsEligible(message) &&
@@ -141,7 +145,7 @@ void MainManager::InformationDialogPositive() {
   if (OnlyUntilAnswered(message)) SaveData::SaveDialogOkIdList(message.id, true);
   SaveData::SetIncentiveParam(message.id - 1);
   for (const auto& [type, field] : RewardsByType) {
-    if (type == message.incentiveType) SaveData::instance->data.*field += message.incentiveVolume;
+    if (type == message.incentiveType) AddTo(SaveData::instance->data.*field, std::max(message.incentiveVolume, 0));
   }
   device::OpenUrl(message.url);
   ApplyNewsLater(message);

@@ -1,4 +1,5 @@
 // Buying from the store, crediting what it sold, and giving cats and furniture.
+#include "core/data/counts.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/main_manager.h"
@@ -34,7 +35,7 @@ void CreditStarterPack(SaveData::Data& data) {
   data.StarterTimer = 0;
   DiamondShop::ItemPackFlag = false;
   for (int* item : {&data.crossPoint, &data.bombPoint, &data.rainbowPoint, &data.hammerPoint}) {
-    *item += DiamondShop::ItemPackNum;
+    AddTo(*item, std::max(DiamondShop::ItemPackNum, 0));
   }
   data.diamondPoint += StarterPackDiamonds;
   if (data.itemPack == StarterOffered) data.itemPack = StarterBought;
@@ -84,7 +85,7 @@ void MainManager::OnPurchaseSeccess(const HV::Purchase::PurchaseJson& purchaseJs
 int MainManager::Credit(const std::string& productId) {
   SaveData::Data& data = SaveData::instance->data;
   if (const auto pack = DiamondShop::GetDiamondInfo(productId)) {
-    data.diamondPoint += pack->num;
+    AddTo(data.diamondPoint, std::max(pack->num, 0));
     ++data.isPurchase;
     SaveData::Save();
     return pack->valueJP;

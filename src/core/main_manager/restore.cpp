@@ -1,5 +1,6 @@
 // Merges the server's copy of the progress into the local one. A reply is checked whole before anything is touched and
 // then merged in one transaction, so a bad one changes nothing and the restore stays pending.
+#include "core/data/counts.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/main_manager.h"
@@ -84,8 +85,9 @@ std::vector<std::vector<std::string>> SaleRecords(const std::string& text) {
 
 bool IsReadable(const Copy& copy) {
   const auto numbers = [](const std::vector<std::string>& fields) { return std::ranges::all_of(fields, IsNumber); };
-  if ((copy.userAchieve + copy.userEvent + copy.userDifficult).find_first_not_of("0123456789") != std::string::npos) {
-    return false;
+  for (const std::string& stars : {copy.userAchieve, copy.userEvent, copy.userDifficult}) {
+    if (stars.find_first_not_of("0123") != std::string::npos || std::ssize(stars) > StageData::stageTotal())
+      return false;
   }
   auto items = FieldsOf(copy.userItems);
   if (std::ssize(items) > SaveData::IncentivePosition) items.erase(items.begin() + SaveData::IncentivePosition);
@@ -131,7 +133,7 @@ void MergeUserItems(SaveData& save, const std::string& text) {
 void LoadCatAsServer(ORMAccess& database, const Copy::CatState& cat) {
   using enum ORMAccess::StateType;
   constexpr auto Cat = ItemCategory::Cat;
-  if (cat.no < 1 || cat.no > SaveData::catKindMax) return;
+  if (cat.no < 1 || cat.no > SaveData::catKindMax || !IsCount(cat.st03)) return;
   if (const auto local = database.GetDataItemOne(Cat, cat.no, cat.st03)) {
     database.UpdateDataState(Cat, cat.no, cat.st03, Stroke, std::max(local->state01, cat.st01));
     database.UpdateDataState(Cat, cat.no, cat.st03, Eat, std::max(local->state02, cat.st02));

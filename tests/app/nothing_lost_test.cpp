@@ -1,0 +1,207 @@
+// The save against a kill, a full disk and a damaged file. Each start of the game is a process forked from the test.
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "core/game_test.h"
+#include "drive/audit.h"
+#include "drive/autoplay.h"
+#include "engine/io/mishap.h"
+#include "progression/world_manager.h"
+#include "shop/buy_diamond_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class NothingLost : public testing::Test {
+ protected:
+  using Play = std::function<void(drive::Driver&)>;
+
+  // The child ends without destructors, and so saves only what `play` has it save.
+  pid_t Launch(const Play& play, int seed = 1) {
+    std::fflush(nullptr);
+    if (const pid_t child = fork()) return child;
+    try {
+      drive::Driver game({.options = {.dataFolder = profile.path(), .settings = {"device.country=US"}}, .seed = seed});
+      game.Run("until scene Title");
+      game.Wait(1);
+      play(game);
+      std::fflush(nullptr);
+      _exit(HasFailure());
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "{}\n", error.what());
+      _exit(1);
+    }
+  }
+
+  static int Await(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+  }
+
+  void Session(const Play& play) { EXPECT_EQ(Await(Launch(play)), 0); }
+
+  static void WinNextStage(drive::Driver& game) {
+    WorldManager::SetStageNumber(WorldManager::GetStageStarsCount() + 1);
+    game.Run("load Stage");
+    drive::Autoplay(game);
+    game.Wait(10);
+  }
+
+  int Stored(const std::string& query) { return engine::Database(save).First<int>(query).value_or(0); }
+  int StoredStars() { return Stored("SELECT sum(Stage_Data) FROM Tbl_Stage WHERE Game_Mode = 0"); }
+  int StoredCats() { return Stored("SELECT count(*) FROM Tbl_User_Item WHERE category_id = 1"); }
+
+  engine::TemporaryFolder profile;
+  const fs::path save = profile.path() / "DB/user.bytes", preferences = profile.path() / "preferences.json";
+};
+
+// FELIMOOR_KILLS=200 makes it the long run. Every other kill waits for a write to be under way.
+TEST_F(NothingLost, ToAKillAtAnyMoment) {
+  struct Told {
+    std::atomic<int> stars, cats, rounds;
+  };
+  Told& told = *new (mmap(nullptr, sizeof(Told), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Told{};
+  const Play play = [&](drive::Driver& game) {
+    for (;; ++told.rounds) {
+      const drive::Holdings held = drive::CurrentHoldings();
+      if (held.stars < told.stars || held.cats < told.cats)
+        throw drive::Failure("the game starts with less than it had");
+      told.stars = held.stars;
+      told.cats = held.cats;
+      if (told.rounds % 3 == 0) WinNextStage(game);
+      if (told.rounds % 3 == 1) BuyDiamondWindow::GetItem(shop::Category::Cat, 1 + told.rounds % 19, 1, 0, false);
+      if (told.rounds % 3 == 2) game.Run("load StageSelect000");
+      game.Away(86400);
+      game.Wait(1);
+    }
+  };
+
+  const char* asked = std::getenv("FELIMOOR_KILLS");
+  const int kills = asked ? std::atoi(asked) : 12;
+  std::mt19937 random(std::random_device{}());
+  const auto writing = [&] {
+    return fs::exists(save.string() + "-journal") || fs::exists(preferences.string() + ".new");
+  };
+  int inWrites = 0;
+  for (int kill = 0; kill < kills; ++kill) {
+    const int goal = told.rounds + kill % 3;  // However slow the machine is, the play gets on.
+    const pid_t child = Launch(play, kill);
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    const auto waitFor = [&](const auto& condition) {
+      while (!condition() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(100us);
+    };
+    waitFor([&] { return told.rounds >= goal; });
+    std::this_thread::sleep_for(random() % 300'000 * 1us);
+    if (kill % 2) {
+      waitFor(writing);
+      std::this_thread::sleep_for(random() % 1000 * 1us);
+    }
+    ::kill(child, SIGKILL);
+    ASSERT_TRUE(WIFSIGNALED(Await(child))) << "kill " << kill;
+    inWrites += writing();
+
+    // A copy, so that it is the game itself that meets what the kill has left.
+    const engine::TemporaryFolder copy;
+    fs::copy(profile.path(), copy.path(), fs::copy_options::recursive);
+    for (const char* name : {"DB/user.bytes", "server/server.db"}) {
+      ASSERT_EQ(engine::Database(copy.path() / name).First<std::string>("PRAGMA integrity_check"), "ok") << name;
+    }
+    const engine::Preferences loaded(copy.path() / "preferences.json");
+    ASSERT_THAT(engine::TakeMishaps(), testing::IsEmpty());
+  }
+
+  EXPECT_GT(told.stars, 0);
+  EXPECT_GE(StoredStars(), told.stars);
+  EXPECT_GE(StoredCats(), told.cats);
+  for (const auto& file : fs::recursive_directory_iterator(profile.path()))
+    EXPECT_NE(file.path().extension(), ".damaged");
+  fmt::print("{} kills, {} of them in a write; {} stars and {} cats kept\n", kills, inWrites, StoredStars(),
+             StoredCats());
+}
+
+// To the game a limit on the size of files is a full disk.
+void FillDisk(bool full) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{full ? 0 : RLIM_INFINITY, RLIM_INFINITY};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(NothingLost, ToAFullDiskThatIsFreedInTime) {
+  Session([](drive::Driver& game) {
+    FillDisk(true);
+    game.Away(1);
+    game.Wait(1);
+    game.Run("expect text The disk is full");
+    game.Run("tap text OK");
+    WinNextStage(game);
+    FillDisk(false);
+    game.Close();
+  });
+  EXPECT_GT(StoredStars(), 0);
+  EXPECT_EQ(StoredCats(), 1);
+}
+
+TEST_F(NothingLost, ButTheLatestToADiskThatStaysFull) {
+  Session(WinNextStage);
+  const auto before = engine::ReadFile(save);
+  FillDisk(true);
+  const pid_t child = Launch([](drive::Driver& game) {
+    game.Run("until text The disk is full");
+    game.Wait(1);
+    game.Run("tap text OK");
+    WinNextStage(game);
+    game.Close();
+  });
+  FillDisk(false);
+  EXPECT_EQ(Await(child), 0);
+  EXPECT_TRUE(engine::ReadFile(save) == before);
+}
+
+TEST_F(NothingLost, ToADamagedFile) {
+  Session([](drive::Driver& game) {
+    WinNextStage(game);
+    game.Close();
+  });
+  const int stars = StoredStars();
+  ASSERT_GT(stars, 0);
+
+  using Damage = void (*)(std::string&);
+  const Damage cut = [](std::string& bytes) { bytes.resize(bytes.size() / 2); };
+  const Damage emptied = [](std::string& bytes) { bytes.clear(); };
+  const Damage scrambled = [](std::string& bytes) { std::shuffle(bytes.begin(), bytes.end(), std::mt19937()); };
+  const Damage pageLost = [](std::string& bytes) { bytes.replace(4096, 4096, 4096, 'x'); };
+  const Damage renamed = [](std::string& bytes) { bytes[bytes.find("Stage_Data")] = 'x'; };
+  const Damage unknownFormat = [](std::string& bytes) { bytes[47] = 9; };
+  const std::pair<fs::path, Damage> cases[] = {
+      {save, cut},        {save, emptied},          {save, scrambled},
+      {save, pageLost},   {save, renamed},          {save, unknownFormat},
+      {preferences, cut}, {preferences, scrambled}, {profile.path() / "server/server.db", cut}};
+
+  for (int number = 0; const auto& [file, damage] : cases) {
+    SCOPED_TRACE(number++);
+    std::string bytes = engine::ReadFile(file).value();
+    damage(bytes);
+    engine::WriteFile(file, bytes);
+    const fs::path kept = file.string() + ".damaged";
+    Session([&](drive::Driver& game) {
+      game.Run("expect text Damaged save");
+      game.Run("expect text " + kept.filename().string());
+      game.Close();
+    });
+    EXPECT_TRUE(engine::ReadFile(kept) == bytes);
+    EXPECT_EQ(StoredStars(), stars);
+    EXPECT_EQ(StoredCats(), 1);
+    fs::remove(kept);
+  }
+}
+
+}  // namespace
