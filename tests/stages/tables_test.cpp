@@ -10,7 +10,9 @@ namespace {
 
 enum Field { Colors, Moves, Score, Star1, Star2, Time, CatsAtOnce, CatA, CatB, CatC, FirstColorGoal };
 
-bool Holds(const StageRecord& stage, std::u32string_view codes) { return stage.layout.find_first_of(codes) != codes.npos; }
+bool Holds(const StageRecord& stage, std::u32string_view codes) {
+  return stage.layout.find_first_of(codes) != codes.npos;
+}
 
 int Count(const std::vector<StageRecord>& stages, Field field, int least, int most) {
   return std::ranges::count_if(
@@ -24,9 +26,10 @@ std::vector<StageRecord> MainStages() {
 }
 
 TEST(Tables, HaveTheirSizes) {
-  const std::pair<const char*, int> sizes[] = {
-      {"normal", 550}, {"difficult", 100}, {"event0", 30}, {"event1", 50},   {"event2", 50},  {"event3", 50}, {"event4", 50},
-      {"sunday", 1},   {"monday", 50},     {"tuesday", 3}, {"wednesday", 4}, {"thursday", 5}, {"friday", 6}};
+  const std::pair<const char*, int> sizes[] = {{"normal", 550}, {"difficult", 100}, {"event0", 30},   {"event1", 50},
+                                               {"event2", 50},  {"event3", 50},     {"event4", 50},   {"sunday", 1},
+                                               {"monday", 50},  {"tuesday", 3},     {"wednesday", 4}, {"thursday", 5},
+                                               {"friday", 6}};
   for (const auto& [table, size] : sizes) EXPECT_EQ(std::ssize(stage_table::Load(table)), size) << table;
 }
 
@@ -49,10 +52,11 @@ TEST(Tables, MainStagesAreAllDifferentAndUseEveryGimmick) {
 
 TEST(Tables, NormalStagesFitTheirLessonsCatsAndTalks) {
   const auto normal = stage_table::Load("normal");
-  const std::pair<int, std::u32string_view> lessons[] = {{2, U"12"},  {7, U"abc"},  {10, U"345"},       {37, U"678"},
+  const std::pair<int, std::u32string_view> lessons[] = {{2, U"12"},   {7, U"abc"},  {10, U"345"},      {37, U"678"},
                                                          {451, U"鍵"}, {501, U"色"}, {526, U"一二三四"}};
   for (const auto& [number, codes] : lessons) {
-    EXPECT_EQ(std::ranges::find_if(normal, [&](auto& stage) { return Holds(stage, codes); }) - normal.begin() + 1, number);
+    EXPECT_EQ(std::ranges::find_if(normal, [&](auto& stage) { return Holds(stage, codes); }) - normal.begin() + 1,
+              number);
   }
   EXPECT_GT(normal.at(15 - 1).numbers[Time], 0);
   for (const int number : {22, 42, 88, 135, 240, 350}) EXPECT_GT(normal.at(number - 1).numbers[Moves], 0) << number;

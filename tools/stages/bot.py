@@ -51,4 +51,6 @@ class Bot:
             write_table(self.assets / f"stages/{table}.txt", [wanted.get(n, filler) for n in range(1, max(wanted) + 1)])
             for number, rows in run_bot(self.program, self.jobs, table, wanted, plays, seed, self.assets).items():
                 self.cache[label((table, number))] = rows
+            if isinstance(self.cache, shelve.Shelf):
+                self.cache.sync()
         return {key: self.cache[label(key)] for key in stages}

@@ -33,10 +33,12 @@ class Designer:
         stage.numbers.update(plan.numbers)
         self.stages[key] = stage
 
-    def compose(self, plan, rng, colors):
-        taken = {stage.layout for stage in self.stages.values()}
-        near = {self.motif_of.get((plan.table, plan.number + step)) for step in range(-MOTIF_GAP, MOTIF_GAP + 1)}
+    def compose(self, plan, rng, colors, gap=MOTIF_GAP):
+        taken = {stage.layout for key, stage in self.stages.items() if key != (plan.table, plan.number)}
+        near = {self.motif_of.get((plan.table, plan.number + step)) for step in range(-gap, gap + 1) if step}
         uses = Counter(motif for (table, _), motif in self.motif_of.items() if table == plan.table)
+        if gap > 1:
+            near.add(self.motif_of.get((plan.table, plan.number)))
         names = sorted(set(self.motifs) - near)
         names.sort(key=lambda name: uses[name] + 2 * rng.random())
         for attempt in range(TRIES):
@@ -48,7 +50,11 @@ class Designer:
             if stage.layout not in taken and fits_alphabet(plan, stage) and plan.wanted_code in stage.layout:
                 self.motif_of[plan.table, plan.number] = name
                 return stage
-        if not simplify(plan):
+        if gap > 1:
+            return self.compose(plan, rng, colors, gap=1)
+        if plan.wanted_code:
+            plan.wanted_code = ""
+        elif not simplify(plan):
             raise ValueError(f"no motif carries {plan.table} {plan.number}: {plan.recipe}")
         return self.compose(plan, rng, colors)
 

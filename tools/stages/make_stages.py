@@ -18,14 +18,14 @@ from designer import Designer, enrich, is_classic, simplify
 from plans import all_plans
 from stage import ROOT, write_table
 
-SCREENING_PLAYS, MEASURING_PLAYS, CHECKING_PLAYS = 5, 15, 20
+SCREENING_PLAYS, MEASURING_PLAYS = 5, 7
 MOST_TAKES = 12
-MOST_CHECKS = 5
+MOST_CHECKS = 4
 MOVE_BONUS = 3000  # for each move left,
 CAT_TRIPS, TRIP_BONUS = 3, 1500  # but for the first three, which the cat spends on blasts worth about this
 # The bot never hesitates, so a timed stage asks for less than it scores.
 HUMAN_PACE = 0.9
-# A stage is mended when its win rate is not this far above the least allowed, or falls twice as far short of its aim.
+# A stage is mended when its win rate is not this far above the least allowed, or falls thrice as far short of its aim.
 MARGIN = 0.1
 
 
@@ -115,9 +115,12 @@ class Work:
         if self.settled:
             return
         if self.timed:
-            numbers["score"] = round_down(HUMAN_PACE * quantile([p["score"] for p in self.plays], 1 - plan.win_rate))
+            reached = quantile([play["score"] for play in self.plays], 1 - plan.win_rate)
+            numbers["score"] = round_down(HUMAN_PACE * plan.skill * reached)
         else:
-            needed = min(self.moves_needed(plan.win_rate), plan.moves[1]) + plan.spare_moves
+            # So few plays may flatter a stage, which must not take it below its least win rate.
+            share = max(plan.win_rate, plan.least_win_rate + 2 * MARGIN)
+            needed = min(self.moves_needed(share), plan.moves[1]) + plan.spare_moves
             numbers["moves"] = max(needed, numbers.get("moves", plan.moves[0]))
 
     def winning_scores(self):
@@ -134,11 +137,11 @@ class Work:
     def win_rate(self):
         return len(self.winning_scores()) / len(self.plays)
 
-    def mend(self):
+    def mend(self, checking_plays):
         """Eases a stage that has turned out too hard. False when it has not."""
         plan, numbers = self.plan, self.stage.numbers
-        lately = sum(play["won"] for play in self.plays[-CHECKING_PLAYS:]) / CHECKING_PLAYS
-        if self.settled or lately >= max(plan.least_win_rate + MARGIN, plan.win_rate - 2 * MARGIN):
+        lately = sum(play["won"] for play in self.plays[-checking_plays:]) / checking_plays
+        if self.settled or lately >= max(plan.least_win_rate + MARGIN, plan.win_rate - 3 * MARGIN):
             return False
         if self.timed:
             numbers["score"] = round_down(numbers["score"] * 0.9)
@@ -152,8 +155,8 @@ class Work:
         numbers, scores = self.stage.numbers, self.winning_scores() or [0]
         floor = numbers.get("score", 0)
         for name, share, bounds in zip(("star1", "star2"), self.plan.star_shares, self.plan.star_bounds):
-            score = quantile(scores, 1 - share) * (HUMAN_PACE if share > 0.8 else 1)
-            floor = numbers[name] = clamp(round_down(max(score, floor * 1.1 + 500)), bounds)
+            score = quantile(scores, 1 - share) * self.plan.skill
+            floor = numbers[name] = clamp(round_down(max(score, floor * 1.15 + 500)), bounds)
 
 
 def play(bot, works, plays, seed, generous):
@@ -164,7 +167,7 @@ def play(bot, works, plays, seed, generous):
         work.record(trials[work.key], results[work.key])
 
 
-def tune(bot, works):
+def tune(bot, works, checking_plays):
     pending = works
     while pending:
         screening = pending
@@ -177,9 +180,9 @@ def tune(bot, works):
     for work in works:
         work.set_limit()
     pending = works
-    for check in range(MOST_CHECKS):
-        play(bot, pending, CHECKING_PLAYS, 3000 + 100 * check, generous=False)
-        pending = [work for work in pending if work.mend()]
+    for check in range(MOST_CHECKS if checking_plays else 0):
+        play(bot, pending, checking_plays, 3000 + 100 * check, generous=False)
+        pending = [work for work in pending if work.mend(checking_plays)]
     for work in works:
         work.set_stars()
         if work.win_rate() < work.plan.least_win_rate + MARGIN:
@@ -199,6 +202,7 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--bot", default=str(ROOT / "build/release/bin/felimoor-bot"))
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--checking-plays", type=int, default=12, help="for each stage under its real limit")
     parser.add_argument("--cache", help="a file that keeps the bot's answers; good while the game's rules stay the same")
     parser.add_argument("--sketch", action="store_true", help="guess the limits without the bot, to look at layouts")
     options = parser.parse_args()
@@ -210,7 +214,7 @@ def main():
     # A layout is lent, or repeated, only once it is final.
     for borrowing in (False, True):
         works = [Work(plan, designer) for plan in ours if bool(plan.lenders) == borrowing]
-        tune(bot, works) if bot else guess(works)
+        tune(bot, works, options.checking_plays) if bot else guess(works)
         designer.stages.update({(plan.table, plan.number): designer.stages[plan.twin] for plan in plans if plan.twin})
 
     tables = defaultdict(list)

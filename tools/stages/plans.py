@@ -21,6 +21,7 @@ class Plan:
     colors: int = 0  # 0 leaves it to the tool
     moves: tuple = (15, 40)
     spare_moves: int = 0  # on top of what the bot needs
+    skill: float = 1  # the share of the bot's scores that a player can be expected to make by now
     star_shares: tuple = (2 / 3, 1 / 3)  # of the wins that earn two stars, and three
     star_bounds: tuple = ((1000, 10**7), (2000, 10**7))
     numbers: dict = field(default_factory=dict)  # those that are settled beforehand
@@ -89,7 +90,8 @@ def normal(rng, drawn):
         plan.load = between(0.5, 0.75, progress) - RHYTHM[number % 10]
         plan.spare_moves = 3 if number <= 20 else 2 if number <= 40 or number in CAT_STAGES else 0
         if number <= FIRST_GATE:
-            plan.star_shares = (1, 0.95) if number <= 10 else (0.97, 0.85)
+            plan.star_shares = (0.97, 0.85)
+            plan.skill = between(0.4, 0.9, number / FIRST_GATE)
         plans.append(plan)
         if plan.drawn:
             continue
