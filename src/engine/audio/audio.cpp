@@ -56,6 +56,7 @@ struct AudioSource::Voice {
   }
 
   void Start() {
+    LogInfo("sound {}", settings.clip);
     state = State::Playing;
     position = 0;
     if (context && !channel) channel.emplace(File(), *length);

@@ -39,6 +39,7 @@ struct Brush {
   PixelRect clip;
   Motion motion = Motion::Resting;
   bool additive = false;
+  bool flat = false;  // A picture gives only its shape, and the brush all of the colour.
 };
 
 // How much of a picture is shown, and how it is stretched.

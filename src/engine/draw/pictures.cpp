@@ -63,7 +63,21 @@ const art::Metrics& Picture::metrics() const {
   return *metrics_;
 }
 
+const Picture& Picture::Mask() const {
+  if (!mask_) {
+    mask_ = std::make_unique<Picture>(name_);
+    mask_->metrics_ = metrics();
+    mask_->maskOf_ = this;
+  }
+  return *mask_;
+}
+
 Image Picture::Rasterise(int width, int height) const {
+  if (maskOf_) {
+    Image shape = maskOf_->Rasterise(width, height);
+    for (uint32_t& pixel : shape.pixels) pixel = (pixel >> 24) * 0x01010101;
+    return shape;
+  }
   try {
     return bitmap_ ? bitmap_->Resized(width, height) : library().Rasterise(name_, width, height);
   } catch (const art::Error& error) {

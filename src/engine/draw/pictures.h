@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ class Picture {
   // A faulty source is reported as missing, and is then without size and transparent.
   const art::Metrics& metrics() const;
   Image Rasterise(int width, int height) const;
+  // The same shape in white.
+  const Picture& Mask() const;
 
  private:
   static inline uint64_t count_ = 0;
@@ -35,6 +38,8 @@ class Picture {
   std::string name_;
   std::optional<Image> bitmap_;
   mutable std::optional<art::Metrics> metrics_;
+  mutable std::unique_ptr<Picture> mask_;
+  const Picture* maskOf_ = nullptr;
 };
 
 }  // namespace engine

@@ -43,7 +43,8 @@ void Sprite::Paint(Painter& painter, Brush brush) const {
   brush.additive = additive;
   // The fill's direction is the widget's, whichever way the picture faces.
   const bool mirrored = fill == Fill::Vertical ? flipY : flipX;
-  painter.Draw(*picture_, {extent, !keepAspect, fill, fillAmount, fillInverted != mirrored}, brush);
+  painter.Draw(brush.flat ? picture_->Mask() : *picture_,
+               {extent, !keepAspect, fill, fillAmount, fillInverted != mirrored}, brush);
 }
 
 }  // namespace engine

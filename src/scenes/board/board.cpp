@@ -108,7 +108,7 @@ Node& BuildMoves5Left(Node& parent) {
 
 MessageWindow& BuildStalemateWindow(Node& parent) {
   const kit::Popup popup(parent, "Stalemate", {380, 230});
-  popup.Icon("item_shuffle", {0, 58}, 60);
+  popup.Icon("shuffle", {0, 58}, 60);
   popup.Message({0, 4}).fontSize = kit::Heading.size;
   popup.Button(kit::Go, {0, -60}, "OK").Sends(popup.window(), "Close");
   return popup.window();

@@ -78,7 +78,7 @@ MessageWindow& BuildStarterSaleWindow(engine::Node& parent, Header& header) {
   kit::Spin(popup.Sprite("rays", {0, 118}, {220, 220}).node());
   kit::Bob(popup.Icon("item_pack", {0, 118}, 140).node());
   float x = -135;
-  for (const char* item : {"pre_item_bomb", "pre_item_cross", "pre_item_rainbow", "item_hammer"}) {
+  for (const char* item : {"pre_item_bomb", "pre_item_cross", "block_19_1", "sword"}) {
     const kit::View card = popup.Plate("panel_card", {x, -10}, {82, 88});
     card.Icon(item, {0, 10}, 54);
     card.Label({0, -28}, "x" + std::to_string(DiamondShop::ItemPackNum), kit::Body.Size(18));

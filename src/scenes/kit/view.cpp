@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/widget_tween.h"
+#include "scenes/kit/figure.h"
 #include "scenes/kit/kit.h"
 
 namespace kit {
@@ -51,7 +52,7 @@ engine::Sprite& View::Sprite(std::string_view name, Vec2 at, Vec2 size) const {
 }
 
 engine::Sprite& View::Icon(std::string_view name, Vec2 at, Vec2 box) const {
-  engine::Sprite& icon = Sprite(name, at, box);
+  auto& icon = Group(name.empty() ? "Sprite" : std::string(name), at).Add<Figure>(name, box);
   icon.keepAspect = true;
   return icon;
 }

@@ -35,7 +35,7 @@ StageIcon& BuildStageIcon(kit::View holder, StageMapManager& map, Vec2 at) {
   const auto button = holder.PictureButton("", at, {96, 96});
   auto& icon = button.Add<StageIcon>();
   icon.stageMapManager = map;
-  icon.prizeBase = button.Plate("round_gold", {0, 0}, {92, 92}).Hidden();
+  icon.prizeBase = button.Plate("round_plain", {0, 0}, {92, 92}).Hidden();
   icon.sprite = button.Icon("frame_6_1", {0, 0}, 88);
   icon.lockIcon = button.Sprite("frame_6_1_locked");
   icon.lockIcon->depth = AboveCatFaces;

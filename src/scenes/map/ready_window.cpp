@@ -26,9 +26,9 @@ struct Slot {
 constexpr Slot Slots[] = {
     {&StageSelectManager::bombBlock, BlockType::Bomb, ItemType::BombOne, "pre_item_bomb", -138},
     {&StageSelectManager::crossBlock, BlockType::CrossRelease, ItemType::CrossOne, "pre_item_cross", -46},
-    {&StageSelectManager::rainbowBlock, BlockType::SameColorRelease, ItemType::RainbowOne, "pre_item_rainbow", 46},
-    {&StageSelectManager::movePlus, BlockType::AddTime, ItemType::MovePlus, "pre_item_moves", 138},
-    {&StageSelectManager::slowBlock, BlockType::Slow, ItemType::SlowOne, "pre_item_slow", 0},
+    {&StageSelectManager::rainbowBlock, BlockType::SameColorRelease, ItemType::RainbowOne, "block_19_1", 46},
+    {&StageSelectManager::movePlus, BlockType::AddTime, ItemType::MovePlus, "move_plus", 138},
+    {&StageSelectManager::slowBlock, BlockType::Slow, ItemType::SlowOne, "block_21_1", 0},
 };
 
 StageItem& BuildSlot(kit::View tray, StageSelectManager& select, BuyDiamondWindow& buyWindow, const Slot& slot) {

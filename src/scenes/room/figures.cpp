@@ -124,7 +124,7 @@ void BuildMarks(CatManager& cat) {
 
 CatManager& BuildPlainCat(engine::Node& parent, Vec2 at) {
   auto& cat = parent.AddChild("Cat", at).Add<CatManager>();
-  cat.catSprite = BuildBody(cat, cat.node()).Sprite("cat1_1", {0, 0}, Vec2(FigureSize));
+  cat.catSprite = BuildBody(cat, cat.node()).Icon("cat1_1", {0, 0}, FigureSize);
   return cat;
 }
 

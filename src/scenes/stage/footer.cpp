@@ -66,7 +66,7 @@ void BuildHammer(kit::View root, kit::View items, StageModeManager& play, BuyDia
     callout->SetActive(play->hammerPanel->depth > 1 && !play->useHammerFlag());
   });
 
-  const ItemButton item = BuildItem(panel, 0, "Hammer", "item_hammer", window, shop::ItemType::HammerOne);
+  const ItemButton item = BuildItem(panel, 0, "Hammer", "sword", window, shop::ItemType::HammerOne);
   item.button.Sends(play, "OnClickHammerButton");
   play.hammerPanel = panel.node().Get<engine::Panel>();
   play.hammerObject = item.button;
@@ -80,11 +80,11 @@ void BuildHammer(kit::View root, kit::View items, StageModeManager& play, BuyDia
   play.hammerBreathMove->rotMoveRadius.z = 6;
   play.hammerBreathMove->rotMoveSpeed.z = 3;
   play.hammerParticle = AddBurst(root.Panel("HammerSparks", StageLayer::Footer), {0, 0}, "sparkle", 18, 280);
-  play.hammerCheckWindow = ItemHint(root, "HammerHint", "item_hammer", play).Instant().window();
+  play.hammerCheckWindow = ItemHint(root, "HammerHint", "sword", play).Instant().window();
 }
 
 void BuildRainbow(kit::View root, kit::View items, StageModeManager& play, BuyDiamondWindow& window) {
-  const ItemButton item = BuildItem(items, 1, "Rainbow", "item_rainbow", window, shop::ItemType::RainbowOne);
+  const ItemButton item = BuildItem(items, 1, "Rainbow", "block_19_1", window, shop::ItemType::RainbowOne);
   item.button.Sends(play, "OnClickRainbowButton");
   play.rainbowButton = item.row;
   play.restRainbowText = item.count;
@@ -94,7 +94,7 @@ void BuildRainbow(kit::View root, kit::View items, StageModeManager& play, BuyDi
   // The rainbow has no popup, so nothing else would say what it waits for.
   const kit::View layer = root.Panel("RainbowHint", StageLayer::Lesson);
   const kit::View hint = layer.Plate("panel", HintAt, HintSize).Hidden();
-  kit::Sway(hint.Icon("item_rainbow", {-180, 3}, 60).node(), 8);
+  kit::Sway(hint.Icon("block_19_1", {-180, 3}, 60).node(), 8);
   hint.Label({34, 3}, {"パズルをタップすると\nレインボーブロックが出るよ！", "Tap the board to make\na rainbow block"});
   AfterEachFrame(layer, [play = engine::Ref(&play), hint = engine::Ref(&hint.node())] {
     hint->SetActive(play->useRainbowFlag());
@@ -102,7 +102,7 @@ void BuildRainbow(kit::View root, kit::View items, StageModeManager& play, BuyDi
 }
 
 void BuildShuffle(kit::View root, kit::View items, StageModeManager& play, BuyDiamondWindow& window) {
-  const ItemButton item = BuildItem(items, 2, "Shuffle", "item_shuffle", window, shop::ItemType::Shuffle);
+  const ItemButton item = BuildItem(items, 2, "Shuffle", "shuffle", window, shop::ItemType::Shuffle);
   item.button.Sends(play, "OnClickShuffleButton");
   play.shuffleObject = item.button;
   play.buyShuffleButton = item.row;
@@ -113,7 +113,7 @@ void BuildShuffle(kit::View root, kit::View items, StageModeManager& play, BuyDi
   play.shufflePriceLabel = item.price;
 
   const kit::Popup popup(root, "ShuffleCheck", {400, 320}, {"シャッフル", "Shuffle"});
-  kit::Sway(popup.Icon("item_shuffle", {0, 72}, 84).node(), 8);
+  kit::Sway(popup.Icon("shuffle", {0, 72}, 84).node(), 8);
   popup.Message({0, -12}, {}, {340, 64});
   popup.Button(kit::Cancel, {-88, -96}, {"いいえ", "No"}).Sends(popup.window(), "Close");
   popup.Button(kit::Go, {88, -96}, {"はい", "Yes"}).Sends(play, "CheckYesShuffle");
@@ -122,7 +122,7 @@ void BuildShuffle(kit::View root, kit::View items, StageModeManager& play, BuyDi
 }
 
 void BuildExchange(kit::View root, kit::View items, StageModeManager& play, BuyDiamondWindow& window) {
-  const ItemButton item = BuildItem(items, 3, "Exchange", "item_exchange", window, shop::ItemType::Exchange);
+  const ItemButton item = BuildItem(items, 3, "Exchange", "exchange", window, shop::ItemType::Exchange);
   item.button.Sends(play, "OnClickExchangeButton");
   play.exchangeObject = item.button;
   play.buyExchangeButton = item.row;
@@ -132,7 +132,7 @@ void BuildExchange(kit::View root, kit::View items, StageModeManager& play, BuyD
   play.exchangePriceObject = item.priceTag;
   play.exchangePriceLabel = item.price;
   play.exchangeCheckWindow =
-      ItemHint(root, "ExchangeHint", "item_exchange", play).WhenOpened(play, "ExchangeTargetSelectStart").window();
+      ItemHint(root, "ExchangeHint", "exchange", play).WhenOpened(play, "ExchangeTargetSelectStart").window();
 }
 
 // Darkens what lies behind the board, and keeps touches from the menu and the rainbow, which would restart it.

@@ -3,6 +3,7 @@
 #include "core/message_window.h"
 #include "foundation/resources.h"
 #include "progression/level_up_manager.h"
+#include "progression/stage_map_manager.h"
 #include "progression/unlock_manager.h"
 #include "progression/world_manager.h"
 #include "scenes/board/board.h"
@@ -18,13 +19,12 @@
 namespace scenes {
 namespace {
 
-// The story's five island groups of a hundred stages, and the seas beyond them.
-std::string_view Scenery() {
-  constexpr std::string_view Islands[] = {"stage_bg_1", "stage_bg_3", "stage_bg_4",
-                                          "stage_bg_5", "stage_bg_2", "stage_bg_6"};
-  if (WorldManager::worldMode == WorldManager::Mode::Difficult) return "stage_bg_7";
-  if (WorldManager::worldMode != WorldManager::Mode::Normal || StageModeManager::EventPlay()) return "stage_bg_6";
-  return Islands[std::max(WorldManager::GetStageNumber() - 1, 0) / 100 % std::size(Islands)];
+// A normal stage is played off the shore of its own world.
+std::string Scenery() {
+  if (WorldManager::worldMode == WorldManager::Mode::Difficult) return "stage_bg_night";
+  if (WorldManager::worldMode != WorldManager::Mode::Normal || StageModeManager::EventPlay()) return "stage_bg_11";
+  const int stagesAWorld = StageMapManager::StageMapList[0].stageMax;
+  return "stage_bg_" + std::to_string(std::max(WorldManager::GetStageNumber() - 1, 0) / stagesAWorld + 1);
 }
 
 CallMethod Hook(StageModeManager& play, const std::string& message) {
