@@ -5,6 +5,7 @@
 #include <map>
 
 #include "drive/autoplay.h"
+#include "drive/campaign.h"
 #include "drive/driver.h"
 #include "drive/hints.h"
 #include "drive/sight.h"
@@ -160,6 +161,12 @@ void ExpectSql(Call& call) {
   }
 }
 
+void Repeat(Call& call) {
+  for (int left = static_cast<int>(call.Number(0, 0)); left > 0; --left) {
+    for (const std::string& command : engine::Split(call.words[1], ";")) call.game.Run(command);
+  }
+}
+
 struct Command {
   std::string_view name;
   std::string_view pattern;
@@ -171,6 +178,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", [](Call& c) { c.game.Wait(c.Seconds(0)); }, "let game time pass"},
     {"frames", "COUNT", [](Call& c) { c.game.Frames(static_cast<int>(c.Number(0, 0))); }, "the same, by frames"},
+    {"repeat", "COUNT COMMANDS", Repeat, "commands of this table, with ; between them"},
     {"until scene", "NAME", UntilScene, "wait for a scene; each until fails after 60 s of game time"},
     {"until no", "KIND WHAT", [](Call& c) { c.game.Until([&] { return !Find(c); }, "the end of " + Sought(c)); },
      "wait until it is out of sight"},
@@ -186,6 +194,12 @@ constexpr Command kCommands[] = {
      "make the moves that the board hints at; fewer if the play ends"},
     {"autoplay", "", [](Call& c) { c.answer = engine::ToJson(Autoplay(c.game)); },
      "let the bot play the stage until its result or its continue offer"},
+    {"play", "", [](Call& c) { PlayReadyStage(c.game); },
+     "from a ready window, one play by the bot and back to the map"},
+    {"clear", "STAGE",
+     [](Call& c) { c.answer = engine::ToJson(ClearStages(c.game, static_cast<int>(c.Number(0, 1)))); },
+     "from the map, win every stage up to that one; answers the number of plays"},
+    {"dismiss", "", [](Call& c) { DismissWindows(c.game); }, "tap OK or Close until no window is left"},
     {"hold", "X Y SECONDS", [](Call& c) { c.game.Hold(c.Point(0), c.Seconds(2)); }, "a long touch"},
     {"press", "X Y", [](Call& c) { c.game.Press(c.Point(0)); }, "put the finger down"},
     {"move", "X Y", [](Call& c) { c.game.Move(c.Point(0)); }, "move it, in one frame"},
