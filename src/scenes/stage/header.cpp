@@ -58,7 +58,7 @@ void BuildGoals(kit::View well, StageModeManager& play) {
       {play.clearBlockB, play.clearBlockBRestLabel, "CatsB", "block_9_1"},
       {play.clearBlockC, play.clearBlockCRestLabel, "CatsC", "block_10_1"},
       {play.plateIcon, play.plateRestLabel, "Plates", "goal_plate"},
-      {play.enemyIcon, play.enemyRestLabel, "Enemies", "goal_boss"},
+      {play.enemyIcon, play.enemyRestLabel, "Enemies", "goal_enemies"},
       {play.flowerIcon, play.flowerRestLabel, "Flowers", "flower_box_2"},
       {play.ribbonIcon, play.ribbonRestLabel, "Ribbons", "goal_ribbon"},
       {play.loopPlateIcon, play.loopPlateRestLabel, "LoopPlates", "goal_loop_plate"},
