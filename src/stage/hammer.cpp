@@ -34,7 +34,8 @@ void StageModeManager::InitHammer() {
 
 void StageModeManager::OnClickHammerButton() {
   if (hammerAnimeFlag || resultFlag) return;
-  if (useHammerFlag() || RequireItem(Player().hammerPoint, *hammerIcon)) useHammerFlag(!useHammerFlag());
+  if (useHammerFlag() || (!ItemsBusy() && RequireItem(Player().hammerPoint, *hammerIcon)))
+    useHammerFlag(!useHammerFlag());
 }
 
 void StageModeManager::useHammerFlag(bool value) {
@@ -123,7 +124,7 @@ void StageModeManager::BuySuccessHammer() {
 }
 
 void StageModeManager::OnClickRainbowButton() {
-  if (resultFlag) return;
+  if (resultFlag || (ItemsBusy() && !useRainbowFlag())) return;
   if (Player().rainbowPoint <= 0) {
     rainbowButton->OpenBuyWindow();
   } else {

@@ -1,5 +1,6 @@
 // What the four items share: finding the touched block, showing the stock, paying, and the usage log.
 #include "board/block_manager.h"
+#include "core/message_window.h"
 #include "engine/input/input.h"
 #include "engine/ui/collider.h"
 #include "engine/ui/label.h"
@@ -40,6 +41,11 @@ void StageModeManager::Glow(Block& block, bool on, const std::string& material) 
   if (!on) return block.bonusParticle->Stop();
   block.bonusParticle->spriteName = material;
   block.bonusParticle->Play();
+}
+
+// One item at a time: putting one of two away would start the board again under the other.
+bool StageModeManager::ItemsBusy() const {
+  return resultFlag || useHammerFlagValue || useRainbowFlagValue || shuffleAnime || exchangeCheckWindow->openFlag();
 }
 
 // Once the play has ended, the board is the result's to start and stop.

@@ -97,10 +97,9 @@ void StageModeManager::InitExchange() {
 }
 
 void StageModeManager::OnClickExchangeButton() {
-  if (ItemsBusy()) return;
   if (exchangeCheckWindow->GetWindowActiveInHierarchy()) {
-    if (exchangeTargetBlock.size() <= 1) ExchangeCancel();
-  } else if (RequireItem(Player().exchangeNum, *buyExchangeButton)) {
+    if (!resultFlag && exchangeTargetBlock.size() <= 1) ExchangeCancel();
+  } else if (!ItemsBusy() && RequireItem(Player().exchangeNum, *buyExchangeButton)) {
     SetExchangeTargetSelect(true);
     blockManager->stopFlag = true;
     exchangeCheckWindow->Open();
@@ -130,7 +129,8 @@ void StageModeManager::UpdateExchange() {
   if (!exchangeTargetSelect) return;
   if (resultFlag) return ExchangeCancel();
   Block* block = exchangeTargetBlock.size() <= 1 ? TouchedBlock() : nullptr;
-  if (!CheckNotExchangeTargetBlock(block)) ChooseExchangeTarget(*block);
+  // Blocks still fall and land while the board is stopped.
+  if (!CheckNotExchangeTargetBlock(block) && block->resting()) ChooseExchangeTarget(*block);
 }
 
 void StageModeManager::ChooseExchangeTarget(Block& block) {

@@ -428,7 +428,7 @@ class StageModeManager : public GameManager {
   engine::Ref<Block> touchBlock;
   int scaleNum = 0;
 
-  bool ItemsBusy() const { return resultFlag || useHammerFlagValue || shuffleAnime; }
+  bool ItemsBusy() const;
   void InitShuffle();
   void InitExchange();
   void UpdateShuffle();

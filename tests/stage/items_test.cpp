@@ -123,6 +123,16 @@ TEST_F(Items, TheExchangeSwapsDistantBlocksWithoutAMatch) {
   EXPECT_EQ(play->restTouch(), 19);
 }
 
+TEST_F(Items, NoOtherItemStartsTheBoardUnderTheExchange) {
+  player().exchangeNum = player().hammerPoint = player().rainbowPoint = player().shuffleNum = 1;
+  Tap("Exchange");
+  for (const char* other : {"Hammer", "Hammer", "Rainbow", "Rainbow", "Shuffle"}) {
+    Tap(other);
+    EXPECT_TRUE(board->stopFlag) << other;
+    EXPECT_FALSE(play->useHammerFlag() || play->useRainbowFlag() || play->shuffleCheckWindow->openFlag()) << other;
+  }
+}
+
 TEST_F(Items, TheRainbowDoesNothingOnceThePlayHasEnded) {
   player().rainbowPoint = 1;
   Tap("Rainbow");

@@ -68,7 +68,7 @@ int Monkey::Run(int events) {
       // A restart must not rescue the monkey from a dead end.
       restart = eventsOnScreen_ < kMoodEvents && eventsInScene_ < kEventsPerStart && OneIn(kEventsPerStart);
     }
-  } catch (const Failure& failure) {
+  } catch (const std::exception& failure) {
     const std::string shot = fmt::format("monkey-{}.png", memory_.events);
     if (!game_.closed()) game_.Run("shot " + shot);
     throw Failure(
@@ -107,7 +107,7 @@ std::string Monkey::Report() const {
 
 void Monkey::Observe() {
   if (scene_ != world::Roots()[1]) EnterScene();
-  std::string screen = scene_->name;
+  std::string screen = world::ActiveSceneName();
   ++CountOf(memory_.scenes, screen);
   for (MessageWindow* window : windows_) {
     if (!window || !window->window || !window->window->activeInHierarchy()) continue;
@@ -127,7 +127,7 @@ void Monkey::EnterScene() {
   windows_ = world::FindAll<MessageWindow>(engine::Search::All);
   for (const MessageWindow* window : windows_) CountOf(memory_.windows, NameOf(*window));
   eventsInScene_ = eventsOnScreen_ = 0;
-  const bool familiar = 3 * CountOf(memory_.scenes, scene_->name) > memory_.events;
+  const bool familiar = 3 * CountOf(memory_.scenes, world::ActiveSceneName()) > memory_.events;
   plannedStay_ = familiar ? 0 : random_.Range(0, 15 * static_cast<int>(windows_.size()));
   if (play_ && !OneIn(3)) mood_ = Mood::Playing;
 }
@@ -204,7 +204,7 @@ void Monkey::TurnWheel() {
 
 void Monkey::PressKey() {
   constexpr const char* kKeys[] = {"back", "back", "back", "back", "menu", "enter", "backspace"};
-  if (eventsInScene_ < plannedStay_ && screen_ == scene_->name && !OneIn(5)) return TapTarget();
+  if (eventsInScene_ < plannedStay_ && screen_ == world::ActiveSceneName() && !OneIn(5)) return TapTarget();
   Note(fmt::format("key {}", kKeys[random_.Range(0, std::size(kKeys))]));
   game_.Run(lastEvent_);
 }
@@ -252,7 +252,8 @@ bool Monkey::PressOn() {
 bool Monkey::PlayWell() {
   const auto playing = [&] { return play_ && !play_->resultFlag && !play_->blockManager->stopFlag; };
   for (int frames = 0; frames < kLongestWait && playing() && !play_->blockManager->Settled(); ++frames) game_.Frames();
-  const auto move = playing() && play_->blockManager->Settled() ? ChooseMove(*play_) : std::nullopt;
+  const bool covered = screen_ != world::ActiveSceneName() && screen_.find("Lesson") == std::string::npos;
+  const auto move = playing() && !covered && play_->blockManager->Settled() ? ChooseMove(*play_) : std::nullopt;
   if (!move) return false;
   const BlockManager& board = *play_->blockManager;
   const Vec2 from = Flipped(board.ScreenPosition(*move->first)), to = Flipped(board.ScreenPosition(*move->second));
@@ -271,7 +272,7 @@ Vec2 Monkey::AnyPoint() {
 Vec2 Monkey::ChooseTarget() {
   const std::vector<Target> targets = Targets();
   std::vector<std::string> names;
-  for (const Target& target : targets) names.push_back(scene_->name + ":" + NameOf(*target.node, 3));
+  for (const Target& target : targets) names.push_back(world::ActiveSceneName() + ":" + NameOf(*target.node, 3));
 
   std::optional<size_t> chosen;
   float total = 0;
