@@ -1,4 +1,4 @@
-"""Asks felimoor-bot to play stages that are not in assets/ yet."""
+"""Asks felimoor-bot to play stages, which need not be in assets/ yet."""
 
 import csv
 import os
@@ -11,7 +11,7 @@ from pathlib import Path
 from stage import ROOT, write_table
 
 
-def run_bot(program, jobs, table, numbers, plays, seed, assets=ROOT / "assets"):
+def run_bot(program, jobs, table, numbers, plays, seed, assets):
     """Each stage's plays, as the bot's rows of numbers."""
     command = [program, "--each", f"--jobs={jobs}", f"--table={table}", f"--plays={plays}", f"--seed={seed}",
                "--stages=" + ",".join(map(str, numbers))]
@@ -24,6 +24,12 @@ def run_bot(program, jobs, table, numbers, plays, seed, assets=ROOT / "assets"):
     if not results:
         raise RuntimeError(f"{program} played nothing")
     return results
+
+
+def add_bot_options(parser):
+    parser.add_argument("--bot", default=str(ROOT / "build/release/bin/felimoor-bot"))
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--cache", help="a file that keeps the bot's answers; good while the game's rules stay the same")
 
 
 class Bot:

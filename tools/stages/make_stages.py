@@ -8,14 +8,13 @@ confirm it and give the star scores.
 
 import argparse
 import math
-import os
 import random
 import sys
 from collections import defaultdict
 
-from bot import Bot
+from bot import Bot, add_bot_options
 from designer import Designer, enrich, is_classic, simplify
-from plans import all_plans
+from plans import EASED, all_plans
 from stage import ROOT, write_table
 
 SCREENING_PLAYS, MEASURING_PLAYS = 5, 7
@@ -184,6 +183,8 @@ def tune(bot, works, checking_plays):
         play(bot, pending, checking_plays, 3000 + 100 * check, generous=False)
         pending = [work for work in pending if work.mend(checking_plays)]
     for work in works:
+        if work.key in EASED:
+            work.stage.numbers["moves"] += EASED[work.key]
         work.set_stars()
         if work.win_rate() < work.plan.least_win_rate + MARGIN:
             print(f"{work.plan.table} {work.plan.number} is hard: {work.win_rate():.0%} won", file=sys.stderr)
@@ -200,10 +201,8 @@ def guess(works):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--bot", default=str(ROOT / "build/release/bin/felimoor-bot"))
-    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    add_bot_options(parser)
     parser.add_argument("--checking-plays", type=int, default=12, help="for each stage under its real limit")
-    parser.add_argument("--cache", help="a file that keeps the bot's answers; good while the game's rules stay the same")
     parser.add_argument("--sketch", action="store_true", help="guess the limits without the bot, to look at layouts")
     options = parser.parse_args()
 

@@ -7,6 +7,8 @@ from features import FEATURES, GIMMICKS, GOALS, go_together
 from stage import Stage, read_drawn
 
 NORMAL_STAGES, DIFFICULT_STAGES, MONDAY_STAGES = 550, 100, 50
+# More moves for the stages that survey.py found harder than their tuning had.
+EASED = {}
 
 
 @dataclass

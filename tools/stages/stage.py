@@ -35,8 +35,8 @@ def write_table(path, stages):
     path.write_text("\n".join(stage.text(number) for number, stage in enumerate(stages, 1)), encoding="utf-8")
 
 
-def paragraphs(name):
-    lines = [line for line in (HERE / name).read_text(encoding="utf-8").splitlines() if not line.startswith(";")]
+def paragraphs(path):
+    lines = [line for line in path.read_text(encoding="utf-8").splitlines() if not line.startswith(";")]
     return [text.splitlines() for text in "\n".join(lines).strip().split("\n\n")]
 
 
@@ -46,20 +46,31 @@ def check_picture(name, rows):
     return rows
 
 
-def read_drawn():
-    """The hand-drawn stages by (table, number)."""
-    drawn = {}
-    for note, heading, *rows in paragraphs("drawn.txt"):
-        table, number, pairs = re.fullmatch(r"(\w+) (\d+): (.*)", heading).groups()
+def read_stages(path, margin):
+    """By the two words that begin their headings. `margin` rows are dropped at the top and at the bottom."""
+    stages = {}
+    for note, heading, *rows in paragraphs(path):
+        word, number, pairs = re.fullmatch(r"(\w+) (\d+): (.*)", heading).groups()
         numbers = {name: int(value) for name, value in map(str.split, pairs.split(","))}
-        picture = check_picture(f"{table} {number}", [row[1:-1] for row in rows])
-        drawn[table, int(number)] = Stage(picture, numbers, note.removeprefix("# "))
-    return drawn
+        picture = check_picture(f"{word} {number}", [row[1:-1] for row in rows[margin:len(rows) - margin]])
+        stages[word, int(number)] = Stage(picture, numbers, note.removeprefix("# "))
+    return stages
+
+
+def read_drawn():
+    """By (table, number)."""
+    return read_stages(HERE / "drawn.txt", margin=0)
+
+
+def read_table(table):
+    """By (table, number)."""
+    stages = read_stages(ROOT / f"assets/stages/{table}.txt", margin=1)
+    return {(table, number): stage for (_, number), stage in stages.items()}
 
 
 def read_motifs():
     motifs = {}
-    for names, *rows in paragraphs("motifs.txt"):
+    for names, *rows in paragraphs(HERE / "motifs.txt"):
         for column, name in enumerate(names.split()):
             motifs[name] = check_picture(name, [row.split()[column] for row in rows])
     return motifs

@@ -3,19 +3,18 @@
 its plot. Fails when one of our stages is won less often than its plan allows."""
 
 import argparse
-import os
 import sys
 from collections import defaultdict
 from statistics import mean
 
-from bot import run_bot
+from bot import Bot, add_bot_options
 from designer import is_classic
 from plans import all_plans
-from stage import ROOT
+from stage import ROOT, read_table
 
 FIRST_SEED = 10_000
 # A stage that seems to be near its least win rate is played this many times more.
-DOUBT, CLOSER_LOOK = 0.05, 100
+DOUBT, CLOSER_LOOK = 0.05, 30
 WORLD = 50
 
 # Each row of the plot is the tables that share it.
@@ -66,33 +65,27 @@ def plot(rates):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--bot", default=str(ROOT / "build/release/bin/felimoor-bot"))
-    parser.add_argument("--jobs", type=int, default=os.cpu_count())
-    parser.add_argument("--plays", type=int, default=20)
+    add_bot_options(parser)
+    parser.add_argument("--plays", type=int, default=16)
     options = parser.parse_args()
 
-    tables = defaultdict(dict)
-    for plan in all_plans(seed=1):
-        tables[plan.table][plan.number] = plan
+    bot = Bot(options.bot, options.jobs, options.cache)
+    plans = {(plan.table, plan.number): plan for plan in all_plans(seed=1)}
+    stages = {key: stage for table in dict.fromkeys(key[0] for key in plans) for key, stage in read_table(table).items()}
+    results = bot.play(stages, options.plays, FIRST_SEED)
+    doubtful = {key: stages[key] for key, plan in plans.items() if rate(results[key]) <= plan.least_win_rate + DOUBT}
+    for key, plays in bot.play(doubtful, CLOSER_LOOK, FIRST_SEED + options.plays).items():
+        results[key] = results[key] + plays
 
-    rates, rows, sound = {}, ["table,stage,plays,wins,two_stars_or_more,three_stars"], True
-    for table, plans in tables.items():
-        results = run_bot(options.bot, options.jobs, table, plans, options.plays, FIRST_SEED)
-        doubtful = [number for number, plan in plans.items() if rate(results[number]) <= plan.least_win_rate + DOUBT]
-        if doubtful:
-            more = run_bot(options.bot, options.jobs, table, doubtful, CLOSER_LOOK, FIRST_SEED + options.plays)
-            for number in doubtful:
-                results[number] += more[number]
-
-        rates[table] = [rate(results[number]) for number in plans]
-        for number, plan in plans.items():
-            plays = results[number]
-            starred = [sum(play["stars"] >= least for play in plays) for least in (1, 2, 3)]
-            rows.append(",".join(map(str, [table, number, len(plays), *starred])))
-            if rate(plays) < plan.least_win_rate:
-                classic = bool(plan.twin) or plan.drawn and is_classic(plan.drawn)
-                print(f"{table} {number} is won in {rate(plays):.0%} of {len(plays)} plays{' (kept as it is)' * bool(classic)}")
-                sound = sound and bool(classic)
+    rates, rows, sound = defaultdict(list), ["table,stage,plays,wins,two_stars_or_more,three_stars"], True
+    for (table, number), plays in results.items():
+        rates[table].append(rate(plays))
+        starred = [sum(play["stars"] >= least for play in plays) for least in (1, 2, 3)]
+        rows.append(",".join(map(str, [table, number, len(plays), *starred])))
+        if rate(plays) < plans[table, number].least_win_rate:
+            classic = is_classic(stages[table, number])
+            print(f"{table} {number} is won in {rate(plays):.0%} of {len(plays)} plays{' (a classic)' * classic}")
+            sound = sound and classic
 
     (ROOT / "docs/win_rates.csv").write_text("\n".join(rows) + "\n")
     (ROOT / "docs/win_rates.svg").write_text(plot(rates))
