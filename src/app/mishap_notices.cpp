@@ -15,15 +15,15 @@ using engine::Mishap;
 Dialog NoticeOf(const Mishap& mishap) {
   if (mishap.kind == Mishap::Kind::CannotWrite) {
     return {.title = {"セーブできません", "Cannot save"},
-            .message = {"ディスクがいっぱいか、書き込めません。このまま遊べますが、"
-                        "ゲームを閉じる前に空きを作らないと、ここからの記録は残りません。",
+            .message = {"ディスクに空きがないか、書き込めません。\nこのまま遊べますが、ゲームを閉じる前に\n"
+                        "空きを作らないと、記録は残りません。",
                         "The disk is full or cannot be written to. You can play on, but free some space before you "
                         "close the game, or your progress from here on will be lost."},
             .quotation = engine::DataFolder().string(),
             .buttons = {{{"OK"}}}};
   }
   return {.title = {"セーブデータが壊れています", "Damaged save"},
-          .message = {"読み込めないファイルがあったため、新しく作り直しました。バックアップがあれば復元します。"
+          .message = {"読み込めないファイルを作り直しました。\nバックアップがあれば復元します。\n"
                       "壊れたファイルはここに残してあります。",
                       "A saved file could not be read and has been made anew. Progress that has a backup will be "
                       "restored. The damaged file is kept here:"},

@@ -19,8 +19,9 @@ constexpr size_t kCachedStatements = 256;
     throw DatabaseError(what);
   }
   const char* file = sqlite3_db_filename(connection, "main");
-  ReportMishap({Mishap::Kind::CannotWrite, file ? file : ""});
-  throw DiskError(what);
+  if (!file) file = "a database";
+  ReportMishap({Mishap::Kind::CannotWrite, file});
+  throw DiskError(fmt::format("cannot write {}: {}", file, what));
 }
 
 // SQLite's own check passes a file in which a name has been scrambled.
