@@ -19,6 +19,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 # And, when optimising, these for a std::string made from a long literal.
 add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
+# Meant for headers, but it also fires on source files that are compiled together.
+add_compile_options(-Wno-subobject-linkage)
 add_link_options(-pthread)
 
 if(FELIMOOR_SANITIZE)

@@ -32,7 +32,7 @@ struct DoorCode {
   int needScore = 0;
 };
 
-using enum LockDoor::LockType;
+constexpr auto ByKey = LockDoor::LockType::Key, ByScore = LockDoor::LockType::Score;
 using enum LockDoor::FieldType;
 
 // clang-format off
@@ -86,8 +86,8 @@ constexpr BlackHoleCode BlackHoleCodes[] = {
 };
 
 constexpr DoorCode DoorCodes[] = {
-    {U'し', Key, Square2},         {U'シ', Key, Square3},        {U'ク', Key, Cross3}, {U'く', Key, Cross4},
-    {U'す', Score, Square2, 3000}, {U'ス', Score, Cross4, 1500},
+    {U'し', ByKey, Square2},         {U'シ', ByKey, Square3},        {U'ク', ByKey, Cross3}, {U'く', ByKey, Cross4},
+    {U'す', ByScore, Square2, 3000}, {U'ス', ByScore, Cross4, 1500},
 };
 // clang-format on
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float FlatScale = 0.00001f;
+constexpr float LineScale = 0.00001f;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void Window::Init() {
 
 void Window::Open() {
   if (openFlag || !tweenFinish) return;
-  node().localScale = {1, FlatScale, 1};
+  node().localScale = {1, LineScale, 1};
   Animate(true);
 }
 
@@ -32,7 +32,7 @@ void Window::Animate(bool open) {
   openFlag = open;
   tweenFinish = false;
   const engine::Call done(this, open ? "OpenTweenFinish" : "CloseTweenFinish");
-  engine::tween::ScaleTo(this, engine::tween::Y(open ? 1 : FlatScale),
+  engine::tween::ScaleTo(this, engine::tween::Y(open ? 1 : LineScale),
                          {.time = openCloseTime, .ease = engine::Ease::Linear, .onComplete = done});
 }
 

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "core/main_manager.h"
+#include "core/language.h"
 #include "engine/ui/widget.h"
 
 namespace online {
 
 struct Wording {
-  std::string Text() const { return MainManager::Japanese(false) ? jp : en; }
-  std::string Button() const { return MainManager::Japanese(true) ? jp : en; }
+  std::string Text() const { return Localized(jp, en); }
+  std::string Button() const { return LocalizedCaption(jp, en); }
 
   const char *jp = "", *en = "";
 };

@@ -17,12 +17,22 @@ constexpr engine::Vec3 AboveItem{-5, 55, 0};
 constexpr float ItemFingerScale = 0.8f;
 
 // The scene's bindings, the gacha and the preferences name steps by these numbers.
-enum Step { Finished = -1, OpenGacha, Pull, CloseGacha, GoToPlayground, OpenWardrobe, ChooseTab, ChoosePart, Over };
+enum DressStep {
+  Finished = -1,
+  OpenGacha,
+  Pull,
+  CloseGacha,
+  GoToPlayground,
+  OpenWardrobe,
+  ChooseTab,
+  ChoosePart,
+  DressOver
+};
 
 constexpr char GachaJp[] = "着せ替えガチャを引こう。\n一回だけ無料で引けるよ。";
 constexpr char GachaEn[] = "Let's turn the dress up\nGacha.There are one\nfree chance eveyday.";
 // clang-format off
-constexpr TourStep Steps[] = {
+constexpr TourStep DressSteps[] = {
     {{-170, -200}, 180, GachaJp, GachaEn, true},
     {{10, -240},   0,   GachaJp, GachaEn},
     {{200, 115},   0,   "", ""},
@@ -34,7 +44,7 @@ constexpr TourStep Steps[] = {
 };
 // clang-format on
 
-bool IsStep(int index) { return index >= 0 && index < std::ssize(Steps); }
+bool IsStep(int index) { return index >= 0 && index < std::ssize(DressSteps); }
 bool FreePullLeft() { return SaveData::instance->data.gachaFree == 0; }
 
 struct Part {
@@ -75,14 +85,14 @@ int CageManager::ResolveDressStep(int index) const {
   switch (index) {
     case OpenGacha:
       if (FreePullLeft()) return index;
-      return SaveData::instance->GetDressUseNum() > 0 ? Over : OpenWardrobe;
+      return SaveData::instance->GetDressUseNum() > 0 ? DressOver : OpenWardrobe;
     case Pull: return FreePullLeft() ? index : CloseGacha;
     case GoToPlayground:
       if (DressUpTutorialFlag() == Pull && FreePullLeft()) return OpenGacha;
       return DressUpScene ? OpenWardrobe : index;
     case ChooseTab:
     case ChoosePart:
-      if (!FirstOwnedPart()) return Over;
+      if (!FirstOwnedPart()) return DressOver;
       return dressWindow->baseCategory == dressUpTabNo ? index : ChooseTab;
     default: return index;
   }
@@ -91,7 +101,7 @@ int CageManager::ResolveDressStep(int index) const {
 void CageManager::PlaceDressFinger(int index) {
   dressFinger->SetParent(orgFingerParent);
   dressFinger->localScale = engine::Vec3(1);
-  Steps[index].Place(*dressFinger, bannerAdBalance);
+  DressSteps[index].Place(*dressFinger, bannerAdBalance);
   dressFinger->SetActive(true);
 }
 
@@ -116,19 +126,19 @@ void CageManager::SetDressFinger(int index) {
 }
 
 void CageManager::SetDressUpMessage(int index) {
-  tutorialLabel->text(Steps[index].text());
-  tutorialMessage->SetActive(!Steps[index].silent() && !(index == Over && FreePullLeft()));
-  tutorialMessage->localPosition.y = index == ChoosePart ? TourStep::MessageY
-                                     : index == Over     ? -TourStep::MessageY
-                                                         : TourStep::MessageYAwayFrom(*dressFinger);
+  tutorialLabel->text(DressSteps[index].text());
+  tutorialMessage->SetActive(!DressSteps[index].silent() && !(index == DressOver && FreePullLeft()));
+  tutorialMessage->localPosition.y = index == ChoosePart  ? TourStep::MessageY
+                                     : index == DressOver ? -TourStep::MessageY
+                                                          : TourStep::MessageYAwayFrom(*dressFinger);
 }
 
 void CageManager::EndDressTutorial(int no) {
   if (!DressTutorialFinishFlag || !CatTutorialFlag()) return;
   if (dressWindow->baseCategory != dressUpTabNo || no != dressUpItemNo + 1) return;
-  SetDressUpMessage(Over);
+  SetDressUpMessage(DressOver);
   DressUpTutorialFlag(Finished);
-  SetDressFingerTransform(Over);
+  SetDressFingerTransform(DressOver);
 }
 
 void CageManager::SetDressFingerTransform(const std::string& index) {
@@ -150,5 +160,5 @@ void CageManager::DressFingerActiveFalse() {
 void CageManager::UpdateDressTutorial() {
   if (tutorialFlag || !tutorialMessage->activeSelf() || !CatTutorialFlag()) return;
   const int step = DressUpTutorialFlag();
-  tutorialLabel->text(Steps[IsStep(step) ? step : Over].text());
+  tutorialLabel->text(DressSteps[IsStep(step) ? step : DressOver].text());
 }

@@ -35,7 +35,7 @@ const Snapshot& SnapshotOf(DressType type) {
   return Snapshots.at(static_cast<size_t>(type));
 }
 
-void Slide(engine::Node& hamster, engine::Vec2 to, float scale) {
+void SlideHamster(engine::Node& hamster, engine::Vec2 to, float scale) {
   tween::MoveTo(hamster, tween::XY(to.x, to.y), {.time = SlideTime, .ease = engine::Ease::Linear});
   tween::ScaleTo(hamster, engine::Vec3(scale), {.time = SlideTime, .ease = engine::Ease::OutQuad});
 }
@@ -66,11 +66,11 @@ void DressUpWindow::OnEnable() {
   defaultHamsterParent = hamster.parent();
   hamster.SetParent(frontHamsterParent);
   hamsterAnimation->posStopFlag = true;
-  Slide(hamster, {0, FrontY}, FrontScale);
+  SlideHamster(hamster, {0, FrontY}, FrontScale);
 }
 
 void DressUpWindow::CloseDressUpWindow() {
-  Slide(hamsterAnimation->node(), defaultPosition, 1);
+  SlideHamster(hamsterAnimation->node(), defaultPosition, 1);
   SetOldDressUpString(baseCategory);
 }
 

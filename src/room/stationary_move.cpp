@@ -19,7 +19,7 @@ using Hit = StationaryMove::CollisionType;
 
 namespace {
 
-constexpr float DoubleTouchForgiveTime = 0.5f, CatchLimit = 0.6f;
+constexpr float DoubleTouchForgiveTime = 0.5f;
 constexpr size_t DeltaPositionNum = 10;
 constexpr float Speed = 4;  // of the panning, against the finger's
 
@@ -125,6 +125,7 @@ void StationaryMove::TouchEventStationary() {
   const bool free = !VisitMode() && !cageManager->CheckWindowOpen() && !cageManager->CheckCatsCatch() &&
                     !cageManager->CheckItemCatch();
   count = free ? count + engine::clock::Delta() : 0;
+  constexpr float CatchLimit = 0.6f;
   if (count < CatchLimit) return;
   deltaPositionList.clear();
   SetStationary();

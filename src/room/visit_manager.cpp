@@ -21,8 +21,6 @@ namespace tween = engine::tween;
 namespace {
 
 constexpr char VisitFirstFlagKey[] = "VisitFirstFlagKey";
-constexpr int Row = 2;
-constexpr float DistanceX = 180, DistanceY = 180;
 constexpr int BedMax = 11;
 constexpr int StrokeValue = 100, EatValue = 200;
 constexpr float HeartFlightTime = 1.25f;
@@ -98,6 +96,8 @@ void VisitManager::CreateHouseButtons() {
     if (!house) continue;
     engine::Node& node = visitUserButton->node().Copy();
     node.name = "VisitUserButton " + std::to_string(i);
+    constexpr int Row = 2;
+    constexpr float DistanceX = 180, DistanceY = 180;
     node.localPosition.x = DistanceX * (i % Row - 0.5f);
     node.localPosition.y -= DistanceY * (i / Row);
 

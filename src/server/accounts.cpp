@@ -9,7 +9,7 @@
 namespace server {
 namespace {
 
-constexpr char kTables[] = R"(
+constexpr char kAccountTables[] = R"(
 CREATE TABLE IF NOT EXISTS account(
   user_id INTEGER PRIMARY KEY AUTOINCREMENT, resistered_id TEXT NOT NULL UNIQUE,
   user_name TEXT NOT NULL DEFAULT '', country_code TEXT NOT NULL DEFAULT '',
@@ -124,7 +124,7 @@ bool CallerMustReload(Request& request) {
 }
 
 void AddAccountPaths(Routes& routes) {
-  routes.Tables(kTables);
+  routes.Tables(kAccountTables);
   routes.On("/user/updateUserStatus", UpdateUserStatus);
 }
 

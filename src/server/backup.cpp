@@ -13,7 +13,7 @@ namespace {
 
 using engine::Json;
 
-constexpr char kTables[] = R"(
+constexpr char kBackupTables[] = R"(
 CREATE TABLE IF NOT EXISTS backup(
   user_id INTEGER NOT NULL REFERENCES account ON DELETE CASCADE, copy TEXT NOT NULL, field TEXT NOT NULL,
   value TEXT NOT NULL, PRIMARY KEY(user_id, copy, field));
@@ -170,7 +170,7 @@ std::vector<int> Numbers(std::string_view text) {
 }
 
 void AddBackupPaths(Routes& routes) {
-  routes.Tables(kTables);
+  routes.Tables(kBackupTables);
   routes.On("/user/updateJoinStatus", UpdateJoinStatus);
   routes.On("/friend/updateUserOuchiInfo", UpdateRoom);
   routes.On("/user/loadUserStatusJoin", LoadUserStatusJoin);

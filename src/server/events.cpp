@@ -15,7 +15,7 @@ namespace {
 using engine::Json;
 
 // `second` is the best score of a battle, or the stages cleared on an old map.
-constexpr char kTables[] = R"(
+constexpr char kEventTables[] = R"(
 CREATE TABLE IF NOT EXISTS event_score(
   user_id INTEGER NOT NULL REFERENCES account ON DELETE CASCADE, series INTEGER NOT NULL, event_id INTEGER NOT NULL,
   value INTEGER NOT NULL DEFAULT 0, second INTEGER NOT NULL DEFAULT 0, at INTEGER NOT NULL DEFAULT 0,
@@ -226,7 +226,7 @@ void SettleEvents(Request& request, const Account& account) {
 }
 
 void AddEventPaths(Routes& routes) {
-  routes.Tables(kTables);
+  routes.Tables(kEventTables);
   for (const SeriesPaths& paths : kSeries) {
     routes.On(paths.info, [&paths](Request& request) { return LoadInfo(request, paths); });
     routes.On(paths.upload, [&paths](Request& request) { return InsertScore(request, paths); });

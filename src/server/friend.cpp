@@ -10,7 +10,7 @@ namespace {
 using engine::Json;
 
 constexpr int kNeighboursListed = 20;
-constexpr int kFirstSampleId = 1'000'000'001;  // No account's id comes near.
+constexpr int kFirstSampleHouseId = 1'000'000'001;  // No account's id comes near.
 constexpr int kUnplaced = -9999;
 
 // A room in the texts that the game uploads.
@@ -40,7 +40,7 @@ Reply LoadOuchiUserList(Request& request) {
     const std::string& name = account.user_name.empty() ? account.resistered_id : account.user_name;
     list.Append(House(account.user_id, name, account.icon_id, account.user_level));
   }
-  int sampleId = kFirstSampleId;
+  int sampleId = kFirstSampleHouseId;
   for (const SampleHouse& sample : Samples(request)) {
     list.Append(House(sampleId++, sample.name, FirstNumber(sample.cats), FirstNumber(sample.house)));
   }
@@ -48,10 +48,10 @@ Reply LoadOuchiUserList(Request& request) {
 }
 
 Fields FindRoom(Request& request, int userId) {
-  if (userId < kFirstSampleId) return RoomCopy(request, userId);
+  if (userId < kFirstSampleHouseId) return RoomCopy(request, userId);
   const auto samples = Samples(request);
   Fields room;
-  if (const int index = userId - kFirstSampleId; index < std::ssize(samples)) {
+  if (const int index = userId - kFirstSampleHouseId; index < std::ssize(samples)) {
     samples[index].VisitFields([&](std::string_view key, const std::string& text) { room.emplace(key, text); });
     room.erase("name");
   }

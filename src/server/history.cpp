@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-constexpr char kTables[] = R"(
+constexpr char kHistoryTables[] = R"(
 CREATE TABLE IF NOT EXISTS history(
   id INTEGER PRIMARY KEY, user_id INTEGER REFERENCES account ON DELETE CASCADE, at INTEGER, path TEXT, form TEXT);
 CREATE TABLE IF NOT EXISTS daily_play(
@@ -56,7 +56,7 @@ void OnReport(Routes& routes, const std::string& path, Reply (*answer)(Request&)
 }  // namespace
 
 void AddHistoryPaths(Routes& routes) {
-  routes.Tables(kTables);
+  routes.Tables(kHistoryTables);
   OnReport(routes, "/history/insertUserLogin", CountPlay);
   OnReport(routes, "/history/insertUserAction", Acknowledge);
   OnReport(routes, "/history/insertUserAction2", ConfirmAcquisition);

@@ -11,7 +11,7 @@ namespace {
 using engine::Json;
 
 // Ids are never used again: the game grants each only once.
-constexpr char kTables[] = R"(
+constexpr char kPresentTables[] = R"(
 CREATE TABLE IF NOT EXISTS present(
   id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL REFERENCES account ON DELETE CASCADE,
   category INTEGER NOT NULL, item INTEGER NOT NULL, amount INTEGER NOT NULL, message TEXT NOT NULL,
@@ -67,7 +67,7 @@ void AddBadges(Request& request, const Account& account, int count) {
   }
 }
 
-Reply Claim(Request& request) {
+Reply ClaimPresent(Request& request) {
   const Account account = Caller(request);
   const auto present = request.db.First<Present>("SELECT * FROM present WHERE id = ? AND user_id = ?",
                                                  request.Int("present_id"), account.user_id);
@@ -86,10 +86,10 @@ void GivePresent(Request& request, int userId, int category, int item, int amoun
 }
 
 void AddPresentPaths(Routes& routes) {
-  routes.Tables(kTables);
+  routes.Tables(kPresentTables);
   routes.On("/user/requestPresentList", ListWaiting);
   routes.On("/user/requestPresentHistory", ListClaimed);
-  routes.On("/user/requestPresentItem", Claim);
+  routes.On("/user/requestPresentItem", ClaimPresent);
 }
 
 }  // namespace server

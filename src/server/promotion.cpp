@@ -10,7 +10,7 @@ namespace {
 
 using engine::Json;
 
-constexpr char kTables[] = R"(
+constexpr char kPromotionTables[] = R"(
 CREATE TABLE IF NOT EXISTS share(
   user_id INTEGER NOT NULL REFERENCES account ON DELETE CASCADE, app TEXT NOT NULL, type INTEGER NOT NULL,
   day INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY(user_id, app, type));
@@ -83,7 +83,7 @@ Reply MakerPage(Request& request) {
 }  // namespace
 
 void AddPromotionPaths(Routes& routes) {
-  routes.Tables(kTables);
+  routes.Tables(kPromotionTables);
   routes.On("/ad/loadAdTable", LoadAdTable);
   routes.On("/twitter/tweet", [](Request& request) { return CountShare(request, "post"); });
   routes.On("/line/sendMessage", [](Request& request) { return CountShare(request, "chat"); });

@@ -9,7 +9,7 @@ namespace {
 using engine::Json;
 using engine::TicksPerDay;
 
-constexpr char kTables[] = R"(
+constexpr char kRankingTables[] = R"(
 CREATE TABLE IF NOT EXISTS star_score(
   user_id INTEGER NOT NULL REFERENCES account ON DELETE CASCADE, world INTEGER NOT NULL,
   value INTEGER NOT NULL, second INTEGER NOT NULL, at INTEGER NOT NULL, PRIMARY KEY(user_id, world));
@@ -96,7 +96,7 @@ Reply RankCare(Request& request) {
 }  // namespace
 
 void AddRankingPaths(Routes& routes) {
-  routes.Tables(kTables);
+  routes.Tables(kRankingTables);
   routes.On("/battle/updateUserScore2", UpdateStars);
   routes.On("/battle/loadUserRank2", RankStars);
   routes.On("/battle/loadBadgeRankingList", RankBadges);

@@ -8,7 +8,7 @@ namespace {
 
 using engine::Json;
 
-constexpr char kTables[] = R"(
+constexpr char kTransferTables[] = R"(
 CREATE TABLE IF NOT EXISTS transfer_code(
   user_id INTEGER PRIMARY KEY REFERENCES account ON DELETE CASCADE, code_digest TEXT NOT NULL,
   expires_at INTEGER NOT NULL);
@@ -65,7 +65,7 @@ Reply RemoveAccount(Request& request) {
 }  // namespace
 
 void AddTransferPaths(Routes& routes) {
-  routes.Tables(kTables);
+  routes.Tables(kTransferTables);
   routes.On("/device/loadChangeCode", IssueCode);
   routes.On("/device/executeDeviceChange", ExecuteTransfer);
   routes.On("/user/RemoveAccount", RemoveAccount);

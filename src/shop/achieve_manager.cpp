@@ -31,7 +31,7 @@ void AchieveManager::OnStart() {
 void AchieveManager::OnFrame() {
   if (!InRoom()) return;
   Switch(false);
-  getItemWindow->text(Say("アイテムゲット！", "Get item!"));
+  getItemWindow->text(Localized("アイテムゲット！", "Get item!"));
 }
 
 void AchieveManager::Open() {
@@ -127,7 +127,7 @@ void AchieveBase::SetAchieveFrameContents(const Achieve& shown) {
   if (progressBar) progressBar->fillAmount = float(progress) / shown.conditionNum;
   if (frameSprite) frameSprite->spriteName(state == State::Clear ? "panel_card_gold" : "panel_card");
   getButton->SetActive(state == State::Clear);
-  getButtonLabel->text(Caption("受け取る", "Get"));
+  getButtonLabel->text(LocalizedCaption("受け取る", "Get"));
   clearLabel->SetActive(state == State::Get);
 }
 

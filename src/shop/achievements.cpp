@@ -3,8 +3,6 @@
 #include "shop/achieve_manager.h"
 #include "shop/common.h"
 
-using shop::Player;
-
 namespace {
 
 using Achieve = AchieveManager::Achieve;
@@ -115,5 +113,5 @@ int AchieveManager::GetAchieveConditionNum(AchieveType type) {
 
 std::string AchieveManager::SetAchieveConditionText(AchieveType type) {
   const Ladder* ladder = LadderOf(type);
-  return ladder ? shop::Say(ladder->captionJp, ladder->captionEn) : "";
+  return ladder ? Localized(ladder->captionJp, ladder->captionEn) : "";
 }

@@ -13,8 +13,8 @@ using namespace shop;
 int BuyDiamondButton::GetPrice(ItemType itemType) { return itemList[itemType].itemPrice; }
 
 std::string BuyDiamondButton::GetPriceButtonText(ItemType itemType, CurrencyType currency) {
-  return Caption(fmt::format("{}{}{}", GetCurrencyName(currency, true), GetPrice(itemType), PriceJP2),
-                 fmt::format("{} {}", GetPrice(itemType), GetCurrencyName(currency, false)));
+  return LocalizedCaption(fmt::format("{}{}{}", GetCurrencyName(currency, true), GetPrice(itemType), PriceJP2),
+                          fmt::format("{} {}", GetPrice(itemType), GetCurrencyName(currency, false)));
 }
 
 std::string BuyDiamondButton::GetCurrencyName(CurrencyType currency, bool japanese) {
@@ -28,7 +28,7 @@ std::string BuyDiamondButton::GetCurrencyName(CurrencyType currency, bool japane
 }
 
 std::string BuyDiamondButton::GetDescriptionText(ItemType itemType) {
-  return Say(itemList[itemType].textJP, itemList[itemType].textEN);
+  return Localized(itemList[itemType].textJP, itemList[itemType].textEN);
 }
 
 std::string BuyDiamondButton::GetDescriptionTextNonNewLine(ItemType itemType) {

@@ -46,11 +46,11 @@ void BuyDiamondWindow::Open() {
 void BuyDiamondWindow::Close() { window->Close(); }
 
 void BuyDiamondWindow::ShowTexts(bool oneLine) {
-  const std::string description = Say(textJp, textEn);
+  const std::string description = Localized(textJp, textEn);
   // The playground's furniture has its Latin-lettered name under Japanese only.
-  Write(title, Say(titleJp, titleEn.empty() ? titleJp : titleEn));
+  Write(title, Localized(titleJp, titleEn.empty() ? titleJp : titleEn));
   Write(text, oneLine ? engine::ReplaceAll(description, "\n", "") : description);
-  Write(text2, Say("ネコ缶と交換しますか？", "Do you want to use this?"));
+  Write(text2, Localized("ネコ缶と交換しますか？", "Do you want to use this?"));
   Write(diamondText, Times(itemPrise));
   if (currencySprite) SetSpriteName(*currencySprite, CategoryOf(currency), 0);
 }

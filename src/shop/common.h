@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "core/data/counts.h"
-#include "core/data/save_data.h"
+#include "core/data/player.h"
 #include "core/global.h"
+#include "core/language.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
 #include "core/nodes.h"
@@ -20,7 +21,6 @@ namespace shop {
 // Server rows that need a later version than this are ignored.
 inline constexpr int AppVersion = 260;
 
-inline SaveData::Data& Player() { return SaveData::instance->data; }
 inline ORMAccess& UserItems() { return *SaveData::instance->oRMAccess; }
 inline ItemCategory StoredAs(Category category) {
   return static_cast<ItemCategory>(static_cast<int>(category) - RoomCategoryOffset);
@@ -29,9 +29,6 @@ inline ItemCategory StoredAs(Category category) {
 // Where the player's count of a currency is kept; null for a value that is no currency.
 int* Purse(CurrencyType currency);
 
-// By the language of texts, and by that of buttons.
-inline std::string Say(std::string jp, std::string en) { return MainManager::Japanese(false) ? jp : en; }
-inline std::string Caption(std::string jp, std::string en) { return MainManager::Japanese(true) ? jp : en; }
 inline std::string Times(int amount) { return "x" + std::to_string(amount); }
 
 // Prices follow the country, whatever the language.

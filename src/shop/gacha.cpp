@@ -11,7 +11,7 @@
 #include "shop/buy_diamond_window.h"
 #include "shop/common.h"
 
-using shop::CurrencyType, shop::ItemType, shop::Player, shop::Show, shop::Times;
+using shop::CurrencyType, shop::ItemType, shop::Show, shop::Times;
 using Kind = shop::Category;
 
 namespace {

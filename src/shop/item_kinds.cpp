@@ -126,17 +126,17 @@ std::string BuyDiamondWindow::GetShopItemSpriteName(Category category, int itemI
 }
 
 void BuyDiamondWindow::NotSupport(engine::Sprite& iconSprite, engine::Label& itemNameLabel) {
-  itemNameLabel.text(Say("バージョン未対応", "Version not supported"));
+  itemNameLabel.text(Localized("バージョン未対応", "Version not supported"));
   UndoFurnitureShape(iconSprite);
   iconSprite.spriteName("block_24_1");
 }
 
 std::string BuyDiamondWindow::GetItemName(Category category) {
-  return Caption(KindOf(category).nameJp, KindOf(category).nameEn);
+  return LocalizedCaption(KindOf(category).nameJp, KindOf(category).nameEn);
 }
 
 std::string BuyDiamondWindow::GetItemNameCity(Category category, int) {
-  return Say(CountedOf(category).nameJp, CountedOf(category).nameEn);
+  return Localized(CountedOf(category).nameJp, CountedOf(category).nameEn);
 }
 
 int BuyDiamondWindow::GetItemNum(Category category, bool eventInclude) {
@@ -157,7 +157,7 @@ std::string BuyDiamondWindow::GetItemPost(Category category) { return KindOf(cat
 
 void BuyDiamondWindow::SetTabSprite(engine::Sprite& sprite, Category category) {
   const std::string name = KindOf(category).tabSprite;
-  sprite.spriteName(name.empty() ? name : Caption(name + "_jp", name));
+  sprite.spriteName(name.empty() ? name : LocalizedCaption(name + "_jp", name));
 }
 
 int BuyDiamondWindow::GetTabKeyValue(Category category) { return engine::Prefs().GetInt(TabKey(category)); }

@@ -31,13 +31,13 @@ std::optional<RouletteRows> LoginBonus::DeserializeRouletteList() {
 }
 
 std::string LoginBonus::GetDiamondText(int n) {
-  return Say(fmt::format("ネコ缶を{}個ゲットしました！", n), fmt::format("You got Cat food x{}!", n));
+  return Localized(fmt::format("ネコ缶を{}個ゲットしました！", n), fmt::format("You got Cat food x{}!", n));
 }
 
 void LoginBonus::InitOpenAnimation() {
   FinishClose();
   const std::string logo = catBonusFlag ? "cat_bonus_tx" : "login_bonus_tx";
-  loginBonusLogo->spriteName(Say(logo + "_jp", logo));
+  loginBonusLogo->spriteName(Localized(logo + "_jp", logo));
   loginBonusLogo->color.a = 0;
   loginBonusLogoFade = false;
   if (catBonusFlag) return LoginBonusFlagSuccess(nullptr);
@@ -75,8 +75,9 @@ int LoginBonus::CountDay() {
   int& total = catBonusFlag ? Player().totalLoginDayCat : Player().totalLoginDay;
   inARow = continueFlag == 1 ? inARow + 1 : 1;
   ++total;
-  continueLabel->text(Say(fmt::format("連続ログイン{}日目", inARow), fmt::format("Day {} consecutive login.", inARow)));
-  totalLabel->text(Say(fmt::format("通算ログイン{}日目", total), fmt::format("Day {} total login.", total)));
+  continueLabel->text(
+      Localized(fmt::format("連続ログイン{}日目", inARow), fmt::format("Day {} consecutive login.", inARow)));
+  totalLabel->text(Localized(fmt::format("通算ログイン{}日目", total), fmt::format("Day {} total login.", total)));
   return inARow;
 }
 

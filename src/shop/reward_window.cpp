@@ -16,7 +16,7 @@ namespace UserData = Halv::Android::UserData;
 namespace {
 
 constexpr int AdRow = 19;
-constexpr float RowPitch = 100;
+constexpr float RewardRowPitch = 100;
 constexpr int StorePageOpened = 10000, RewardClaimed = 10001;
 
 struct NewFlg {
@@ -125,7 +125,7 @@ void RewardWindow::RewardSuccess() {
   for (RewardBox* old : std::exchange(rewardBoxList, {})) old->node().Destroy();
   for (const RewardList::Reward& app : rewardList.app_list) {
     if (!SizeOf(app.push_type)) continue;
-    RewardBox& row = CopyOf(rewardBox, {0, -RowPitch * rewardBoxList.size()});
+    RewardBox& row = CopyOf(rewardBox, {0, -RewardRowPitch * rewardBoxList.size()});
     row.Show(app);
     rewardBoxList.push_back(row);
   }

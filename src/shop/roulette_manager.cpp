@@ -12,7 +12,7 @@
 using engine::Call;
 using engine::Ease;
 using engine::Vec3;
-using shop::Player, shop::Say, shop::Times;
+using shop::Times;
 using Motion = CatManager::MotionType;
 namespace tween = engine::tween;
 
@@ -57,8 +57,9 @@ void RouletteManager::OnFrame() {
   baloon->SetActive(ready);
   if (startButtonCollider) startButtonCollider->enabled(ready);
   ShowButton();
-  baloonLabel->text(Say("タップ！", "Tap!"));
-  loginWindow->text(Say("動画を見ると\n待ち時間を0にできるよ", "You can set the wait time to 0 when watching a movie"));
+  baloonLabel->text(Localized("タップ！", "Tap!"));
+  loginWindow->text(
+      Localized("動画を見ると\n待ち時間を0にできるよ", "You can set the wait time to 0 when watching a movie"));
   if (RouletteFlag) Spin();
 }
 
@@ -70,9 +71,9 @@ void RouletteManager::ShowButton() {
   const int wait = engine::Truncate(RouletteTimer);
   movieIcon->SetActive(waiting);
   rouletteButtonSprite->color = waiting ? engine::Grey : engine::White;
-  rouletteButtonLabel->text(waiting
-                                ? fmt::format("{}:{:02}:{:02}", wait / 3600 % 60, wait / 60 % 60, wait % 60)
-                                : Say(fmt::format("本日\nあと{}回", count), fmt::format("Today{}\nmore times", count)));
+  rouletteButtonLabel->text(
+      waiting ? fmt::format("{}:{:02}:{:02}", wait / 3600 % 60, wait / 60 % 60, wait % 60)
+              : Localized(fmt::format("本日\nあと{}回", count), fmt::format("Today{}\nmore times", count)));
 }
 
 void RouletteManager::TouchStart() {
@@ -286,7 +287,7 @@ void RouletteManager::RewardVideoResult() {
   RouletteTimer = 0;
   SaveRouletteTimer();
   loginWindow->Close();
-  rewardsuccessWindow->text(Say("待ち時間が0になりました。", "The waiting time has become 0."));
+  rewardsuccessWindow->text(Localized("待ち時間が0になりました。", "The waiting time has become 0."));
   rewardsuccessWindow->Open();
 }
 

@@ -67,7 +67,7 @@ void Deliver(const Mst_Sale& offer, int cycle) {
 }
 
 std::string CountdownText(int64_t seconds) {
-  if (const int64_t days = seconds / 86400; days >= 1) return std::to_string(days) + Say("日", "Day");
+  if (const int64_t days = seconds / 86400; days >= 1) return std::to_string(days) + Localized("日", "Day");
   return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
@@ -206,12 +206,12 @@ void SaleManager::Refresh() {
   if (left <= 0) return CloseSale();
   const std::string countdown = CountdownText(engine::Truncate<int64_t>(left));
   restTimeButtonLabel->text(countdown);
-  restTimeLabel->text(Say("残り " + countdown, countdown + " left"));
+  restTimeLabel->text(Localized("残り " + countdown, countdown + " left"));
 
-  const std::string title = Say(sale->title_jp, sale->title_en);
-  titleLabel->text(title.empty() ? Say("セール", "Sale") : title);
-  successTitleLabel->text(Say("購入しました！", "Success"));
-  buyLabel->text(Caption("買う", "Buy"));
+  const std::string title = Localized(sale->title_jp, sale->title_en);
+  titleLabel->text(title.empty() ? Localized("セール", "Sale") : title);
+  successTitleLabel->text(Localized("購入しました！", "Success"));
+  buyLabel->text(LocalizedCaption("買う", "Buy"));
   FillSlots();
 
   if (const auto* pack = isPurchase ? DiamondShop::GetDiamondInfo(sale->product_id) : nullptr) {

@@ -39,7 +39,7 @@ void ShopItem::OnFrame() {
   descriptionLabel->text(BuyDiamondButton::GetDescriptionText(itemType));
   priceLabel->text(BuyDiamondButton::GetPriceButtonText(itemType, RowOf(itemType).currency));
   Show(useLabel, useFlag);
-  Write(useLabel, Say("使用中", "Use"));
+  Write(useLabel, Localized("使用中", "Use"));
   Show(lockSprite, lockFlag);
   itemSprite->color = lockFlag ? Grey : White;
   Show(buyDiamondButton, !lockFlag && !haveFlag);
@@ -51,8 +51,8 @@ void ShopItem::ShowGrade() {
   if (shopWindow->baseCategory == Category::EventShop) return gradeLabel->text("");
   const ItemType first = BuyDiamondWindow::GetItemType(shopWindow->baseCategory);
   const int grade = static_cast<int>(itemType) - static_cast<int>(first) + 1;
-  gradeLabel->text(lockFlag ? Say(fmt::format("グレード{}購入", grade - 1), fmt::format("Buy Grade{}", grade - 1))
-                            : Say(fmt::format("グレード{}", grade), fmt::format("Grade{}", grade)));
+  gradeLabel->text(lockFlag ? Localized(fmt::format("グレード{}購入", grade - 1), fmt::format("Buy Grade{}", grade - 1))
+                            : Localized(fmt::format("グレード{}", grade), fmt::format("Grade{}", grade)));
   gradeLabel->color = lockFlag ? Red : White;
   gradeLabel->outlineColor = lockFlag ? White : descriptionLabel->color;
 }
@@ -60,7 +60,9 @@ void ShopItem::ShowGrade() {
 void ShopItem::ShowUseButton() {
   const bool stuck = useFlag && NotRemoveItem();
   useButton->SetActive(haveFlag);
-  useButtonLabel->text(stuck ? Say("使用中", "Use") : useFlag ? Say("はずす", "Remove") : Say("配置する", "Select"));
+  useButtonLabel->text(stuck     ? Localized("使用中", "Use")
+                       : useFlag ? Localized("はずす", "Remove")
+                                 : Localized("配置する", "Select"));
   useButtonLabel->color = stuck ? Grey : White;
   useButtonSprite->color = stuck ? Grey : useFlag ? RemoveTint : PlaceTint;
 }
@@ -121,7 +123,7 @@ void PossessionItem::OnStart() {
 void PossessionItem::OnFrame() { possessionLabel->text(Times(BuyDiamondButton::GetItemPossession(itemType))); }
 
 void ShopWindow::OnEnable() {
-  Write(haveItemLabel, Say("アイテム所持数", "Inventory"));
+  Write(haveItemLabel, Localized("アイテム所持数", "Inventory"));
   SetActive(itemPack, DiamondShop::ItemPackFlag);
   // What is owned may have changed since it was last shown.
   if (create) CreateShopitemList();
@@ -226,13 +228,13 @@ void ShopWindow::SetEventCoinTarget(TabItem& tab) {
 }
 
 void ShopWindow::OpenBuySuccessWindow() {
-  buySuccessWindow->text(Say("購入しました！", "Success!"));
+  buySuccessWindow->text(Localized("購入しました！", "Success!"));
   buySuccessWindow->Open();
 }
 
 void ShopWindow::BuyFailureEventCoinWindow() {
-  buySuccessWindow->text(Say(BuyDiamondWindow::EventCoinNameJp + std::string("が足りないよ！"),
-                             std::string("Short of ") + BuyDiamondWindow::EventCoinNameEn));
+  buySuccessWindow->text(Localized(BuyDiamondWindow::EventCoinNameJp + std::string("が足りないよ！"),
+                                   std::string("Short of ") + BuyDiamondWindow::EventCoinNameEn));
   buySuccessWindow->Open();
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/data/save_data.h"
+#include "core/data/player.h"
 #include "core/language.h"
 #include "core/main_manager.h"
 #include "engine/engine.h"
@@ -22,7 +22,6 @@ using Sound = MainManager::SoundType;
 inline constexpr char StageSelectScene[] = "StageSelect000";
 
 inline bool InWorld(WorldManager::Mode mode) { return WorldManager::worldMode == mode; }
-inline SaveData::Data& Player() { return SaveData::instance->data; }
 
 inline std::string OutOfMovesText() { return Localized("もう移動できません！！", "Can not be moved!!"); }
 

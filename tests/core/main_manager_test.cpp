@@ -11,7 +11,7 @@
 namespace {
 
 using App = GameTest;
-using enum MainManager::IncentiveParamsType;
+using Occasion = MainManager::IncentiveParamsType;
 
 constexpr char Messages[] = "/user/loadIncentiveFlgResource";
 
@@ -46,11 +46,11 @@ TEST_F(App, TheAnswerGoesToTheMessageOnTheScreenAndOnlyOnce) {
   manager().InformationDialogPositive();
   ClearStages({1});
   replies[Messages] = Message(R"("id":3,"dispType":1,"isOneTimeOnly":-1,"incentiveType":21,"incentiveVolume":5)");
-  manager().OpenInformationDialog(StageStartRate);
+  manager().OpenInformationDialog(Occasion::StageStartRate);
   game.Wait(1);
   replies[Messages] = R"({"incentive_list":[]})";
-  manager().OpenInformationDialog(StageResultRate);
-  manager().OpenInformationDialog(StageResultRate);
+  manager().OpenInformationDialog(Occasion::StageResultRate);
+  manager().OpenInformationDialog(Occasion::StageResultRate);
   game.Wait(1);
   EXPECT_EQ(sent[Messages].size(), 2u);
 

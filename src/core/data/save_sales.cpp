@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr auto Sale = ORMAccess::CategoryType::Sale;
+constexpr auto SaleCategory = ORMAccess::CategoryType::Sale;
 constexpr auto SecondsLeft = ORMAccess::StateType::Stroke;  // state01
 constexpr int Ended = -1;
 
@@ -24,8 +24,9 @@ bool SaveData::SaleRestTime::SaveSaleRestTime(bool buy) {
   if (repeats && over) ++identityNo;
 
   ORMAccess& database = *instance->oRMAccess;
-  database.UpdateIdentityNo(Sale, id, identityNo);
-  database.UpdateDataState(Sale, id, identityNo, SecondsLeft, seconds <= 0 || (buy && repeats) ? Ended : seconds);
+  database.UpdateIdentityNo(SaleCategory, id, identityNo);
+  database.UpdateDataState(SaleCategory, id, identityNo, SecondsLeft,
+                           seconds <= 0 || (buy && repeats) ? Ended : seconds);
   return over;
 }
 
@@ -37,7 +38,7 @@ bool SaveData::SaleRestTime::CheckTime() {
 
 void SaveData::LoadSaleRestTime() {
   saleRestTimeList.clear();
-  for (const Tbl_User_Item& row : oRMAccess->GetDataItemList(Sale)) {
+  for (const Tbl_User_Item& row : oRMAccess->GetDataItemList(SaleCategory)) {
     const bool boughtForGood = row.state03 == 0 && row.use_flag > 0;
     if (row.state01 >= 1 && !boughtForGood) saleRestTimeList.push_back({row.item_id, row.state03, double(row.state01)});
   }

@@ -92,7 +92,7 @@ struct Match : Cases... {
   using Cases::operator()...;
 };
 
-int Get(const Data& data, const IntField& field) {
+int ValueOf(const Data& data, const IntField& field) {
   return std::visit(Match{[](Unused) { return 0; }, [&](Inverted inverted) { return data.*inverted.flag ? 0 : 1; },
                           [&](auto Data::*member) { return engine::Truncate(data.*member); }},
                     field);
@@ -111,7 +111,7 @@ void Set(Data& data, const IntField& field, int value) {
              field);
 }
 
-std::optional<std::string> Get(const Data& data, const TextField& field) {
+std::optional<std::string> ValueOf(const Data& data, const TextField& field) {
   using Text = std::optional<std::string>;
   return std::visit(Match{[&](std::string Data::*text) -> Text { return data.*text; },
                           [&](Nullable slot) { return (data.*slot.text).empty() ? Text() : data.*slot.text; },
@@ -161,12 +161,12 @@ void SaveData::WriteSlots() {
 
   const auto intRows = oRMAccess->GetDataInt();
   for (int id = 0; id < std::ssize(IntSlots); ++id) {
-    const int value = Get(data, IntSlots[id]);
+    const int value = ValueOf(data, IntSlots[id]);
     HasRow(intRows, id) ? oRMAccess->UpdateDataInt2(id, value) : oRMAccess->InsertDataInt2(id, value);
   }
   const auto textRows = oRMAccess->GetDataStr();
   for (int id = 0; id < std::ssize(TextSlots); ++id) {
-    const auto value = Get(data, TextSlots[id]);
+    const auto value = ValueOf(data, TextSlots[id]);
     HasRow(textRows, id) ? oRMAccess->UpdateDataStr2(id, value) : oRMAccess->InsertDataStr2(id, value);
   }
 }
@@ -177,7 +177,7 @@ std::string SaveData::JoinDifficultStageStars() const { return JoinStars(stageSt
 
 std::string SaveData::JoinUserItems() const {
   std::vector<std::string> fields;
-  for (const IntField& field : UserItems) fields.push_back(std::to_string(Get(data, field)));
+  for (const IntField& field : UserItems) fields.push_back(std::to_string(ValueOf(data, field)));
   if (!data.incentiveParam.empty()) fields[IncentivePosition] = data.incentiveParam;
   return engine::Join(fields, "_");
 }

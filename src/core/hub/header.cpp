@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/data/save_data.h"
+#include "core/data/player.h"
 #include "core/finger_prefs.h"
 #include "core/global.h"
 #include "core/hub/help_manager.h"
@@ -36,8 +36,6 @@ using Mode = WorldManager::Mode;
 constexpr std::string_view HideHeaderFlagKey = "HideHeaderFlagKey";
 constexpr int DifficultLevel = 11, DressUpLevel = 4;
 constexpr int HelpLogins = 4;  // the map's help offers itself for this many
-
-SaveData::Data& Player() { return SaveData::instance->data; }
 
 bool InRoom() { return engine::world::ActiveSceneName() == "Cage"; }
 

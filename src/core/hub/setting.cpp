@@ -1,6 +1,6 @@
 #include "core/hub/setting.h"
 
-#include "core/data/save_data.h"
+#include "core/data/player.h"
 #include "core/language.h"
 #include "core/message_window.h"
 #include "core/nodes.h"
@@ -29,8 +29,6 @@ constexpr struct {
     {&Setting::catNameLabel, "tx_setting_15", "tx_setting_14"},
     {&Setting::helpLabel, "tx_setting_17", "tx_setting_16"},
 };
-
-SaveData::Data& Player() { return SaveData::instance->data; }
 
 }  // namespace
 

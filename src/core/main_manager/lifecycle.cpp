@@ -1,5 +1,5 @@
 // Start-up, the timers that run in every scene, and pause, resume and quit.
-#include "core/data/save_data.h"
+#include "core/data/player.h"
 #include "core/global.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
@@ -20,15 +20,11 @@
 
 namespace {
 
-constexpr int StarterOffered = 1, StarterExpired = 3;
-
-SaveData::Data& Record() { return SaveData::instance->data; }
-
 int WholeRealSeconds() { return engine::Truncate(engine::clock::RealTime()); }
 
 // Negative when the clock has been set back.
 double SecondsAway() {
-  return static_cast<double>((engine::clock::Now() - Record().logoutTime) / engine::TicksPerSecond);
+  return static_cast<double>((engine::clock::Now() - Player().logoutTime) / engine::TicksPerSecond);
 }
 
 bool HeartsAreFull(const SaveData::Data& data) { return data.chancePoint >= data.addChance + SaveData::chanceMax; }
@@ -87,12 +83,12 @@ void MainManager::OnStart() {
   SetBGM(BgmType::BgmMap);
 
   CatchUp();
-  playTimeTotal = Record().playTime;
+  playTimeTotal = Player().playTime;
   InitUserStatus();
   LoadAdStatus();
   InitInformationDialog();
   NoLifeWindow::NoLifeFlag(false);
-  ++Record().loginTotal;
+  ++Player().loginTotal;
   startTime = WholeRealSeconds();
 
   DiamondShop::LoadProductInfo();
@@ -154,7 +150,7 @@ void MainManager::ApplicationPause(bool pause) {
     SaveUserStatus();
   } else {
     startTime = WholeRealSeconds();
-    playTimeTotal = Record().playTime;
+    playTimeTotal = Player().playTime;
     CatchUp();
     InitRouletTimer();
   }
@@ -189,7 +185,7 @@ void MainManager::DisplayFillter(bool shown) {
 }
 
 void MainManager::PlaySpecialAd(int) {
-  if (std::ssize(Record().stageStars) >= DiamondShop::AdDispStage() - 1) specialAdPlay = true;
+  if (std::ssize(Player().stageStars) >= DiamondShop::AdDispStage() - 1) specialAdPlay = true;
 }
 
 void MainManager::SetBannerAdCheck() {

@@ -1,6 +1,6 @@
 // Buying from the store, crediting what it sold, and giving cats and furniture.
 #include "core/data/counts.h"
-#include "core/data/save_data.h"
+#include "core/data/player.h"
 #include "core/global.h"
 #include "core/main_manager.h"
 #include "engine/core/fault.h"
@@ -14,7 +14,6 @@ namespace {
 
 constexpr int SmallPrice = 99, StarterPackPrice = 240;  // yen
 constexpr int StarterPackDiamonds = 15;
-constexpr int StarterOffered = 1, StarterBought = 2;
 constexpr int PurchaseEvent = 9;
 // The shop numbers its categories this much higher than the database does.
 constexpr int ShopCategoryOffset = 40;

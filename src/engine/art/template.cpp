@@ -60,9 +60,9 @@ std::string_view TakeWord(std::string_view& text) {
   return word;
 }
 
-class Parser {
+class TemplateParser {
  public:
-  explicit Parser(std::string_view source) : rest_(source) {}
+  explicit TemplateParser(std::string_view source) : rest_(source) {}
 
   // Reads steps up to the given closing tag; the empty one is the end of the source.
   Steps Until(std::string_view closer) {
@@ -230,7 +230,7 @@ struct Template::Expansion {
 };
 
 Template::Template(std::string_view source, std::string file) : file_(std::move(file)) {
-  Parser parser(source);
+  TemplateParser parser(source);
   try {
     steps_ = parser.Until({});
   } catch (const Error& error) {

@@ -6,18 +6,18 @@
 namespace engine {
 namespace {
 
-std::mutex mutex;
+std::mutex mishapMutex;
 std::vector<Mishap> mishaps;
 
 }  // namespace
 
 void ReportMishap(Mishap mishap) {
-  std::scoped_lock lock(mutex);
+  std::scoped_lock lock(mishapMutex);
   mishaps.push_back(std::move(mishap));
 }
 
 std::vector<Mishap> TakeMishaps() {
-  std::scoped_lock lock(mutex);
+  std::scoped_lock lock(mishapMutex);
   return std::exchange(mishaps, {});
 }
 

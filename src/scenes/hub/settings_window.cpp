@@ -17,7 +17,7 @@ namespace {
 
 using kit::Vec2;
 
-constexpr Vec2 ListSize{392, 600};
+constexpr Vec2 SettingsListSize{392, 600};
 constexpr Vec2 RowButton{140, 46};
 constexpr float RowButtonX = 116;
 
@@ -27,7 +27,7 @@ class Rows {
   Rows(kit::View list, Setting& setting) : list_(list), setting_(setting) {}
 
   kit::View Add(std::string_view icon, float height = 60, bool catOnly = false) {
-    const kit::View row = list_.Plate("panel_card", {0, top_ - height / 2}, {ListSize.x - 4, height - 4});
+    const kit::View row = list_.Plate("panel_card", {0, top_ - height / 2}, {SettingsListSize.x - 4, height - 4});
     row.Icon(icon, {-166, height / 2 - 30}, 36);
     setting_.contentsList.push_back({row, catOnly});
     top_ -= height;
@@ -49,7 +49,7 @@ class Rows {
  private:
   kit::View list_;
   Setting& setting_;
-  float top_ = ListSize.y / 2;
+  float top_ = SettingsListSize.y / 2;
 };
 
 engine::Sprite& TitlePicture(kit::View row, float y = 0) { return row.Sprite("", {-42, y}); }
@@ -171,7 +171,7 @@ Setting& BuildSettingsWindow(engine::Node& parent, HelpManager& help) {
   auto popup = kit::Popup(parent, "SettingsWindow", {450, 680}, {"設定", "Settings"}, {0, -14});
   auto& setting = kit::View(popup.root()).Group("Setting").Add<Setting>();
   setting.window = popup.window();
-  Rows rows(popup.List({-2, -10}, ListSize), setting);
+  Rows rows(popup.List({-2, -10}, SettingsListSize), setting);
   BuildSoundRows(rows, setting);
   BuildLanguageRows(rows, setting);
 

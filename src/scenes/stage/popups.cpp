@@ -14,7 +14,7 @@
 namespace scenes {
 namespace {
 
-constexpr float GoalPitch = 80, GoalsWidth = 390;
+constexpr float BriefingGoalPitch = 80, GoalsWidth = 390;
 
 void OkButton(const kit::Popup& popup, float y) { popup.Button(kit::Go, {0, y}, "OK").Sends(popup.window(), "Close"); }
 
@@ -38,8 +38,8 @@ void ShowGoals(kit::View row, const StageModeManager& play) {
   if (play.timeGauge->Timed()) card("goal_time", std::to_string(engine::Truncate(play.timeGauge->maxTime)));
 
   const auto count = static_cast<float>(cards.size());
-  for (float place = (1 - count) / 2; engine::Node * view : cards) view->localPosition.x = GoalPitch * place++;
-  row.node().localScale = engine::Vec3(std::min(1.0f, GoalsWidth / (GoalPitch * std::max(count, 1.0f))));
+  for (float place = (1 - count) / 2; engine::Node * view : cards) view->localPosition.x = BriefingGoalPitch * place++;
+  row.node().localScale = engine::Vec3(std::min(1.0f, GoalsWidth / (BriefingGoalPitch * std::max(count, 1.0f))));
 }
 
 }  // namespace
