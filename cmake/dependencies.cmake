@@ -1,6 +1,7 @@
 # Everything comes from the distribution; packages.txt names the packages.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(drawing REQUIRED IMPORTED_TARGET GLOBAL sdl2 SDL2_image freetype2)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET GLOBAL sdl2)
 pkg_check_modules(sound REQUIRED IMPORTED_TARGET GLOBAL openal vorbisfile)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET GLOBAL libcurl)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET GLOBAL sqlite3)

@@ -9,7 +9,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
 #include "engine/core/random.h"
-#include "engine/draw/pictures.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
@@ -44,7 +43,6 @@ App::App(const Options& options, std::optional<uint64_t> seed) {
   }
 
   random::Seed(seed ? *seed : std::random_device()());
-  Picture::OpenLibrary(AssetPath("art"));
   device::desktop::ProvideDeviceFacts();
   device::desktop::ProvideRecorders();
   device::desktop::ProvideDialogs(scenes::DesktopScreens());

@@ -4,34 +4,44 @@
 
 #include "app/app.h"
 #include "device/desktop/device_facts.h"
-#include "engine/audio/audio.h"
+#include "engine/art/font.h"
+#include "engine/audio/sound_card.h"
 #include "engine/draw/pictures.h"
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/window.h"
+#include "engine/scene/world.h"
 
 namespace {
+
+constexpr int kMostStartFrames = 30;
 
 void Play(const app::Options& options) {
   // Whatever can stop the start comes before the App, which is the first to write anything.
   engine::RequireAssets();
   app::ApplySettings(options);
+  engine::audio::SoundCard sound;
+  engine::Picture::OpenLibrary(engine::AssetPath("art"));
+  engine::Font::Get();
   engine::Window window("Felimoor", engine::settings::Number("window.height_share"));
   app::App game(options);
 
   if (const auto* icon = engine::Picture::Find("app_icon")) window.SetIcon(icon->Rasterise(128, 128));
   device::desktop::UseSystemBrowser();
-  engine::audio::Open();
+  sound.Await();
+  // The start scene shows nothing, so its few frames need not wait for their time.
+  for (int frame = 0; frame < kMostStartFrames && engine::world::ActiveSceneName() != "Title"; ++frame) game.Frame();
   window.Run({.frame = [&] { game.Frame(); },
               .pause = [&] { game.Pause(); },
               .resume = [&](double secondsAway) { game.Resume(secondsAway); }});
   game.Close();
-  engine::audio::Close();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::PrepareHeap();
   app::Options options;
   CLI::App commandLine("Felimoor: a match-3 puzzle and a room full of cats.", "felimoor");
   app::AddOptions(commandLine, options);

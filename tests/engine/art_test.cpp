@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "engine/art/library.h"
 #include "engine/io/files.h"
 
@@ -61,7 +63,19 @@ TEST(ArtLibrary, BuildsFamiliesAndSurvivesABadFile) {
 TEST(ArtLibrary, EveryShippedSpriteExpands) {
   Library library(AssetPath("art"));
   EXPECT_THAT(library.errors(), testing::IsEmpty());
-  for (const auto& entry : library.sources()) EXPECT_NO_THROW(library.Measure(entry.first)) << entry.first;
+  for (const auto& entry : library.sources()) EXPECT_NO_THROW(library.Prepare(entry.first, 1, 1)) << entry.first;
+}
+
+// Lengths given as shares of the view box would break this.
+TEST(ArtLibrary, ABandIsThoseRowsOfTheWhole) {
+  Library library(AssetPath("art"));
+  for (const char* name : {"bg_s_1", "backdrop", "glow", "rays"}) {
+    const Bands bands = library.Prepare(name, 200, 300);
+    const Image whole = bands(0, 300), band = bands(170, 60);
+    const auto differs = [](uint32_t a, uint32_t b) { return std::abs(int(a >> 8 & 255) - int(b >> 8 & 255)) > 8; };
+    EXPECT_LT(std::inner_product(band.pixels.begin(), band.pixels.end(), whole.Row(170), 0, std::plus(), differs), 60)
+        << name;
+  }
 }
 
 }  // namespace

@@ -123,6 +123,11 @@ void SetHostile(Call& call) {
   call.game.setup.hostile = true;
 }
 
+void NameStretch(Call& call) {
+  call.game.Start();
+  if (call.game.stopwatch) call.game.stopwatch->stretch = call.words[0] == "-" ? "" : call.words[0];
+}
+
 void SetPreference(Call& call) {
   engine::SetDataFolder(app::DataFolderOf(call.game.setup.options));
   const std::string &key = call.words[0], &value = call.words[1];
@@ -192,6 +197,7 @@ constexpr Command kCommands[] = {
     {"drag", "X1 Y1 X2 Y2", [](Call& c) { c.game.Drag(c.Point(0), c.Point(2)); }, "in a quarter of a second"},
     {"hints", "MOVES", [](Call& c) { FollowHints(c.game, static_cast<int>(c.Number(0, 0))); },
      "make the moves that the board hints at; fewer if the play ends"},
+    {"combo", "", [](Call& c) { PlayCombo(c.game); }, "make a rainbow and a bomb of the hinted pair, and swap them"},
     {"autoplay", "", [](Call& c) { c.answer = engine::ToJson(Autoplay(c.game)); },
      "let the bot play the stage until its result or its continue offer"},
     {"play", "", [](Call& c) { PlayReadyStage(c.game); },
@@ -211,6 +217,7 @@ constexpr Command kCommands[] = {
     {"away", "SECONDS", [](Call& c) { c.game.Away(c.Number(0, 0, 1e10)); }, "pause, move the wall clock, resume"},
     {"shot", "FILE.png", Shot, "save a picture of the screen"},
     {"dump", "", Dump, "list all that is in sight, as JSON"},
+    {"stretch", "NAME", NameStretch, "with --timings: name the frames to come and play them in real time; - ends it"},
     {"load", "SCENE", Load, "go straight to a scene"},
     {"set", "SETTING VALUE", Set, "change a setting; most are read at the start, so put it first"},
     {"date", "YYYY-MM-DDThh:mm:ss", SetDate, "as --date; before the start only"},

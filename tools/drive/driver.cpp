@@ -36,6 +36,7 @@ void Driver::Start() {
     if (setup.hostile)
       options.settings.push_back("server.url=" + StartHostileServer(DataFolder() / "server", setup.seed));
     app_.emplace(options, setup.seed);
+    if (!setup.timingsFile.empty()) stopwatch.emplace(setup.timingsFile);
   } catch (const std::exception& error) {
     throw CannotStart(error.what());
   }
@@ -61,7 +62,8 @@ void Driver::Settle() {
 void Driver::Frames(int count) {
   Start();
   for (; count > 0 && !closed_; --count) {
-    app_->Frame();
+    const auto step = [this] { app_->Frame(); };
+    stopwatch ? stopwatch->Frame(step) : step();
     Settle();
     if (engine::world::QuitRequested()) Close();
   }

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "app/app.h"
+#include "drive/stopwatch.h"
 #include "engine/core/clock.h"
 #include "engine/core/math.h"
 #include "engine/input/input.h"
@@ -38,8 +39,9 @@ struct Setup {
   int64_t seed = 1;
   engine::Ticks date = engine::DateTime{2025, 6, 4, 12}.ToTicks();  // A Wednesday.
   bool hostile = false;                                             // See hostile_server.h.
+  std::string timingsFile;                                          // See stopwatch.h.
 
-  RECORD_FIELDS(options, seed, date, hostile)
+  RECORD_FIELDS(options, seed, date, hostile, timingsFile)
 };
 
 class Driver {
@@ -78,6 +80,7 @@ class Driver {
   bool faulted() const { return faulted_; }
 
   Setup setup;
+  std::optional<Stopwatch> stopwatch;  // From the start on, when the setup asks for timings.
 
  private:
   void Settle();

@@ -4,6 +4,7 @@
 
 #include "drive/commands.h"
 #include "drive/script.h"
+#include "engine/platform/heap.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ drive::Script::State FirstState(drive::Setup setup, const std::string& date, con
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::PrepareHeap();
   drive::Setup setup;
   std::string date, script;
   int resume = -1, monkeyEvents = 0;
@@ -37,6 +39,9 @@ int main(int argc, char** argv) {
       ->type_name("YYYY-MM-DDThh:mm:ss");
   commandLine.add_option("--monkey", monkeyEvents, "After the script, if there is one: that many random inputs")
       ->type_name("EVENTS");
+  commandLine
+      .add_option("--timings", setup.timingsFile, "Play in a real window, and add each frame's cost to this file")
+      ->type_name("FILE");
   commandLine.add_option("--resume", resume)->group("");
   commandLine.add_option("SCRIPT", script, "A file of commands, or - for standard input");
   commandLine.footer("Commands (points are pixels from the top left of 480 x 800):\n" + drive::CommandHelp() +

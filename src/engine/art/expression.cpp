@@ -12,6 +12,11 @@
 
 namespace engine::art {
 
+const Value::List* Value::AsList() const {
+  const auto* list = std::get_if<std::shared_ptr<const List>>(&data);
+  return list ? list->get() : nullptr;
+}
+
 bool Value::Truth() const {
   if (auto* number = std::get_if<double>(&data)) return *number != 0;
   if (auto* text = std::get_if<std::string>(&data)) return !text->empty();

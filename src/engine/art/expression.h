@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,15 +24,16 @@ struct Value {
   Value() = default;
   Value(double number) : data(number) {}
   Value(std::string text) : data(std::move(text)) {}
-  Value(List list) : data(std::move(list)) {}
+  Value(List list) : data(std::make_shared<const List>(std::move(list))) {}
 
   bool IsText() const { return std::holds_alternative<std::string>(data); }
-  const List* AsList() const { return std::get_if<List>(&data); }
+  const List* AsList() const;
   bool Truth() const;
   double Number() const;
   std::string Text() const;
 
-  std::variant<std::monostate, double, std::string, List> data;
+  // A list is shared, since each include copies every variable.
+  std::variant<std::monostate, double, std::string, std::shared_ptr<const List>> data;
 };
 
 using Variables = std::unordered_map<std::string, Value>;

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 using Rows = std::vector<std::shared_ptr<const Variables>>;
 
 constexpr int kMaxEmbedDepth = 8;
+thread_local int embedDepth = 0;
 
 std::string Read(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
@@ -142,6 +143,7 @@ std::optional<fs::path> Library::Locate(const std::string& fileName, const fs::p
 }
 
 const Template& Library::Load(const fs::path& file) {
+  const std::scoped_lock lock(loading_);
   auto& parsed = templates_.at(file);
   if (!parsed) parsed = std::make_unique<Template>(Read(file), file);
   return *parsed;
@@ -159,26 +161,29 @@ const Template* Library::FindPart(const std::string& name, const Template& from)
 std::string Library::Embed(const std::string& name, const Variables& variables) {
   const Source& source = Find(name);
   if (source.file.extension() != ".svg") throw Error(name + " is not a drawing");
-  if (++embedDepth_ > kMaxEmbedDepth) throw Error(name + " includes itself");
+  if (++embedDepth > kMaxEmbedDepth) throw Error(name + " includes itself");
   // A family member is drawn from its own rows alone: the includer's variables would fill in those it leaves unset.
   const std::string contents = Svg(Expand(source, source.rows.empty() ? variables : Variables{})).Contents();
-  --embedDepth_;
+  --embedDepth;
   return contents;
 }
 
 Metrics Library::Measure(const std::string& name) {
   const Source& source = Find(name);
-  embedDepth_ = 0;
-  if (source.file.extension() == ".svg") return Svg(Expand(source)).metrics();
+  embedDepth = 0;
+  if (source.file.extension() == ".svg") {
+    std::string tag = Load(source.file).ExpandRootTag(Merge(source.rows, {}), this);
+    return Svg(tag.ends_with("/>") ? tag : tag + "</svg>").metrics();
+  }
   const Image image = ReadBitmap(source.file);
   return {float(image.width), float(image.height)};
 }
 
-Image Library::Rasterise(const std::string& name, int width, int height) {
+Bands Library::Prepare(const std::string& name, int width, int height) {
   const Source& source = Find(name);
-  embedDepth_ = 0;
-  if (source.file.extension() == ".svg") return Svg(Expand(source)).Rasterise(width, height);
-  return ReadBitmap(source.file).Resized(width, height);
+  embedDepth = 0;
+  if (source.file.extension() == ".svg") return Svg(Expand(source)).Prepare(width, height);
+  return BandsOf(ReadBitmap(source.file).Resized(width, height));
 }
 
 }  // namespace engine::art

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "engine/art/svg.h"
@@ -26,9 +27,10 @@ class Library : private Template::Includes {
   const std::map<std::string, Source, std::less<>>& sources() const { return sources_; }
   const std::vector<std::string>& errors() const { return errors_; }
 
-  // These throw Error for an unknown name or a faulty source.
+  // These throw Error for an unknown name or a faulty source. Several threads may call them at once.
   Metrics Measure(const std::string& name);
-  Image Rasterise(const std::string& name, int width, int height);
+  Bands Prepare(const std::string& name, int width, int height);
+  Image Rasterise(const std::string& name, int width, int height) { return Prepare(name, width, height)(0, height); }
 
  private:
   void Index(const std::filesystem::path& file);
@@ -46,7 +48,7 @@ class Library : private Template::Includes {
   std::map<std::string, Source, std::less<>> sources_;
   std::unordered_map<std::string, std::unique_ptr<Template>> templates_;  // By path; null until first read.
   std::vector<std::string> errors_;
-  int embedDepth_ = 0;
+  std::mutex loading_;
 };
 
 }  // namespace engine::art

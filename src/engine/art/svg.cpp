@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
+#include <mutex>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/art/expression.h"
 #include "engine/art/font.h"
+#include "engine/text/strings.h"
 #include "engine/text/utf8.h"
 
 namespace engine::art {
@@ -30,6 +33,8 @@ pugi::xml_attribute Inherited(pugi::xml_node node, const char* name) {
 }
 
 std::string TextPath(pugi::xml_node text) {
+  static std::mutex fontInUse;
+  const std::scoped_lock lock(fontInUse);
   Font& font = Font::Get();
   const std::u32string codes = utf8::Decode(text.text().get());
   float size = Inherited(text, "font-size").as_float(16), spacing = Inherited(text, "letter-spacing").as_float();
@@ -94,15 +99,31 @@ std::string Svg::Contents() {
   return Serialise(group);
 }
 
-Image Svg::Rasterise(int width, int height) {
+Bands Svg::Prepare(int width, int height) {
   for (const pugi::xpath_node& text : document_->select_nodes("//text")) Outline(text.node());
   pugi::xml_node root = document_->child("svg");
-  Set(root, "width", std::to_string(width));
-  Set(root, "height", std::to_string(height));
-  Set(root, "preserveAspectRatio", "none");
-  const auto image = Image::Decode(Serialise(root));
-  if (!image) throw Error("the SVG reader refused the drawing");
-  return image->Resized(width, height);
+  std::array<double, 4> view{};
+  std::istringstream numbers(ReplaceAll(root.attribute("viewBox").value(), ",", " "));
+  for (double& number : view) numbers >> number;
+  for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"}) root.remove_attribute(name);
+
+  // A band is the same drawing, seen through a lower view box.
+  return [=, rest = Serialise(root).substr(std::strlen("<svg"))](int top, int rows) {
+    const double unit = view[3] / height;
+    auto image = Image::Decode(
+        fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {:.6f} {} {:.6f}" preserveAspectRatio="none"{})", width,
+                    rows, view[0], view[1] + top * unit, view[2], rows * unit, rest));
+    if (!image) throw Error("the SVG reader refused the drawing");
+    return image->width == width && image->height == rows ? std::move(*image) : image->Resized(width, rows);
+  };
+}
+
+Bands BandsOf(Image image) {
+  return [image = std::move(image)](int top, int rows) {
+    Image band(image.width, rows);
+    std::copy(image.Row(top), image.Row(top + rows), band.Row(0));
+    return band;
+  };
 }
 
 }  // namespace engine::art

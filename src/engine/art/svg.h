@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,11 @@ struct Metrics {
   bool sliced() const { return slice != std::array<float, 4>{}; }
 };
 
+// A picture at a fixed size that draws some of its rows on request. Several threads may ask at once.
+using Bands = std::function<Image(int top, int rows)>;
+
+Bands BandsOf(Image image);
+
 class Svg {
  public:
   // Throws Error if the source is not well-formed or has no size.
@@ -31,7 +37,7 @@ class Svg {
   // The drawing as a group, to be placed in another.
   std::string Contents();
   // Stretches the drawing to exactly this many pixels.
-  Image Rasterise(int width, int height);
+  Bands Prepare(int width, int height);
 
  private:
   std::unique_ptr<pugi::xml_document> document_;

@@ -171,6 +171,7 @@ struct Template::Expansion {
 
   void Run(const Template& owner, const Steps& steps, Variables& variables) {
     for (const Step& step : steps) {
+      if (rootTagOnly && RootTagEnd() != output.npos) return;
       try {
         Run(owner, step, variables);
       } catch (const PlacedError&) {
@@ -223,7 +224,10 @@ struct Template::Expansion {
     --depth;
   }
 
+  size_t RootTagEnd() const { return output.find('>', output.find("<svg")); }
+
   Includes* includes = nullptr;
+  bool rootTagOnly = false;
   std::unordered_map<std::string, Part> parts;
   std::string output;
   int depth = 0;
@@ -241,10 +245,15 @@ Template::Template(std::string_view source, std::string file) : file_(std::move(
 Template::~Template() = default;
 
 std::string Template::Expand(Variables variables, Includes* includes) const {
-  Expansion expansion;
-  expansion.includes = includes;
+  Expansion expansion{.includes = includes};
   expansion.Run(*this, steps_, variables);
   return std::move(expansion.output);
+}
+
+std::string Template::ExpandRootTag(Variables variables, Includes* includes) const {
+  Expansion expansion{.includes = includes, .rootTagOnly = true};
+  expansion.Run(*this, steps_, variables);
+  return expansion.output.substr(0, expansion.RootTagEnd() + 1);
 }
 
 }  // namespace engine::art

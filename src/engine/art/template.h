@@ -26,6 +26,8 @@ class Template {
   ~Template();
 
   std::string Expand(Variables variables, Includes* includes = nullptr) const;
+  // Only as far as the end of the opening <svg> tag.
+  std::string ExpandRootTag(Variables variables, Includes* includes) const;
   const std::string& file() const { return file_; }
 
  private:

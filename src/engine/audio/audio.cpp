@@ -2,22 +2,25 @@
 
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
 
-#include "engine/audio/channel.h"
+#include "engine/audio/player.h"
 #include "engine/core/fault.h"
 #include "engine/io/files.h"
-#include "engine/io/log.h"
 
 namespace engine {
 namespace {
 
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
+std::optional<audio::Player> player;
+
+void Ignore(const char*, int, const char*, int, const char*, ...) {}
 
 std::set<AudioSource::Voice*>& Voices() {
   // Never destroyed: a static object may hold a source.
@@ -38,7 +41,10 @@ struct AudioSource::Voice {
   };
 
   explicit Voice(Settings from) : settings(std::move(from)) { Voices().insert(this); }
-  ~Voice() { Voices().erase(this); }
+  ~Voice() {
+    if (channel) player->Remove(*channel);
+    Voices().erase(this);
+  }
 
   std::filesystem::path File() const { return AssetPath("audio/" + settings.clip + ".ogg"); }
 
@@ -51,17 +57,21 @@ struct AudioSource::Voice {
     return length > 0;
   }
 
-  void Configure() {
-    if (channel) channel->Configure(settings.volume, settings.pitch, settings.loop);
+  void Order(std::function<void(audio::Channel&)> order) const {
+    if (channel) player->Order(*channel, std::move(order));
+  }
+
+  void Configure() const {
+    Order([now = settings](audio::Channel& own) { own.Configure(now.volume, now.pitch, now.loop); });
   }
 
   void Start() {
     LogInfo("sound {}", settings.clip);
     state = State::Playing;
     position = 0;
-    if (context && !channel) channel.emplace(File(), *length);
+    if (player && !channel) channel = player->Add(File(), *length);
     Configure();
-    if (channel) channel->Start();
+    Order(&audio::Channel::Start);
   }
 
   void Update(float seconds) {
@@ -73,7 +83,6 @@ struct AudioSource::Voice {
       if (position >= *length && !settings.loop) state = State::Stopped;
       position = std::fmod(position, *length);
     }
-    if (channel && state != State::Paused) channel->Feed();
   }
 
   Settings settings;
@@ -81,7 +90,7 @@ struct AudioSource::Voice {
   std::optional<double> length;
   double position = 0;
   float wait = 0;
-  std::optional<audio::Channel> channel;
+  std::optional<int> channel;
 };
 
 using State = AudioSource::Voice::State;
@@ -101,7 +110,7 @@ AudioSource::~AudioSource() = default;
 void AudioSource::Play() {
   if (voice_->state == State::Paused) {
     voice_->state = State::Playing;
-    if (voice_->channel) voice_->channel->Resume();
+    voice_->Order(&audio::Channel::Resume);
   } else if (voice_->Load()) {
     voice_->Start();
   }
@@ -121,12 +130,12 @@ void AudioSource::Pause() {
     return;
   }
   voice_->state = State::Paused;
-  if (voice_->channel) voice_->channel->Pause();
+  voice_->Order(&audio::Channel::Pause);
 }
 
 void AudioSource::Stop() {
   voice_->state = State::Stopped;
-  if (voice_->channel) voice_->channel->Stop();
+  voice_->Order(&audio::Channel::Stop);
 }
 
 bool AudioSource::isPlaying() const { return voice_->state == State::Playing || voice_->state == State::Waiting; }
@@ -155,15 +164,20 @@ namespace audio {
 
 void Open() {
   if (context) return;
+  // Left to itself ALSA explains a missing card in eight lines.
+  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+  if (const auto hush = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+    hush(Ignore);
+
   device = alcOpenDevice(nullptr);
   if (device) context = alcCreateContext(device, nullptr);
-  if (context && alcMakeContextCurrent(context)) return;
-  LogWarning("no sound card; the game runs silent");
-  Close();
+  if (!context || !alcMakeContextCurrent(context)) return Close();
+  player.emplace();
 }
 
 void Close() {
   for (AudioSource::Voice* voice : Voices()) voice->channel.reset();
+  player.reset();
   if (context) {
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);

@@ -6,7 +6,6 @@ namespace engine::audio {
 namespace {
 
 constexpr double kLongestEffect = 6;
-// The buffers together outlast the longest frame, which is a change of scene.
 constexpr double kBufferSeconds = 0.2;
 
 }  // namespace
@@ -61,7 +60,7 @@ void Channel::Feed() {
   for (int played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
     alSourceUnqueueBuffers(source_, 1, &spare_.emplace_back());
   }
-  // A few buffers a frame spread the cost of starting.
+  // A few buffers at a time, so that a stream is heard soon after it starts.
   for (int i = 0; i < 3 && !spare_.empty() && Fill(spare_.back(), *stream_, kBufferSeconds, loop_); ++i) {
     alSourceQueueBuffers(source_, 1, &spare_.back());
     spare_.pop_back();

@@ -1,5 +1,4 @@
-// One OpenAL source and what feeds it. An effect is decoded whole when first played; music is streamed, so that no
-// frame ever waits for a long decode.
+// One OpenAL source and what feeds it. An effect is decoded whole when first played; music is streamed.
 #pragma once
 
 #include <array>

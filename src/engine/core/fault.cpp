@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -34,6 +35,8 @@ void ReportCurrentException() {
 std::string TakeFault() { return std::exchange(firstFault, {}); }
 
 void ReportMissing(std::string_view kind, std::string_view name) {
+  static std::mutex mutex;
+  const std::scoped_lock lock(mutex);
   static std::set<std::string> reported;
   const auto [line, isNew] = reported.insert(fmt::format("missing {} {}\n", kind, name));
   if (isNew) std::fputs(line->c_str(), stderr);

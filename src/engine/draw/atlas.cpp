@@ -6,8 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 1024, kLargestShared = 400, kBorder = 2;
-constexpr size_t kIdleBytes = 24 << 20;
+constexpr int kPageSize = 512, kLargestShared = 180, kBorder = 2;
 
 }  // namespace
 
@@ -36,13 +35,13 @@ struct Atlas::Page : Texture {
 
 Atlas::Page& Atlas::NewPage(int width, int height) {
   Page& page = *pages_.emplace_back(std::make_shared<Page>());
-  page.image = Image(width, height + 1);  // The compositor reads a little past the end of a row.
+  page.image = Image(std::max(width, 16), height + 1);  // The compositor reads a little past the end of a row.
   page.lastUsed = frame_;
   return page;
 }
 
-Atlas::Region Atlas::Add(const Image& image, Edge edge) {
-  const int width = image.width + 2 * kBorder, height = image.height + 2 * kBorder;
+Atlas::Region Atlas::Reserve(glm::ivec2 size) {
+  const int width = size.x + 2 * kBorder, height = size.y + 2 * kBorder;
   std::shared_ptr<Page> page = open_.lock();
   std::optional<glm::ivec2> at;
   if (width > kPageSize || height > kPageSize || width * height > kLargestShared * kLargestShared) {
@@ -55,15 +54,20 @@ Atlas::Region Atlas::Add(const Image& image, Edge edge) {
   }
 
   const glm::ivec2 inner = *at + kBorder;
-  const int reach = edge == Edge::Repeat ? kBorder : 0;
-  for (int y = -reach; y < image.height + reach; ++y) {
-    const uint32_t* from = image.Row(std::clamp(y, 0, image.height - 1));
-    uint32_t* to = page->image.Row(inner.y + y) + inner.x;
-    std::fill_n(to - reach, reach, from[0]);
-    std::fill_n(std::copy_n(from, image.width, to), reach, from[image.width - 1]);
-  }
   page->written.push_back({at->x, at->y, at->x + width, at->y + height});
-  return {page, {inner.x, inner.y, inner.x + image.width, inner.y + image.height}};
+  return {page, {inner.x, inner.y, inner.x + size.x, inner.y + size.y}};
+}
+
+void Atlas::Write(const Region& region, const Image& band, int top, Edge edge) {
+  Image& page = region.page.lock()->image;
+  const int reach = edge == Edge::Repeat ? kBorder : 0;
+  const int above = top == 0 ? reach : 0, below = top + band.height == region.rect.height() ? reach : 0;
+  for (int y = -above; y < band.height + below; ++y) {
+    const uint32_t* from = band.Row(std::clamp(y, 0, band.height - 1));
+    uint32_t* to = page.Row(region.rect.top + top + y) + region.rect.left;
+    std::fill_n(to - reach, reach, from[0]);
+    std::fill_n(std::copy_n(from, band.width, to), reach, from[band.width - 1]);
+  }
 }
 
 const Texture* Atlas::Use(const Region& region) {
@@ -72,11 +76,11 @@ const Texture* Atlas::Use(const Region& region) {
   return page;
 }
 
-bool Atlas::BeginFrame() {
+bool Atlas::BeginFrame(size_t idleBytes) {
   std::ranges::sort(pages_, std::greater{}, &Page::lastUsed);
   size_t idle = 0;
   const auto firstDropped = std::ranges::find_if(
-      pages_, [&](const auto& page) { return page->lastUsed != frame_ && (idle += page->bytes()) > kIdleBytes; });
+      pages_, [&](const auto& page) { return page->lastUsed != frame_ && (idle += page->bytes()) > idleBytes; });
   const bool dropped = firstDropped != pages_.end();
   pages_.erase(firstDropped, pages_.end());
   ++frame_;

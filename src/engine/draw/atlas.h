@@ -19,11 +19,13 @@ class Atlas {
   // that a turned edge is smooth.
   enum class Edge { Repeat, Clear };
 
-  Region Add(const Image& image, Edge edge);
+  Region Reserve(glm::ivec2 size);
+  // Fills a region's rows from `top` on. Several threads may write at once, to different rows.
+  static void Write(const Region& region, const Image& band, int top, Edge edge);
   // The region's texture, which then lasts at least until the next frame begins.
   const Texture* Use(const Region& region);
-  // Returns whether any page was dropped.
-  bool BeginFrame();
+  // Keeps that many bytes of the pages that the last frame did not use. Returns whether any page was dropped.
+  bool BeginFrame(size_t idleBytes);
   size_t bytes() const;
 
  private:

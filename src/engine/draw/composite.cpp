@@ -1,5 +1,5 @@
-// Four pixels are worked on at once. Each is split into its even and odd channels, which gives every channel a 16-bit
-// lane to be multiplied in, using only vector operations that every processor has.
+// Eight pixels are worked on at once. Each is split into its even and odd channels, which gives every channel a 16-bit
+// lane to be multiplied in. The vector code is portable, and is compiled a second time for processors with AVX2.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,10 +12,12 @@
 namespace engine {
 namespace {
 
-constexpr int kLanes = 4;
-using Pixels = uint32_t __attribute__((vector_size(16)));
-using Channels = uint16_t __attribute__((vector_size(16)));
-using Halves = uint64_t __attribute__((vector_size(16)));
+constexpr int kLanes = 8;
+using Pixels = uint32_t __attribute__((vector_size(32)));
+using Channels = uint16_t __attribute__((vector_size(32)));
+using Halves = uint64_t __attribute__((vector_size(32)));
+
+constexpr Pixels kLaneNumbers{0, 1, 2, 3, 4, 5, 6, 7};
 
 struct Split {
   Channels blueRed, greenAlpha;
@@ -24,13 +26,19 @@ struct Split {
 Split Unpack(Pixels pixels) { return {Channels(pixels) & 255, Channels(pixels) >> 8}; }
 Pixels Pack(Split split) { return Pixels(split.blueRed | split.greenAlpha << 8); }
 Channels BothHalves(Pixels values) { return Channels(values | values << 16); }
-bool AllZero(Pixels pixels) { return (Halves(pixels)[0] | Halves(pixels)[1]) == 0; }
+
+bool AllZero(Pixels pixels) {
+  const Halves folded = Halves(pixels) | __builtin_shufflevector(Halves(pixels), Halves(pixels), 2, 3, 0, 1);
+  return (folded[0] | folded[1]) == 0;
+}
 
 Pixels Load(const uint32_t* from) {
   Pixels pixels;
   std::memcpy(&pixels, from, sizeof pixels);
   return pixels;
 }
+
+void Store(uint32_t* to, Pixels pixels) { std::memcpy(to, &pixels, sizeof pixels); }
 
 // `weight` is b's share out of 256.
 Split Lerp(Split a, Split b, Channels weight) {
@@ -45,6 +53,12 @@ Pixels Bilinear(Pixels topLeft, Pixels topRight, Pixels bottomLeft, Pixels botto
                    Lerp(Unpack(bottomLeft), Unpack(bottomRight), across), down));
 }
 
+// Part of a row of the target. `room` counts to the row's end.
+struct Span {
+  uint32_t* pixels;
+  int count, room;
+};
+
 class Blender {
  public:
   explicit Blender(glm::vec4 tint) : plain_(tint == glm::vec4(1)) {
@@ -52,20 +66,23 @@ class Blender {
     tint_ = {Channels(Pixels{} + (factor.b | factor.r << 16)), Channels(Pixels{} + (factor.g | factor.a << 16))};
   }
 
-  // `sample(i)` gives the source for pixels i to i + 3 of the row.
+  // `sample(i)` gives the source for the eight pixels from i on.
   template <class Sampler>
-  void Row(uint32_t* row, int count, Sampler sample) const {
+  void Row(Span span, Sampler sample) const {
     int i = 0;
-    for (; i + kLanes <= count; i += kLanes) {
+    for (; i + kLanes <= span.count; i += kLanes) {
       const Pixels source = sample(i);
       if (AllZero(source)) continue;
-      const Pixels result = plain_ && AllZero(~source >> 24) ? source : Over(source, Load(row + i));
-      std::memcpy(row + i, &result, sizeof result);
+      Store(span.pixels + i, plain_ && AllZero(~source >> 24) ? source : Over(source, Load(span.pixels + i)));
     }
-    if (i == count) return;
-    const int last = count - 1;
-    const Pixels result = Over(sample(i), Pixels{row[i], row[std::min(i + 1, last)], row[last], 0});
-    for (int lane = 0; i + lane < count; ++lane) row[i + lane] = result[lane];
+    if (i == span.count) return;
+    // A clear source leaves a pixel as it is, so the last lanes may run past the span where the row has room.
+    const Pixels source = sample(i) & Pixels(kLaneNumbers < uint32_t(span.count - i));
+    if (i + kLanes <= span.room) return Store(span.pixels + i, Over(source, Load(span.pixels + i)));
+    uint32_t rest[kLanes] = {};
+    std::copy(span.pixels + i, span.pixels + span.count, rest);
+    Store(rest, Over(source, Load(rest)));
+    std::copy_n(rest, span.count - i, span.pixels + i);
   }
 
  private:
@@ -87,30 +104,54 @@ class Blender {
 // Texel positions along a row are 16.16 fixed point.
 constexpr int kOne = 1 << 16;
 
-void DrawSpan(const Blender& blender, const Image& image, uint32_t* row, int count, glm::ivec2 start, glm::ivec2 step) {
-  const int stride = image.width;
-  if (step == glm::ivec2(kOne, 0)) {
-    const uint32_t* top = image.Row(start.y >> 16) + (start.x >> 16);
-    const uint16_t across = start.x >> 8 & 255, down = start.y >> 8 & 255;
-    if (across == 0 && down == 0) return blender.Row(row, count, [&](int i) { return Load(top + i); });
-    return blender.Row(row, count, [&](int i) {
-      const uint32_t* p = top + i;
-      return Bilinear(Load(p), Load(p + 1), Load(p + stride), Load(p + stride + 1), Channels{} + across,
-                      Channels{} + down);
-    });
+// Whether a span that runs along two rows of texels meets only one colour in each, as it does in a plain box or in the
+// stretched middle of a frame.
+bool IsFlat(const uint32_t* top, int stride, int texels) {
+  for (int i = 1; i <= texels; ++i) {
+    if (top[i] != top[0] || top[stride + i] != top[stride]) return false;
   }
-  const Pixels lanes{0, 1, 2, 3}, xs = uint32_t(start.x) + lanes * uint32_t(step.x),
-                                  ys = uint32_t(start.y) + lanes * uint32_t(step.y);
-  blender.Row(row, count, [&](int i) {
-    const auto texel = [&](int lane) {
-      const glm::ivec2 at = start + step * std::min(i + lane, count - 1);
-      return image.Row(at.y >> 16) + (at.x >> 16);
+  return true;
+}
+
+void DrawSpan(const Blender& blender, const Image& image, Span span, glm::ivec2 start, glm::ivec2 step) {
+  const int stride = image.width;
+  const uint32_t* top = image.Row(start.y >> 16) + (start.x >> 16);
+  const uint16_t across = start.x >> 8 & 255, down = start.y >> 8 & 255;
+  const auto unstretched = [&](int i) {
+    const uint32_t* p = top + i;
+    return Bilinear(Load(p), Load(p + 1), Load(p + stride), Load(p + stride + 1), Channels{} + across,
+                    Channels{} + down);
+  };
+  if (step == glm::ivec2(kOne, 0)) {
+    if (across == 0 && down == 0) return blender.Row(span, [&](int i) { return Load(top + i); });
+    return blender.Row(span, unstretched);
+  }
+  if (step.y == 0 && step.x >= 0 && IsFlat(top, stride, ((start.x & 0xffff) + step.x * (span.count - 1)) / kOne + 1)) {
+    const Pixels colour = Pixels{} + unstretched(0)[0];
+    return blender.Row(span, [&](int) { return colour; });
+  }
+
+  const uint32_t* texels = image.pixels.data();
+  blender.Row(span, [&](int i) {
+    const Pixels wanted = kLaneNumbers + uint32_t(i), last = Pixels{} + uint32_t(span.count - 1);
+    const Pixels steps = wanted < last ? wanted : last;
+    const Pixels xs = uint32_t(start.x) + steps * uint32_t(step.x), ys = uint32_t(start.y) + steps * uint32_t(step.y);
+    const Pixels at = (ys >> 16) * uint32_t(stride) + (xs >> 16);
+    // A texel and its right neighbour come in one load.
+    const auto gather = [&](int offset) {
+      const auto pair = [&](int lane) {
+        uint64_t both;
+        std::memcpy(&both, texels + at[lane] + offset, sizeof both);
+        return both;
+      };
+      const auto a = Pixels(Halves{pair(0), pair(1), pair(4), pair(5)}),
+                 b = Pixels(Halves{pair(2), pair(3), pair(6), pair(7)});
+      return std::pair(__builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14),
+                       __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15));
     };
-    const uint32_t *a = texel(0), *b = texel(1), *c = texel(2), *d = texel(3);
-    const auto gather = [&](int offset) { return Pixels{a[offset], b[offset], c[offset], d[offset]}; };
-    return Bilinear(gather(0), gather(1), gather(stride), gather(stride + 1),
-                    BothHalves((xs + uint32_t(i * step.x)) >> 8 & 255),
-                    BothHalves((ys + uint32_t(i * step.y)) >> 8 & 255));
+    const auto upper = gather(0), lower = gather(stride);
+    return Bilinear(upper.first, upper.second, lower.first, lower.second, BothHalves(xs >> 8 & 255),
+                    BothHalves(ys >> 8 & 255));
   });
 }
 
@@ -119,7 +160,11 @@ int FirstPixel(float edge, int low, int high) {
   return int(std::ceil(std::clamp(edge - 0.5f, float(low), float(high))));
 }
 
-void DrawQuad(const Quad& quad, const PixelTarget& target) {
+#ifdef __x86_64__
+[[gnu::target_clones("avx2", "default")]]
+#endif
+[[gnu::flatten]] void
+DrawQuad(const Quad& quad, const PixelTarget& target) {
   const auto& p = quad.corners;
   const glm::mat2 sides(p[1] - p[0], p[2] - p[0]);
   const float area = std::abs(glm::determinant(sides));
@@ -146,20 +191,29 @@ void DrawQuad(const Quad& quad, const PixelTarget& target) {
   };
   const Blender blender(quad.tint);
   const auto [top, bottom] = std::minmax({p[0].y, p[1].y, p[2].y, p[3].y});
+  // The rows of an upright quad differ only in the height at which they read.
+  const bool upright = p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x &&
+                       toTexels[0].y == 0 && toTexels[1].x == 0;
+  int first = 0, count = 0;
+  glm::ivec2 step(0);
   for (int y = FirstPixel(top, clip.top, clip.bottom), end = FirstPixel(bottom, clip.top, clip.bottom); y < end; ++y) {
     const float centre = float(y) + 0.5f;
-    float left = INFINITY, right = -INFINITY;
-    for (const Edge& edge : edges) {
-      if (centre < edge.top || centre >= edge.bottom) continue;
-      const float x = edge.x + (centre - edge.top) * edge.slope;
-      left = std::min(left, x);
-      right = std::max(right, x);
+    if (!upright || count <= 0) {
+      float left = INFINITY, right = -INFINITY;
+      for (const Edge& edge : edges) {
+        if (centre < edge.top || centre >= edge.bottom) continue;
+        const float x = edge.x + (centre - edge.top) * edge.slope;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+      first = FirstPixel(left, clip.left, clip.right);
+      count = FirstPixel(right, clip.left, clip.right) - first;
+      if (count <= 0) continue;
+      step = (fixed({float(first + count) - 0.5f, centre}) - fixed({float(first) + 0.5f, centre})) /
+             std::max(count - 1, 1);
     }
-    const int first = FirstPixel(left, clip.left, clip.right), count = FirstPixel(right, clip.left, clip.right) - first;
-    if (count <= 0) continue;
-    const glm::ivec2 start = fixed({float(first) + 0.5f, centre}), last = fixed({float(first + count) - 0.5f, centre});
-    DrawSpan(blender, image, target.pixels + ptrdiff_t(y) * target.stride + first, count, start,
-             (last - start) / std::max(count - 1, 1));
+    const Span span{target.pixels + ptrdiff_t(y) * target.stride + first, count, target.width - first};
+    DrawSpan(blender, image, span, fixed({float(first) + 0.5f, centre}), step);
   }
 }
 

@@ -7,6 +7,8 @@
 #include <glm/vec3.hpp>
 #include <numbers>
 
+#include "engine/core/parallel.h"
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,9 @@ constexpr int kFramesToSteady = 10, kFramesToRest = 3;
 constexpr float kMostMagnification = 4, kLongestRaster = 4000, kLargestGlyph = 500;
 constexpr float kSoftest = 1.25f;         // How far a raster may be enlarged before a bigger one is made.
 constexpr int kCostlyPixels = 600 * 600;  // Rasterising more than this drops frames.
+constexpr float kIdleBytes = 10 << 20;    // At one pixel a unit: enough for a map and the title.
+// A big picture is shared among the cores in bands, each of which reads the whole drawing again.
+constexpr int kBandPixels = 60'000, kMostBands = 8;
 
 struct Box {
   vec2 min, max;
@@ -93,19 +98,35 @@ Cuts Cut(float length, float whole, float before, float after, float firstTexel,
 // A fan of triangles, an eighth of a turn each.
 void AddSector(DrawList& quads, const Texture* texture, const Box& source, const PictureShape& shape,
                const Brush& brush) {
+  const float sense = shape.reversed ? -1 : 1;
+  const vec2 centre(0.5f);
   const auto rim = [&](float turns) {
-    const float angle = 2 * std::numbers::pi_v<float> * (shape.reversed ? -turns : turns);
+    const float angle = 2 * std::numbers::pi_v<float> * sense * turns;
     const vec2 direction(std::sin(angle), -std::cos(angle));
-    return 0.5f + direction * (0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
+    return centre + direction * (0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
   };
-  for (float from = 0; from < shape.amount; from += 0.125f) {
-    const vec2 end = rim(std::min(from + 0.125f, shape.amount));
-    std::array<vec2, 4> corners{vec2(0.5f), rim(from), end, end}, texels;
+  const auto add = [&](std::array<vec2, 4> corners, float cover) {
+    std::array<vec2, 4> texels;
     for (int i = 0; i < 4; ++i) {
       texels[i] = glm::mix(source.min, source.max, corners[i]);
       corners[i] *= shape.size;
     }
-    quads.push_back(MakeQuad(texture, brush, corners, texels));
+    quads.emplace_back(MakeQuad(texture, brush, corners, texels)).tint *= cover;
+  };
+  for (float from = 0; from < shape.amount; from += 0.125f) {
+    const vec2 end = rim(std::min(from + 0.125f, shape.amount));
+    add({centre, rim(from), end, end}, 1);
+  }
+
+  // Each cut fades out over a pixel, in thin strips, or it would look like a stair.
+  constexpr int kStrips = 4;
+  for (const auto& [end, side] : {std::pair(rim(0), -sense), std::pair(rim(shape.amount), sense)}) {
+    const vec2 along = glm::normalize(end - centre);
+    const vec2 strip = side * vec2(-along.y, along.x) / (shape.size * Scale(brush.placement) * float(kStrips));
+    for (float i = 0; i < kStrips; ++i) {
+      add({centre + strip * i, end + strip * i, end + strip * (i + 1), centre + strip * (i + 1)},
+          1 - (i + 0.5f) / kStrips);
+    }
   }
 }
 
@@ -131,7 +152,7 @@ Motion MotionTracker::Track(const Placement& placement, vec2 size) {
 void Painter::BeginFrame(float pixelScale) {
   pixelScale_ = pixelScale;
   quads_.clear();
-  if (!atlas_.BeginFrame()) return;
+  if (!atlas_.BeginFrame(size_t(kIdleBytes * pixelScale * pixelScale))) return;
   for (auto& [picture, rasters] : rasters_)
     std::erase_if(rasters, [](const Raster& r) { return r.region.page.expired(); });
   std::erase_if(rasters_, [](const auto& entry) { return entry.second.empty(); });
@@ -167,7 +188,34 @@ Painter::Raster Painter::Choose(const Picture& picture, vec2 units, vec2 scale, 
   for (const Raster& raster : rasters) {
     if (raster.edge == edge && raster.size() == size) return raster;
   }
-  return rasters.emplace_back(Raster{atlas_.Add(picture.Rasterise(size.x, size.y), edge), edge, pixelScale_});
+  rasters.push_back({atlas_.Reserve(size), edge, pixelScale_});
+  return unfilled_.emplace_back(&picture, rasters.back()).raster;
+}
+
+void Painter::EndFrame() {
+  if (unfilled_.empty()) return;
+  Picture::AwaitLibrary();
+  std::vector<Unfilled> due = std::exchange(unfilled_, {});
+  const auto area = [](const Unfilled& unfilled) { return unfilled.raster.size().x * unfilled.raster.size().y; };
+  std::ranges::sort(due, std::greater{}, area);  // The longest jobs first, so that the cores finish together.
+  std::vector<art::Bands> drawings(due.size());
+  ParallelFor(due.size(),
+              [&](size_t i) { drawings[i] = due[i].picture->Prepare(due[i].raster.size().x, due[i].raster.size().y); });
+
+  struct Band {
+    size_t index;
+    int top, bottom;
+  };
+  std::vector<Band> bands;
+  for (size_t i = 0; i < due.size(); ++i) {
+    const int height = due[i].raster.size().y, count = std::clamp(area(due[i]) / kBandPixels, 1, kMostBands);
+    for (int band = 0; band < count; ++band) bands.push_back({i, height * band / count, height * (band + 1) / count});
+  }
+  ParallelFor(bands.size(), [&](size_t i) {
+    const auto [index, top, bottom] = bands[i];
+    const Raster& raster = due[index].raster;
+    Atlas::Write(raster.region, drawings[index](top, bottom - top), top, raster.edge);
+  });
 }
 
 void Painter::Draw(const Picture& picture, const PictureShape& shape, Brush brush) {
@@ -238,8 +286,9 @@ const Painter::GlyphRaster& Painter::Glyph(char32_t code, FontWeight weight, flo
   const auto [entry, isNew] = glyphs_.try_emplace(key);
   if (isNew) {
     const Font::Bitmap bitmap = Font::Get(weight).Rasterise(code, pixelSize, spread, float(quarter) / 4);
-    if (!bitmap.image.pixels.empty())
-      entry->second = {atlas_.Add(bitmap.image, Atlas::Edge::Clear), vec2(bitmap.left, bitmap.top)};
+    if (bitmap.image.pixels.empty()) return entry->second;
+    entry->second = {atlas_.Reserve({bitmap.image.width, bitmap.image.height}), vec2(bitmap.left, bitmap.top)};
+    Atlas::Write(entry->second.region, bitmap.image, 0, Atlas::Edge::Clear);
   }
   return entry->second;
 }

@@ -58,6 +58,8 @@ class Painter {
   void Draw(const Picture& picture, const PictureShape& shape, Brush brush);
   // Markup colours replace the brush's colour but keep its alpha.
   void Draw(const TextLayout& text, Brush brush, float outlineWidth, glm::vec4 outlineColor);
+  // Rasterises, on all cores, the pictures that this frame is the first to need.
+  void EndFrame();
 
   const DrawList& quads() const { return quads_; }
   size_t textureBytes() const { return atlas_.bytes(); }
@@ -71,6 +73,11 @@ class Painter {
     glm::ivec2 size() const { return {region.rect.width(), region.rect.height()}; }
   };
 
+  struct Unfilled {
+    const Picture* picture;
+    Raster raster;
+  };
+
   struct GlyphRaster {
     Atlas::Region region;  // Empty for a blank.
     glm::vec2 offset;
@@ -82,6 +89,7 @@ class Painter {
 
   Atlas atlas_;
   DrawList quads_;
+  std::vector<Unfilled> unfilled_;
   float pixelScale_ = 1;
   std::unordered_map<uint64_t, std::vector<Raster>> rasters_;  // By picture.
   std::unordered_map<uint64_t, GlyphRaster> glyphs_;

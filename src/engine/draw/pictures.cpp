@@ -1,6 +1,7 @@
 #include "engine/draw/pictures.h"
 
 #include <deque>
+#include <future>
 
 #include "engine/art/library.h"
 #include "engine/core/fault.h"
@@ -11,7 +12,8 @@ namespace engine {
 namespace {
 
 struct Catalogue {
-  std::optional<art::Library> library;
+  std::future<std::unique_ptr<art::Library>> opening;
+  std::unique_ptr<art::Library> library;
   std::deque<Picture> pictures;  // Never shrinks: sprites point into it.
   std::map<std::string, const Picture*, std::less<>> byName;
 };
@@ -22,8 +24,12 @@ Catalogue& catalogue() {
 }
 
 art::Library& library() {
-  if (!catalogue().library) Picture::OpenLibrary(AssetPath("art"));
-  return *catalogue().library;
+  Catalogue& all = catalogue();
+  if (all.library) return *all.library;
+  if (!all.opening.valid()) Picture::OpenLibrary(AssetPath("art"));
+  all.library = all.opening.get();
+  for (const std::string& error : all.library->errors()) LogWarning("{}", error);
+  return *all.library;
 }
 
 }  // namespace
@@ -34,8 +40,11 @@ Picture::Picture(std::string name, std::optional<Image> bitmap) : name_(std::mov
 
 void Picture::OpenLibrary(const std::filesystem::path& folder) {
   catalogue().byName.clear();
-  for (const std::string& error : catalogue().library.emplace(folder).errors()) LogWarning("{}", error);
+  catalogue().library.reset();
+  catalogue().opening = std::async(std::launch::async, [folder] { return std::make_unique<art::Library>(folder); });
 }
+
+void Picture::AwaitLibrary() { library(); }
 
 bool Picture::Exists(std::string_view name) { return library().sources().contains(name); }
 
@@ -72,17 +81,19 @@ const Picture& Picture::Mask() const {
   return *mask_;
 }
 
-Image Picture::Rasterise(int width, int height) const {
+art::Bands Picture::Prepare(int width, int height) const {
   if (maskOf_) {
-    Image shape = maskOf_->Rasterise(width, height);
-    for (uint32_t& pixel : shape.pixels) pixel = (pixel >> 24) * 0x01010101;
-    return shape;
+    return [bands = maskOf_->Prepare(width, height)](int top, int rows) {
+      Image shape = bands(top, rows);
+      for (uint32_t& pixel : shape.pixels) pixel = (pixel >> 24) * 0x01010101;
+      return shape;
+    };
   }
   try {
-    return bitmap_ ? bitmap_->Resized(width, height) : library().Rasterise(name_, width, height);
+    return bitmap_ ? art::BandsOf(bitmap_->Resized(width, height)) : library().Prepare(name_, width, height);
   } catch (const art::Error& error) {
     ReportMissing("sprite", name_ + ": " + error.what());
-    return Image(width, height);
+    return art::BandsOf(Image(width, height));
   }
 }
 

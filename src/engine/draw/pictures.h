@@ -15,8 +15,10 @@ class Picture {
  public:
   explicit Picture(std::string name, std::optional<Image> bitmap = {});
 
-  // Indexes an art folder; pictures already handed out stay valid. Without this call it is the assets' own.
+  // Begins to index an art folder, on another thread; pictures already handed out stay valid. Without this call it is
+  // the assets' own.
   static void OpenLibrary(const std::filesystem::path& folder);
+  static void AwaitLibrary();
   // Null for an empty or unknown name; an unknown one is reported as missing.
   static const Picture* Find(std::string_view name);
   static bool Exists(std::string_view name);
@@ -27,7 +29,9 @@ class Picture {
   uint64_t id() const { return id_; }
   // A faulty source is reported as missing, and is then without size and transparent.
   const art::Metrics& metrics() const;
-  Image Rasterise(int width, int height) const;
+  // Any thread may call these two, once the library has been awaited.
+  art::Bands Prepare(int width, int height) const;
+  Image Rasterise(int width, int height) const { return Prepare(width, height)(0, height); }
   // The same shape in white.
   const Picture& Mask() const;
 

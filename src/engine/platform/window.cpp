@@ -12,6 +12,7 @@
 #include "engine/core/clock.h"
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
+#include "engine/io/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/renderer.h"
 #include "engine/ui/text_field.h"
@@ -68,7 +69,7 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
-Window::Window(const std::string& title, double shareOfScreenHeight) {
+Window::Window(const std::string& title, double shareOfScreenHeight) : renderer_(std::make_unique<Renderer>()) {
   OpenVideo();
   SDL_Rect desktop{0, 0, 1280, 900};
   SDL_GetDisplayUsableBounds(0, &desktop);
@@ -97,8 +98,6 @@ void Window::SetIcon(const Image& icon) {
 }
 
 void Window::Run(const Hooks& hooks) {
-  SDL_ShowWindow(window_.get());
-  Renderer renderer;
   auto due = Steady::now();
   while (!IsClosing()) {
     std::this_thread::sleep_until(due);
@@ -119,9 +118,16 @@ void Window::Run(const Hooks& hooks) {
     if (now - due > kStep) clock::Skip(InSeconds(now - std::exchange(due, now)).count());
 
     FollowTextField();
-    screen_->Present(renderer.Draw(screen_->PixelSize()));
+    Draw();
   }
   SDL_HideWindow(window_.get());
+}
+
+void Window::Draw() {
+  if (!shownScene_) SDL_ShowWindow(window_.get());
+  screen_->Present(renderer_->Draw(screen_->PixelSize()));
+  if (shownScene_ != world::ActiveSceneName())
+    LogInfo("showing the scene {}", shownScene_.emplace(world::ActiveSceneName()));
 }
 
 void Window::KeepScreenAwake() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -13,6 +14,7 @@ union SDL_Event;
 
 namespace engine {
 
+class Renderer;
 class Screen;
 struct Image;
 
@@ -24,7 +26,7 @@ class Window {
     std::function<void(double secondsAway)> resume;
   };
 
-  // Stays hidden until Run. Throws when there is no display.
+  // Stays hidden until it first draws. Throws when there is no display.
   Window(const std::string& title, double shareOfScreenHeight);
   ~Window();
 
@@ -32,6 +34,8 @@ class Window {
 
   // Returns when the window is closed, the game asks to quit, or SIGINT, SIGTERM or SIGHUP arrives.
   void Run(const Hooks& hooks);
+  // One picture of the world, for a loop other than Run.
+  void Draw();
 
   // Holds off the screen saver while a window is open.
   static void KeepScreenAwake();
@@ -51,6 +55,8 @@ class Window {
 
   std::unique_ptr<SDL_Window, Close> window_;
   std::unique_ptr<Screen> screen_;
+  std::unique_ptr<Renderer> renderer_;
+  std::optional<std::string> shownScene_;
   bool minimised_ = false;
   bool closed_ = false;
 };

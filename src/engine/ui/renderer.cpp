@@ -61,6 +61,7 @@ void Renderer::Paint(glm::ivec2 windowPixels, bool trackMotion) {
     }
     widget.Paint(painter_, brush);
   }
+  painter_.EndFrame();
 }
 
 }  // namespace engine

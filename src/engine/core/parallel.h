@@ -1,0 +1,13 @@
+// Shares a burst of work among the processor's cores.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace engine {
+
+// Calls `job` with each index below `count`, beginning with the lowest, and returns when all are done. The calling
+// thread works too. An exception from a job is thrown again here.
+void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& job);
+
+}  // namespace engine

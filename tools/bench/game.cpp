@@ -1,0 +1,157 @@
+#include "bench/game.h"
+
+#include <fmt/core.h>
+
+#include <span>
+#include <thread>
+
+#include "bench/process.h"
+#include "drive/stopwatch.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/text/strings.h"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using drive::FrameTiming;
+using Frames = std::vector<FrameTiming>;
+using Steady = std::chrono::steady_clock;
+
+constexpr char kTitleLine[] = "showing the scene Title", kEmptyLine[] = "showing nothing";
+
+// Between them these open every scene and most windows.
+constexpr const char* kTours[] = {
+    "tools/bench/scripts/windows", "tests/play/first_stage", "tests/play/map_menu", "tests/play/map_worlds",
+    "tests/play/map_settings",     "tests/play/stage_items", "tests/play/gacha",    "tests/play/room_mix",
+    "tests/play/room_visit"};
+
+void Report(std::string_view figure, double value, std::string_view unit, double limit, std::string_view remark = "") {
+  fmt::print("{:<42}{:>8.2f} {:<3} {:<5} {:<6}{}\n", figure, value, unit, value <= limit ? "<=" : "OVER", limit,
+             remark);
+  std::fflush(stdout);
+}
+
+double Percentile(std::vector<double> values, double percent) {
+  if (values.empty()) throw std::runtime_error("nothing was measured");
+  std::ranges::sort(values);
+  return values[static_cast<size_t>(std::ceil(percent / 100 * static_cast<double>(values.size()))) - 1];
+}
+
+std::string Program(std::string_view name) { return fs::read_symlink("/proc/self/exe").replace_filename(name); }
+
+Process StartGame(const fs::path& profile) {
+  return Process({Program("felimoor"), "--verbose", "--data-dir", profile});
+}
+Process StartEmptyWindow() { return Process({Program("felimoor-empty-window")}); }
+
+double MillisecondsToLine(const std::function<Process()>& start, std::string_view line) {
+  const auto launch = Steady::now();
+  Process process = start();
+  process.AwaitLine(line);
+  return std::chrono::duration<double, std::milli>(Steady::now() - launch).count();
+}
+
+// Plays the scripts, named from the top of the sources, one after the other on one new profile.
+Frames Play(const std::vector<std::string>& scripts) {
+  const engine::TemporaryFolder folder;
+  std::string text;
+  for (const std::string& script : scripts) text += fmt::format("include {}/{}.play\n", FELIMOOR_SOURCES, script);
+  engine::WriteFile(folder.path() / "all.play", text);
+  // The scripts leave their pictures in the working folder. The sound is mixed as ever, but not heard.
+  Process({"env", "-C", folder.path(), "ALSOFT_DRIVERS=null", Program("felimoor-drive"), "--country", "US", "--timings",
+           "timings", "all.play"})
+      .AwaitEnd();
+
+  Frames frames;
+  for (const std::string& line : engine::Split(engine::ReadFile(folder.path() / "timings").value_or(""), "\n")) {
+    if (const auto frame = engine::FromJson<FrameTiming>(line)) frames.push_back(*frame);
+  }
+  return frames;
+}
+
+}  // namespace
+
+void MeasureStart() {
+  constexpr int kRuns = 9;
+  std::vector<double> empty, first, later;
+  for (int run = 0; run < kRuns; ++run) {
+    const engine::TemporaryFolder profile;
+    const auto game = [&] { return StartGame(profile.path()); };
+    empty.push_back(MillisecondsToLine(StartEmptyWindow, kEmptyLine));
+    first.push_back(MillisecondsToLine(game, kTitleLine));
+    later.push_back(MillisecondsToLine(game, kTitleLine));
+  }
+  const double yardstick = Percentile(empty, 50);
+  const std::string remark = fmt::format("median of {}, beyond an empty window's {:.0f} ms", kRuns, yardstick);
+  Report("first start to the title", Percentile(first, 50) - yardstick, "ms", 150, remark);
+  Report("later start to the title", Percentile(later, 50) - yardstick, "ms", 150, remark);
+}
+
+void MeasureFrames() {
+  const Frames frames = Play({"tools/bench/scripts/situations"});
+  for (const std::string stretch : {"cascade", "map", "room", "shop"}) {
+    for (const auto& [what, cost, limit] : {std::tuple("step", &FrameTiming::step, 1.0),
+                                            std::tuple("step and drawing", &FrameTiming::stepAndDraw, 16.7)}) {
+      std::vector<double> costs;
+      for (const FrameTiming& frame : frames) {
+        if (frame.stretch == stretch) costs.push_back(frame.*cost);
+      }
+      Report(fmt::format("{}: {}, 99% of frames", stretch, what), Percentile(costs, 99), "ms", limit,
+             fmt::format("median {:.2f}, longest {:.2f}, of {}", Percentile(costs, 50), Percentile(costs, 100),
+                         costs.size()));
+    }
+  }
+}
+
+void MeasureOpenings() {
+  for (const char* tour : kTours) {
+    Frames frames = Play({tour});
+    // The start is a figure of its own.
+    std::erase_if(frames, [](const FrameTiming& frame) { return frame.scene == "Start"; });
+    const FrameTiming longest = std::ranges::max(frames, {}, &FrameTiming::stepAndDraw);
+    Report("longest frame of " + fs::path(tour).filename().string(), longest.stepAndDraw, "ms", 100,
+           fmt::format("in {}, with a step of {:.1f}", longest.scene, longest.step));
+  }
+}
+
+void MeasureMemory() {
+  constexpr int kChangesInRound = 8, kChanges = 200, kWarmUp = 3 * kChangesInRound;
+  std::vector<std::string> scripts((kWarmUp + kChanges) / kChangesInRound, "tools/bench/scripts/round");
+  scripts.insert(scripts.begin(), "tools/bench/scripts/player");
+  const Frames frames = Play(scripts);
+  std::vector<double> atChange;
+  for (size_t i = 1; i < frames.size(); ++i) {
+    if (frames[i].scene != frames[i - 1].scene) atChange.push_back(frames[i - 1].memory);
+  }
+  // Caches fill and empty in the course of a round, so whole rounds are compared.
+  const auto mostInRound = [&](int changesFromEnd) {
+    return std::ranges::max(std::span(atChange).last(changesFromEnd + kChangesInRound).first(kChangesInRound));
+  };
+
+  Process empty = StartEmptyWindow();
+  empty.AwaitLine(kEmptyLine);
+  const double yardstick = drive::Megabytes(empty.id(), "VmHWM");
+  Report("most memory", frames.back().peakMemory - yardstick, "MB", 80,
+         fmt::format("beyond an empty window's {:.0f} MB", yardstick));
+  Report("growth over 200 scene changes", mostInRound(0) - mostInRound(kChanges), "MB", 1,
+         fmt::format("from {:.1f} MB", mostInRound(kChanges)));
+}
+
+void MeasureMinimised() {
+  const engine::TemporaryFolder profile;
+  Process game = StartGame(profile.path());
+  game.AwaitLine(kTitleLine);
+  std::this_thread::sleep_for(1s);
+  // Unmapping is what a window manager does to minimise, and works without one.
+  Process({"xdotool", "search", "--all", "--pid", game.id(), "--name", "Felimoor", "windowunmap"}).AwaitEnd();
+  std::this_thread::sleep_for(1s);
+  const double before = game.ProcessorSeconds();
+  constexpr auto kWatched = 5s;
+  std::this_thread::sleep_for(kWatched);
+  Report("share of a core while minimised", (game.ProcessorSeconds() - before) / kWatched.count() * 100, "%", 1);
+}
+
+}  // namespace bench
