@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <ranges>
+#include <algorithm>
 
 #include "core/data/save_data.h"
 #include "drive/autoplay.h"
@@ -22,22 +22,21 @@ constexpr int MostTriesOfAStage = 30;
 
 bool InScene(std::string_view name) { return engine::world::ActiveSceneName() == name; }
 
-// Taps the nearest button that a touch can reach and that passes the test.
-template <class Test>
-bool TapIf(Driver& game, Test test) {
-  for (const auto targets = Targets(); const Target& target : targets | std::views::reverse) {
-    if (!test(*target.node)) continue;
-    game.Tap(target.point);
-    return true;
-  }
-  return false;
+bool TapAt(Driver& game, std::optional<Vec2> point) {
+  if (point) game.Tap(*point);
+  return point.has_value();
 }
 
-// The names are in order of preference.
-bool TapAny(Driver& game, std::initializer_list<std::string_view> names) {
-  return std::ranges::any_of(names, [&](std::string_view name) {
-    return TapIf(game, [&](const engine::Node& node) { return node.name == name; });
-  });
+// The first of them that a touch can reach.
+bool TapAny(Driver& game, std::initializer_list<std::string_view> buttons) {
+  return std::ranges::any_of(buttons, [&](std::string_view path) { return TapAt(game, FindButton(path)); });
+}
+
+std::optional<Vec2> FindStageIcon(int stage) {
+  for (const Target& target : Targets()) {
+    if (const auto* icon = target.node->Get<StageIcon>(); icon && icon->stageIndex == stage) return target.point;
+  }
+  return std::nullopt;
 }
 
 // Acts once a glance, until the action says that it is done.
@@ -50,26 +49,31 @@ void Persist(Driver& game, std::string_view aim, Action action) {
   throw Failure(fmt::format("found no way to {}", aim));
 }
 
-bool CanTap(std::string_view name) {
-  return std::ranges::any_of(Targets(), [&](const Target& target) { return target.node->name == name; });
-}
-
 void OpenReadyWindow(Driver& game, int stage) {
   Persist(game, fmt::format("open stage {}", stage), [&] {
     if (WorldManager::GetStageNumber() == stage) {
-      if (CanTap("Unlock")) throw Failure(fmt::format("a gate shuts stage {}", stage));
-      if (CanTap("Play")) return true;
+      if (FindButton("Unlock")) throw Failure(fmt::format("a gate shuts stage {}", stage));
+      if (FindButton("ReadyWindow/Play")) return true;
     }
-    if (TapAny(game, {"OK", "Close"})) return false;
-    TapIf(game, [&](const engine::Node& node) {
-      const auto* icon = node.Get<StageIcon>();
-      return icon && icon->stageIndex == stage;
-    });
+    if (!TapAny(game, {"OK", "Close"})) TapAt(game, FindStageIcon(stage));
     return false;
   });
 }
 
 }  // namespace
+
+void Choose(Driver& game, std::string_view path) {
+  Persist(game, fmt::format("tap {}", path), [&] {
+    if (TapAny(game, {path})) return true;
+    TapAny(game, {"OK"});
+    return false;
+  });
+}
+
+void FollowFinger(Driver& game) {
+  game.Wait(Glance);  // for the last tap's window to open, and the finger to move on
+  Persist(game, "follow a finger", [&] { return !TapAny(game, {"OK"}) && TapAt(game, FindPointedPlace()); });
+}
 
 void DismissWindows(Driver& game) {
   int quiet = 0;
@@ -82,7 +86,7 @@ void DismissWindows(Driver& game) {
 }
 
 void PlayReadyStage(Driver& game) {
-  Persist(game, "start the stage", [&] { return TapAny(game, {"Play"}); });
+  Choose(game, "ReadyWindow/Play");
   game.Until([] { return InScene("Stage"); }, "the stage");
   Autoplay(game);
   Persist(game, "leave the stage", [&] {

@@ -1,10 +1,18 @@
-// Gets through stages as a player does, by real touches from the map and back to it, whatever the boards deal and
-// whichever notices come up on the way.
+// Gets about the game as a player does, by real touches, whatever the boards deal and whichever notices come up on the
+// way. Each of these fails after a minute of game time without progress.
 #pragma once
+
+#include <string_view>
 
 namespace drive {
 
 class Driver;
+
+// Taps a button as soon as a touch can reach it, answering OK to the notices that are in the way.
+void Choose(Driver& game, std::string_view path);
+
+// Taps where a tour's finger points.
+void FollowFinger(Driver& game);
 
 // Closes every window that has an OK or a Close button, until no more come.
 void DismissWindows(Driver& game);

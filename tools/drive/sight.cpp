@@ -169,4 +169,24 @@ std::optional<Vec2> FindObject(std::string_view path) {
   return choice.best;
 }
 
+std::optional<Vec2> FindButton(std::string_view path) {
+  const std::vector<std::string> names = Split(path, "/");
+  for (const auto targets = Targets(); const Target& target : targets | std::views::reverse) {
+    if (Matches(*target.node, names)) return target.point;
+  }
+  return std::nullopt;
+}
+
+std::optional<Vec2> FindPointedPlace() {
+  constexpr Vec2 BeyondTheTip{0, 56};
+  for (const Seen<Widget>& seen : SurveyWidgets()) {
+    const auto* hand = dynamic_cast<const Sprite*>(seen.component);
+    // The hand bobs; its holder keeps still.
+    if (hand && hand->spriteName() == "tutorial_finger" && !hand->flipY) {
+      return Flipped(NodeToScreen(*hand->node().parent()) * BeyondTheTip);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace drive

@@ -43,5 +43,9 @@ std::vector<Target> Targets();
 std::optional<engine::Vec2> FindText(std::string_view part);  // A line break matches a space, or nothing.
 std::optional<engine::Vec2> FindSprite(std::string_view name);
 std::optional<engine::Vec2> FindObject(std::string_view path);  // "Close", or "Shop/Close" for one anywhere in "Shop".
+// Only where a touch would reach that object's own collider.
+std::optional<engine::Vec2> FindButton(std::string_view path);
+// What a tour's finger points at.
+std::optional<engine::Vec2> FindPointedPlace();
 
 }  // namespace drive

@@ -52,7 +52,7 @@ HelpManager& BuildHelpViewer(engine::Node& parent, HelpBook book) {
   auto popup = kit::Popup(parent, "Help", {456, 650}, {"あそびかた", "How to Play"}, {0, -10});
   auto& help = popup.root().Add<HelpManager>();
   help.window = popup.window();
-  help.tabColorOff = engine::White.WithAlpha(0.55f);
+  help.tabColorOff = kit::Color::Hex(0xcdb8a8);
 
   const auto [seenKey, chapters] = Contents(book);
   help.HelpFlagKey = seenKey;
@@ -62,7 +62,9 @@ HelpManager& BuildHelpViewer(engine::Node& parent, HelpBook book) {
     x += 176;
   }
 
-  help.resourcesBytesLoader = popup.Sprite("", {0, 10}).node().Add<ResourcesBytesLoader>();
+  engine::Node& page = popup.Sprite("", {0, 10}).node();
+  page.name = "Page";
+  help.resourcesBytesLoader = page.Add<ResourcesBytesLoader>();
   help.pageIndexLabel = popup.Label({0, -258}, {}, kit::Heading.Size(24));
   help.prevPaperButton = popup.RoundButton(kit::Blue, {-140, -258}, "arrow_left").Sends(help, "PrevPaper");
   help.nextPaperButton = popup.RoundButton(kit::Blue, {140, -258}, "arrow_right").Sends(help, "NextPaper");

@@ -86,7 +86,7 @@ LevelUpManager& BuildLevelUpWindows(engine::Node& parent, engine::Target stage) 
   news.Depth(kit::Layer::Tutorial - 30).WhenClosed(stage, "CloseLevelUpAnime");
   levelUp.levelUpUnlockWindow = news.window();
   levelUp.unlockItemSprite = Spotlight(news, {0, 70}, 210).Sprite("");
-  levelUp.unlockItemSprite->node().localScale = engine::Vec3(1.5f);
+  levelUp.unlockItemSprite->node().localScale = engine::Vec3(1.7f);
   news.Message({0, -66}, {}, {350, 70}).fontSize = 22;
   news.Button(kit::Go, {0, -146}, "OK").Sends(news.window(), "Close");
 

@@ -9,10 +9,10 @@ namespace {
 constexpr kit::Vec2 ListSize{372, 420};
 
 // Returns the shade that dims it.
-engine::Node& Tab(kit::View window, RecordManager& records, const char* name, float x) {
+engine::Node& Tab(kit::View window, RecordManager& records, const char* japanese, const char* name, float x) {
   const auto tab = window.PictureButton("tab_on", {x, 206}, {176, 48}).Named(name).Sends(records, "SwitchTab", name);
-  engine::Sprite& shade = tab.Sprite("tab_off", {0, 0}, {176, 48});
-  tab.Label({0, 0}, name);
+  engine::Sprite& shade = tab.Sprite("tab_off", {0, 2.5f}, {176, 53});  // its picture is the shorter one
+  tab.Label({0, 0}, {japanese, name});
   return shade.node();
 }
 
@@ -26,10 +26,10 @@ kit::View List(kit::View page, RecordManager& records, float rowHeight) {
 }  // namespace
 
 MessageWindow& BuildRecordsWindow(engine::Node& parent) {
-  auto popup = kit::Popup(parent, "RecordsWindow", {440, 560}, "Records");
+  auto popup = kit::Popup(parent, "RecordsWindow", {440, 560}, {"プレイ記録", "Records"});
   auto& records = popup.Add<RecordManager>();
-  records.recordTabFilter = Tab(popup, records, "Record", -90);
-  records.trophyTabFilter = Tab(popup, records, "Trophy", 90);
+  records.recordTabFilter = Tab(popup, records, "記録", "Record", -90);
+  records.trophyTabFilter = Tab(popup, records, "トロフィー", "Trophy", 90);
   popup.Sprite("panel_inset", {0, -36}, ListSize + kit::Vec2(24, 16));
 
   records.recordWindow = popup.Group("RecordList", {-2, -36});

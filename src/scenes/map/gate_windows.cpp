@@ -55,6 +55,7 @@ void BuildGateWindows(engine::Node& parent, StageSelectManager& select) {
 
   auto refusal = kit::Popup(parent, "GateRefusal", {380, 220});
   select.playLockTextWindow = refusal.window();
+  refusal.Icon("lock", {0, 112}, 76);
   refusal.Message({0, 36}).fontSize = 24;
   refusal.Button(kit::Go, {0, -44}, "OK").Sends(refusal.window(), "Close");
 

@@ -31,8 +31,8 @@ using kit::Vec2;
 using Mode = WorldManager::Mode;
 
 constexpr float FootY = -352;
-constexpr Vec2 HomeAt{-198, FootY}, ShopAt{-119, FootY}, EventAt{-40, FootY}, WeekdayAt{39, FootY};
-constexpr Vec2 OtherWorldAt{158, FootY};
+constexpr Vec2 HomeAt{-200, FootY}, ShopAt{-124, FootY}, EventAt{-48, FootY}, WeekdayAt{27, FootY};
+constexpr Vec2 OtherWorldAt{147, FootY};
 
 // Buttons that come and go, packed from one top corner towards the middle so that they leave no gaps.
 class Shelf : public engine::Component {
@@ -158,7 +158,7 @@ void BuildEvents(engine::Node& root, Header& header, StageSelectManager& select)
   turntable.node().localPosition = {OtherWorldAt + Vec2(0, 15), 0};
   auto& carousel = turntable.Add<CircleRotation>();
   header.circleRotation = carousel;
-  carousel.width = 62;
+  carousel.width = 60;
   carousel.speed = 0.02f;
   carousel.autoSpeed = 0.1f;
   carousel.scale = true;
@@ -215,8 +215,7 @@ void BuildStageSelectScene(engine::Node& root) {
   BuildSceneMoveButton(header, HomeAt);
   header.shopButton = bar.PictureButton("shop", ShopAt).Sends(header, "OpenShopWindow");
   header.helpManager = help;
-  const auto back =
-      bar.Button(kit::Cancel, OtherWorldAt - Vec2(12, 0), {}).Named("LeaveEventMap").Sends(select, "SetNormalMap");
+  const auto back = bar.Button(kit::Cancel, OtherWorldAt, {}).Named("LeaveEventMap").Sends(select, "SetNormalMap");
   header.eventMapBackButton = back;
   header.eventMapBackButtonLabel = back.label();
 

@@ -25,9 +25,9 @@ RankingIndex& BuildRankingRow(const kit::View& list, Vec2 at, bool withStages) {
   index.playerName = row.Label({-110, 17}, {}, kit::Body.Left(), {186, 28});
   index.countrySprite = row.Icon("", {-94, -17}, {32, 23});
   index.country = row.Label({-73, -17}, {}, kit::Note.Size(14).Left(), {28, 20});
-  index.date = row.Label({-42, -17}, {}, kit::Note.Size(14).Left(), {128, 20});
+  index.date = row.Label({-42, -17}, {}, kit::Note.Size(14).Left(), {140, 20});
   index.point = row.Label({182, withStages ? 15 : 12}, {}, kit::Body.Size(24).Tint(kit::Pink).Right(), {104, 32});
-  index.stage = row.Label({182, -17}, {}, kit::Note.Size(14).Right(), {92, 20});
+  index.stage = row.Label({182, -17}, {}, kit::Note.Size(14).Right(), {84, 20});
   for (engine::Label* label : row.node().GetAllInChildren<engine::Label>(engine::Search::All)) {
     label->wrap = label->markup = false;
   }

@@ -14,7 +14,7 @@ GiftIndex& BuildPresentRow(const kit::View& list, kit::Vec2 at) {
   const RewardTile tile = BuildRewardTile(row, {-144, 0});
   index.icon = tile.icon;
   index.getCountLabel = tile.count;
-  index.textLabel = row.Label({-90, 12}, {}, kit::Body.Size(16).Left(), {178, 60});
+  index.textLabel = row.Label({-90, 12}, {}, kit::Body.Size(16).Left(), {172, 60});
   index.insertTimeLabel = row.Label({-90, -31}, {}, kit::Note.Size(14).Left());
   index.getTimeLabel = row.Label({-90, -31}, {}, kit::Note.Size(14).Tint(kit::Cream).Left());
   index.getButton = row.Button(kit::Go, {138, 0}, {"受け取る", "Get"}, {96, 48}).Sends(index, "OnClick");

@@ -56,7 +56,8 @@ void BuildPair(kit::View parent, CatSelectWindow& collection) {
 void BuildNotice(kit::View parent, CageManager& cage, CatSelectWindow& collection, BuyDiamondWindow& buyWindow) {
   const kit::Popup popup(parent, "CatNotice", {400, 240});
   cage.catOverWindow = popup.window();
-  popup.Message({0, 0}, {}, {340, 110});
+  popup.Icon("block_8_1", {0, 142}, 92);
+  popup.Message({0, 0}, {}, {340, 110}).fontSize = 22;
   cage.catOverBackButton = popup.CloseButton();
 
   const kit::View offer = popup.Group("Offer", {0, -58}).Hidden();

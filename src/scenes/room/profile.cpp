@@ -49,7 +49,8 @@ void BuildFacts(const kit::Popup& popup, CatStatusWindow& profile) {
 void BuildQuestion(kit::View parent, CatStatusWindow& profile) {
   const kit::Popup popup(parent, "FarewellQuestion", {400, 220});
   profile.checkWindow = popup.window();
-  popup.Message({0, 36});
+  popup.Icon("block_8_1", {0, 132}, 92);
+  popup.Message({0, 36}).fontSize = 22;
   popup.Button(kit::Cancel, {-88, -48}, {"いいえ", "No"}).Sends(popup.window(), "Close");
   popup.Button(kit::Go, {88, -48}, {"はい", "Yes"}).Sends(profile, "OepnGoodByeWindow");
 }

@@ -3,6 +3,7 @@
 #include "core/hub/setting.h"
 #include "core/message_window.h"
 #include "engine/core/clock.h"
+#include "foundation/resources.h"
 #include "foundation/ui/touch_event_camera.h"
 #include "online/name_input_window.h"
 #include "online/ranking_manager.h"
@@ -28,7 +29,7 @@ using engine::Vec2;
 
 // The tours' fingers point at the counter, the playground's button and the three signs of the footer.
 constexpr Vec2 PlaygroundAt{-5, 262}, LeftSignAt{-170, FooterY}, ShopSignAt{157, FooterY};
-constexpr Vec2 AchievementsAt{-198, 292}, RouletteAt{198, 292}, StarterSaleAt{200, 214}, SaleAt{-200, 210};
+constexpr Vec2 AchievementsAt{-198, 292}, RouletteAt{193, 292}, StarterSaleAt{200, 214}, SaleAt{-200, 210};
 
 // Where the room's buttons go. The player can put `top` and `bottom` away, and a visit hides them.
 struct Frame {
@@ -55,7 +56,7 @@ void BuildCounters(CageManager& cage, Header& header) {
   const auto counter = [&](std::string name, std::string_view icon, engine::Ref<engine::Label>& label) {
     const auto button =
         kit::View(header.node()).PictureButton("panel_dark", TopBarThirdCounter, {116, 36}).Named(std::move(name));
-    button.Icon(icon, {-44, 1}, 44);
+    button.Icon(icon, {-39, 1}, 36);
     label = button.Label({14, 0}, {}, kit::Bright.Size(20), {72, 28});
     return button;
   };
@@ -148,8 +149,26 @@ class StepAside : public engine::Component {
   bool settled = false;
 };
 
+// The tours lie just over the windows that they lead through, so that any other window covers them.
+class TourDepth : public engine::Component {
+ public:
+  engine::Refs<MessageWindow> guided;
+
+  void OnLateFrame() override {
+    int beneath = kit::Layer::TopBar;
+    for (const auto& window : guided) {
+      if (window->GetWindowActiveInHierarchy()) beneath = std::max(beneath, window->node().Get<engine::Panel>()->depth);
+    }
+    node().Get<engine::Panel>()->depth = beneath + 4;
+  }
+};
+
 void BuildTours(kit::View root, CageManager& cage) {
   const kit::View layer = root.Panel("Tour", kit::Layer::Tutorial);
+  auto& depth = layer.Add<TourDepth>();
+  for (const char* name : {"Collection", "FurnitureShop", "Gacha", "Wardrobe"}) {
+    depth.guided.emplace_back(root.node().FindChild(name)->Get<MessageWindow>());
+  }
   cage.tutorialMessage = layer.Group("Message").Hidden();
   const kit::View message = kit::View(*cage.tutorialMessage).Plate("bubble", {0, 0}, {400, 104});
   message.Add<StepAside>().cage = cage;
@@ -184,6 +203,7 @@ void BuildSmallButtons(kit::View root, const Frame& frame, CageManager& cage, He
 
 void BuildRoomScene(engine::Node& rootNode) {
   const kit::View root = rootNode;
+  root.Group("Resources").Add<ResourcesManager>();
   // The controller comes first: it must start before the furniture does.
   auto& cage = root.Group("CageManager").Add<CageManager>();
   root.Group("Touch").Add<TouchEventCamera>();

@@ -84,6 +84,7 @@ void BuildGuestBar(kit::View parent, VisitManager& visits) {
 void BuildMessages(kit::View parent, VisitManager& visits) {
   const kit::Popup error(parent, "VisitError", {380, 200});
   visits.visitErrorWindow = error.window();
+  error.Icon("icon_info", {0, 96}, 64);
   error.Message({0, 30});
   error.Button(kit::Go, {0, -42}, "OK").Sends(error.window(), "Close");
 

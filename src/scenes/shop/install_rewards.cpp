@@ -55,7 +55,7 @@ RewardWindow& BuildInstallRewards(engine::Node& parent, engine::Node& buttonPare
   row.massageWindowLabel = thanks.Label({0, -66});
   thanks.Button(kit::Go, {0, -128}, "OK").Sends(thanks.window(), "Close");
 
-  const auto button = kit::View(buttonParent).RoundButton(kit::Blue, buttonAt, "diamond", {"ネコ缶GET", "Free"});
+  const auto button = kit::View(buttonParent).RoundButton(kit::Blue, buttonAt, "diamond", {"無料", "Free"});
   button.Named("InstallRewardsButton").Sends(rewards, "InitReward").Hidden();
   rewards.rewardButtonList = {button.node()};
   rewards.newLogoList = {kit::View(button.Icon("mark_new", {12, 28}, {48, 24}).node()).Hidden().node()};

@@ -16,7 +16,7 @@ LoginBonus& BuildLoginBonus(engine::Node& parent, bool room) {
   bonus.offsetPos = {110, 104, 0};
   bonus.spriteScls = {{{0, 0}, {56, 56}, {66, 66}, {58, 58}, {72, 72}}};
 
-  bonus.dispFilter = root.Blocker("Filter", 0.6f).Hidden();
+  bonus.dispFilter = root.Blocker("Filter", 0.75f).Hidden();
   const kit::View panel = root.Group("Panel").Hidden();
   bonus.loginBonusPanel = panel;
   bonus.loginBonusLogo = panel.Sprite("login_bonus_tx", {0, 282});
