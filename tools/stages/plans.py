@@ -8,7 +8,8 @@ from stage import Stage, read_drawn
 
 NORMAL_STAGES, DIFFICULT_STAGES, MONDAY_STAGES = 550, 100, 50
 # More moves for the stages that survey.py found harder than their tuning had.
-EASED = {}
+EASED = {("normal", 365): 3, ("normal", 469): 8, ("normal", 475): 2, ("normal", 478): 2, ("normal", 495): 2,
+         ("normal", 514): 2, ("normal", 550): 3, ("event0", 29): 2, ("event3", 40): 2}
 
 
 @dataclass
