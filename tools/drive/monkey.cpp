@@ -60,7 +60,7 @@ int Monkey::Run(int events) {
       ++memory_.events;
       Act();
       if (game_.closed()) {
-        CountOf(memory_.targets, lastButton_) += kMoodEvents;  // Starts are slow.
+        CountOf(memory_.targets, lastButton_) += kEventsPerStart;  // Starts are slow.
         break;
       }
       Observe();
@@ -127,10 +127,11 @@ void Monkey::EnterScene() {
   windows_ = world::FindAll<MessageWindow>(engine::Search::All);
   for (const MessageWindow* window : windows_) CountOf(memory_.windows, NameOf(*window));
   eventsInScene_ = eventsOnScreen_ = 0;
-  const bool familiar = 3 * CountOf(memory_.scenes, world::ActiveSceneName()) > memory_.events;
-  plannedStay_ = familiar ? 0 : random_.Range(0, 15 * static_cast<int>(windows_.size()));
+  plannedStay_ = Neglected(world::ActiveSceneName()) ? random_.Range(0, 20 * static_cast<int>(windows_.size())) : 0;
   if (play_ && !OneIn(3)) mood_ = Mood::Playing;
 }
+
+bool Monkey::Neglected(const std::string& scene) { return 4 * CountOf(memory_.scenes, scene) <= memory_.events; }
 
 void Monkey::RequireWayOut() {
   if (++eventsOnScreen_ > kLongestOnScreen) throw Failure("no input leaves this screen");
@@ -143,8 +144,8 @@ void Monkey::Act() {
     void (Monkey::*act)();
   };
   static constexpr Habit kHabits[] = {
-      {680, &Monkey::TapTarget}, {70, &Monkey::TapAnywhere}, {70, &Monkey::DragTarget}, {70, &Monkey::Swipe},
-      {10, &Monkey::Hold},       {40, &Monkey::TurnWheel},   {35, &Monkey::PressKey},   {15, &Monkey::Linger},
+      {655, &Monkey::TapTarget}, {70, &Monkey::TapAnywhere}, {70, &Monkey::DragTarget}, {70, &Monkey::Swipe},
+      {35, &Monkey::Hold},       {40, &Monkey::TurnWheel},   {35, &Monkey::PressKey},   {15, &Monkey::Linger},
       {7, &Monkey::Leave},       {3, &Monkey::Interrupt},
   };
 
@@ -192,7 +193,7 @@ void Monkey::Swipe() {
 void Monkey::Hold() {
   const Vec2 point = ChooseTarget();
   Note(fmt::format("hold {:.0f} {:.0f}, {}", point.x, point.y, lastEvent_));
-  game_.Hold(point, random_.Range(0.2f, 1.2f));
+  game_.Hold(point, random_.Range(0.2f, 1.0f));
 }
 
 void Monkey::TurnWheel() {
@@ -234,12 +235,16 @@ void Monkey::Interrupt() {
   game_.Release(point);
 }
 
-// Heads for the next stage; false when something else wants a tap.
+// Heads for the room or the next stage; false when something else wants a tap.
 bool Monkey::PressOn() {
   const std::string nextStage = fmt::format("{:03}", memory_.holdings.stages + 1);
+  const bool onMap = world::ActiveSceneName() == "StageSelect000";
+  const bool toStage = play_ || (onMap && Neglected("Stage"));
+  const bool toRoom = onMap && !toStage && Neglected("Cage");
+  if (!toStage && !toRoom) return false;
   for (const Target& target : Targets()) {
     const std::string& name = target.node->name;
-    if (name != nextStage && std::ranges::count(kWaysOn, name) == 0) continue;
+    if (toRoom ? name != "SceneMove" : name != nextStage && std::ranges::count(kWaysOn, name) == 0) continue;
     Note(fmt::format("tap {:.0f} {:.0f}, {}", target.point.x, target.point.y, name));
     game_.Tap(target.point);
     if (!game_.closed()) game_.Frames(20);

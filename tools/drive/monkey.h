@@ -52,6 +52,7 @@ class Monkey {
 
   void Observe();
   void EnterScene();
+  bool Neglected(const std::string& scene);
   void RequireWayOut();
   void Act();
 
