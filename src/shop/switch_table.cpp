@@ -125,7 +125,7 @@ void Apply(const Row& row) {
     case Switch::FirstSale:
       kFirstSale.Set(row.volume == 1);
       kFirstSaleTimer.Set(row.priceJp);
-      if (const auto stage = engine::ParseInt(row.descriptionJp)) kFirstSaleStage.Set(*stage);
+      if (const auto stage = engine::ParseInt(row.descriptionJp)) kFirstSaleStage.Set(std::max(*stage, 0));
       break;
     case Switch::VideoNetworks:
       kAdFurikun.Set(row.volume);
@@ -161,7 +161,7 @@ void DiamondShop::LoadProductInfo() {
 void DiamondShop::ApplySwitches(const ProductInfo& info) {
   InitFlag();
   for (const auto& row : info.othersList) {
-    if (!row) continue;
+    if (!row || row->volume < -LargestCount) continue;
     if (!KeepsBanner(static_cast<Switch>(row->id)) && BannerNoDispAdUser() && AdmobManager::Instance()) {
       AdmobManager::Instance()->CloseBanner();
     }

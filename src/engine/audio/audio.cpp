@@ -12,6 +12,7 @@
 #include "engine/audio/player.h"
 #include "engine/core/fault.h"
 #include "engine/io/files.h"
+#include "engine/io/log.h"
 
 namespace engine {
 namespace {
