@@ -7,6 +7,7 @@
 #include "board/block_manager.h"
 #include "board/common.h"
 #include "board/sprite_names.h"
+#include "engine/ui/label.h"
 
 using namespace engine;
 using namespace board;
@@ -59,6 +60,20 @@ void Absorb(LockDoor& door, LockDoor& other) {
   for (Sprite* field : other.lockFieldSpriteList) field->node().SetParent(&door.node(), Keep::World);
   RemoveContainsName(door.lockFieldSpriteList);
   other.node().Destroy();
+}
+
+// In the middle of the field, or over the nearest covered cell where doors have merged into a crooked shape.
+void ShowNeedScore(const LockDoor& door) {
+  if (door.lockType != LockDoor::LockType::Score || door.lockFieldSpriteList.empty()) return;
+  Vec3 middle(0);
+  for (const Sprite* field : door.lockFieldSpriteList) middle += field->node().localPosition;
+  middle /= static_cast<float>(door.lockFieldSpriteList.size());
+
+  const auto distance = [&](const Sprite* field) { return glm::distance(field->node().localPosition, middle); };
+  const Sprite* nearest = std::ranges::min(door.lockFieldSpriteList, {}, distance);
+  door.needScoreLabel->node().localPosition =
+      distance(nearest) < nearest->size.x ? middle : nearest->node().localPosition;
+  door.needScoreLabel->text(std::to_string(door.needScore));
 }
 
 }  // namespace
@@ -115,6 +130,7 @@ void BlockManager::SetLockDoorFinish() {
   for (LockDoor* door : lockDoorList) {
     for (Block* cell : door->doorBlockList) ++doorBlockAll[cell];
     ChangeLockDoorFlag(*door, true);
+    ShowNeedScore(*door);
   }
 }
 

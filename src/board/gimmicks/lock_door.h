@@ -5,8 +5,9 @@
 
 class Block;
 namespace engine {
+class Label;
 class Sprite;
-}
+}  // namespace engine
 
 class LockDoor : public engine::Component {
  public:
@@ -21,6 +22,7 @@ class LockDoor : public engine::Component {
   int y = 0;
   engine::Ref<Block> startBlock;
   int needScore = 0;
+  engine::Ref<engine::Label> needScoreLabel;
   engine::Refs<Block> effectBlockList;  // the frozen cells
   engine::Refs<Block> doorBlockList;    // the cells that take the key
 };

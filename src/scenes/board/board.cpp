@@ -43,6 +43,8 @@ LockDoor& BuildLockDoor(Node& parent) {
   auto& door = AddTemplate(parent, "LockDoorBase").Add<LockDoor>();
   door.lockFieldSpriteBase = AddSprite(door.node(), "Field", "block_38_1", Depth::Door);
   door.lockFieldSpriteBase->node().SetActive(false);
+  door.needScoreLabel = kit::View(door.node()).Label({0, 0}, {}, kit::Bright.Size(28));
+  door.needScoreLabel->depth = Depth::Life;
   return door;
 }
 

@@ -27,12 +27,12 @@ void BuildTalk(kit::View root, StageModeManager& play, std::string_view scenery)
 
   const kit::View row = lines.Group("Line", {-40, 180}).Hidden();
   auto& index = row.Add<TalkEventIndex>();
-  row.Sprite("bubble", {44, 0}, {304, 100});
+  row.Sprite("bubble", {40, 0}, {296, 100});
   row.Sprite("bubble_tail", {-112, -4}).node().localAngles.z = -90;
-  index.faceSprite = row.Icon("", {-156, 0}, 88);
-  index.talkLabel = row.Label({-93, 1}, {}, kit::Body.Size(17).Left(), {280, 84});
+  index.faceSprite = row.Icon("", {-151, 0}, 78);
+  index.talkLabel = row.Label({-94, 1}, {}, kit::Body.Size(17).Left(), {272, 84});
   index.talkLabel->wrap = false;
-  index.okButton = row.Button(kit::Go, {160, -50}, "OK", {72, 44}).Sends(talk, "Next").touch();
+  index.okButton = row.Button(kit::Go, {148, -50}, "OK", {72, 44}).Sends(talk, "Next").touch();
   talk.indexOriginal = index;
 }
 
