@@ -8,6 +8,7 @@
 
 #include "core/call_method.h"
 #include "core/main_manager.h"
+#include "core/random_pick.h"
 #include "engine/core/random.h"
 
 namespace board {
@@ -21,24 +22,6 @@ inline constexpr std::array<Step, 4> Sides{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
 template <class List, class T>
 bool Contains(const List& list, const T& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-template <class List>
-int RandomIndex(const List& list) {
-  return engine::random::Range(0, static_cast<int>(list.size()));
-}
-
-template <class List>
-const auto& PickRandom(const List& list) {
-  return list[RandomIndex(list)];
-}
-
-template <class T>
-T TakeRandom(std::vector<T>& list) {
-  const auto picked = list.begin() + RandomIndex(list);
-  T value = *picked;
-  list.erase(picked);
-  return value;
 }
 
 // `count` numbers in a row, to be taken in random order.

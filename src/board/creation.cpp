@@ -5,6 +5,7 @@
 #include "board/common.h"
 #include "board/gimmicks/clover.h"
 #include "board/sprite_names.h"
+#include "core/nodes.h"
 #include "foundation/debug.h"
 
 using namespace engine;
@@ -59,7 +60,7 @@ void BlockManager::CreateBlocks() {
 
 void BlockManager::BeginFirstCreate() {
   CreateAttributes();
-  if (_cloverBase) _cloverBase->node().SetActive(false);
+  SetActive(_cloverBase, false);
   if (!plan) LoadStagePlan();
   blocks.assign(blockTotalY, Refs<Block>(blockTotalX));
 

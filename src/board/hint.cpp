@@ -27,7 +27,7 @@ void BlockManager::SearchHint() {
   cantSameCheckFlag = false;
   const std::vector<Pair> swaps = PossibleSwaps();
   if (swaps.empty()) return Reset();
-  std::tie(hintBlockA, hintBlockB) = board::PickRandom(swaps);
+  std::tie(hintBlockA, hintBlockB) = PickRandom(swaps);
 }
 
 void BlockManager::ShowHint() {

@@ -1,4 +1,5 @@
 #include "board/common.h"
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 
 namespace board {
@@ -12,7 +13,7 @@ void PlayUnlessPlaying(Sound sound) {
 }
 
 void PlayClash(int comboCount) {
-  if (!MainManager::instance || SaveData::instance->data.muteFlag) return;
+  if (!MainManager::instance || Player().muteFlag) return;
   MainManager::instance->PlayDelaydSound(Sound::BlockClash, std::min(0.7f + 0.1f * comboCount, 1.3f), 0.1f);
 }
 

@@ -1,5 +1,6 @@
 // What the board asks of the stage tables, of the stage being played and of the player's record.
 #include "board/block_manager.h"
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
@@ -42,7 +43,7 @@ void BlockManager::LoadStagePlan() {
 }
 
 void BlockManager::SpendItem(Type item) {
-  SaveRecord& record = SaveData::instance->data;
+  SaveRecord& record = Player();
   ++record.itemUseTotal;
   for (const auto& [type, counter] : ItemCounters) {
     if (type == item) record.*counter = std::max(record.*counter - 1, 0);

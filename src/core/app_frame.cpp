@@ -3,6 +3,7 @@
 #include "core/main_manager.h"
 #include "core/nodes.h"
 #include "core/scene_manager2.h"
+#include "core/scene_names.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "room/visit_manager.h"
@@ -38,17 +39,17 @@ void AndroidBackButtonCustom::ModeBack() {
 
   const std::string& scene = engine::world::ActiveSceneName();
   if (scene == "Ranking") {
-    SceneManager2::instance->Load("StageSelect000");
-  } else if (scene == "StageSelect000") {
+    SceneManager2::instance->Load(StageSelectScene);
+  } else if (scene == StageSelectScene) {
     if (EventRankingFlag || WeeklyEventRankingFlag || BattleEventRankingFlag || NormalRankingFlag) return;
     AnalyticsManager::SendEvent("StageSelect", "Click", "");
     SceneManager2::instance->Load("Title");
-  } else if (scene == "Cage") {
+  } else if (scene == RoomScene) {
     if (VisitManager::VisitMode || NormalRankingFlag) return;
-    AnalyticsManager::SendEvent("Cage", "Click", "");
+    AnalyticsManager::SendEvent(RoomScene, "Click", "");
     if (engine::random::Range(0, 100) < Halv::Android::Ad::AdManager::ChangeSceneInterstatial) {
       MainManager::instance->PlaySpecialAd(Halv::AdSetting::ScreenSwitchingInterstitical);
     }
-    SceneManager2::instance->Load("StageSelect000");
+    SceneManager2::instance->Load(StageSelectScene);
   }
 }

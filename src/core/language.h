@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/global.h"
 #include "core/main_manager.h"
 
 inline std::string Localized(std::string_view japanese, std::string_view english) {
@@ -13,3 +14,6 @@ inline std::string Localized(std::string_view japanese, std::string_view english
 inline std::string LocalizedCaption(std::string_view japanese, std::string_view english) {
   return std::string(MainManager::Japanese(true) ? japanese : english);
 }
+
+// Prices follow the country, whatever the language.
+inline bool InJapan() { return Global::country == "JP"; }

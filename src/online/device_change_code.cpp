@@ -1,7 +1,9 @@
 #include "online/device_change_code.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
+#include "core/language.h"
 #include "core/message_window.h"
 #include "core/scene_manager2.h"
 #include "engine/scene/world.h"
@@ -39,7 +41,7 @@ void DeviceChangeCode::ShowCode(JsonOperation& reply) {
   if (!code || code->newDeviceChangeCode.empty() || code->expirationDatetime.empty()) return FailIssuing();
   load = false;
   changeCodeLabel->text(code->newDeviceChangeCode);
-  invitationCodeLabel->text(SaveData::instance->data.resisteredId);
+  invitationCodeLabel->text(Player().resisteredId);
   expirationDateLabel->text(code->expirationDatetime);
   OpenCodeWindow();
 }
@@ -74,7 +76,7 @@ void DeviceChangeCode::DeviceExecuteDeviceChange() {
 }
 
 void DeviceChangeCode::ShowError(const char* japanese, const char* english) {
-  errorLabel->text(MainManager::Japanese() ? japanese : english);
+  errorLabel->text(Localized(japanese, english));
   errorWindow->Open();
 }
 

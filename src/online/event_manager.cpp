@@ -1,9 +1,11 @@
 // Which event is running, what its stage is, and the uploads of its results.
 #include "core/data/counts.h"
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/message_window.h"
 #include "core/nodes.h"
+#include "core/scene_names.h"
 #include "engine/core/random.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/world.h"
@@ -61,12 +63,12 @@ online::EventStageSettings online::EventStageSettings::From(const EventInfoDto& 
 
 void EventManager::OnStart() {
   if (kind == EventKind::Battle) StageModeManager::BattleFlag = false;
-  if (engine::world::ActiveSceneName() == "Cage" || WorldManager::worldMode == WorldManager::Mode::Event1) return;
+  if (InRoom() || WorldManager::worldMode == WorldManager::Mode::Event1) return;
 
   ShowNoEvent();
   CheckEvent();
   CloseMessageWindow();
-  const SaveRecord& data = SaveData::instance->data;
+  const SaveRecord& data = Player();
   eventButtonLevelLockSprite->SetActive(data.newUser == 1 && data.level < Traits(kind).unlockLevel);
 }
 
@@ -157,7 +159,7 @@ void EventManager::BeginEndlessEvent(const EventInformation& information) {
 
   accumulationEventFlag = kind != EventKind::Battle && eventInfoDto->rankingType02 == Accumulation;
   if (!accumulationEventFlag) return;
-  SaveRecord& data = SaveData::instance->data;
+  SaveRecord& data = Player();
   if (std::exchange(data.*traits.savedId, state().EventId) != state().EventId) data.*traits.savedTotal = 0;
   if (!state().SaveSuccess) UploadScore(kind, data.*traits.savedTotal, false);
 }

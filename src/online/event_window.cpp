@@ -3,7 +3,9 @@
 
 #include "core/data/save_data.h"
 #include "core/global.h"
+#include "core/language.h"
 #include "core/message_window.h"
+#include "core/nodes.h"
 #include "device/browser.h"
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
@@ -168,9 +170,7 @@ void EventManager::RemoveRewardRows() {
 void EventManager::CreateRewardIndex(const EventReward& rewards) {
   RemoveRewardRows();
   for (const Reward& reward : rewards.EventRewardBeanList) {
-    RewardIndex& row = *rewardIndexOriginal->node().Copy().Get<RewardIndex>();
-    row.node().localPosition.y -= rewardIndexHeight * static_cast<float>(rewardIndexList.size());
-    row.node().SetActive(true);
+    RewardIndex& row = CopyOf(rewardIndexOriginal, {0, -rewardIndexHeight * rewardIndexList.size()});
     row.reward = reward;
     row.getCountLabel->text(std::to_string(reward.presentVolume));
     if (BuyDiamondWindow::SetSpriteName(*row.icon, reward.presentCatId, reward.presentId).empty()) {
@@ -185,7 +185,7 @@ void EventManager::CreateRewardIndex(const EventReward& rewards) {
 void EventManager::SetGiftLabel() {
   for (RewardIndex* row : rewardIndexList) {
     row->getRankLabel->text(RewardCondition(row->reward, stageEventFlag));
-    row->itemNameLabel->text(MainManager::Japanese() ? row->reward.description : row->reward.descriptionEn);
+    row->itemNameLabel->text(Localized(row->reward.description, row->reward.descriptionEn));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/message_window.h"
+#include "core/nodes.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -47,9 +48,7 @@ void GiftWinodw::SwitchTab(bool history) {
 void GiftWinodw::BuildRows(const Data& data) {
   for (const auto& present : data.present_list) {
     if (!present) continue;
-    GiftIndex& row = *indexOriginal->node().Copy().Get<GiftIndex>();
-    row.node().localPosition.y -= indexHeight * static_cast<float>(indexList.size());
-    row.node().SetActive(true);
+    GiftIndex& row = CopyOf(indexOriginal, {0, -indexHeight * indexList.size()});
     row.Show(*present, historyFlag);
     indexList.emplace_back(row);
   }
@@ -92,7 +91,7 @@ void GiftIndex::GetGift() {
 }
 
 void GiftIndex::ShowClaimed() {
-  icon->color = background->color = online::Grey;
+  icon->color = background->color = engine::Grey;
   textLabel->color = insertTimeLabel->color = engine::White;
   getButton->SetActive(false);
   getFlag = true;

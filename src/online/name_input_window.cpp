@@ -1,10 +1,13 @@
 #include "online/name_input_window.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/hub/help_manager.h"
 #include "core/message_window.h"
 #include "core/nodes.h"
+#include "core/random_pick.h"
 #include "core/scene_manager2.h"
+#include "core/scene_names.h"
 #include "engine/core/random.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/world.h"
@@ -25,12 +28,10 @@ constexpr Words name2Jp{"のお家", "のおうち", "のいえ", "部屋",   "�
 constexpr Words name1En{"Kitty", "cat", "love", "happy", "Neko", "kitty", "catty", "meow", "my", "baby"};
 constexpr Words name2En{"life", "hotel", "room", "cute", "house", "love", "home", "land", "kitty", "meow"};
 
-const char* Draw(const Words& words) { return words[engine::random::Range(0, static_cast<int>(words.size()))]; }
-
 }  // namespace
 
 bool NameInputWindow::AlreadyNameInputFlag() {
-  const bool named = SaveData::instance && !SaveData::instance->data.userName.empty();
+  const bool named = SaveData::instance && !Player().userName.empty();
   if (named) engine::Prefs().SetInt(AlreadyNameInputFlag_SaveKey, 1);
   return engine::Prefs().GetInt(AlreadyNameInputFlag_SaveKey) == 1;
 }
@@ -38,13 +39,13 @@ bool NameInputWindow::AlreadyNameInputFlag() {
 void NameInputWindow::CheckFirstRun() {
   if (catNameFlag || AlreadyNameInputFlag()) return;
   if (MainManager::instance->catFlag) {
-    if (engine::world::ActiveSceneName() != "Cage") return;
+    if (!InRoom()) return;
     if (catHelpManager && !catHelpManager->HelpFlag()) return;
   }
   Show("", true);
 }
 
-void NameInputWindow::Open() { Show(SaveData::instance->data.userName, false); }
+void NameInputWindow::Open() { Show(Player().userName, false); }
 
 void NameInputWindow::OpenCatName(const std::string& name, int number, int identity) {
   catNo = number;
@@ -99,8 +100,8 @@ void NameInputWindow::ClickRandom() {
   const bool japanese = MainManager::Japanese();
   std::string name;
   do {
-    name = Draw(japanese ? name1Jp : name1En);
-    name += Draw(japanese ? name2Jp : name2En);
+    name = PickRandom(japanese ? name1Jp : name1En);
+    name += PickRandom(japanese ? name2Jp : name2En);
   } while (name == inputName->value());
   inputName->value(name);
 }

@@ -1,11 +1,13 @@
 #include "online/ranking_manager.h"
 
 #include "core/app_frame.h"
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/message_window.h"
 #include "core/nodes.h"
 #include "core/scene_manager2.h"
+#include "core/scene_names.h"
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -221,7 +223,7 @@ void RankingManager::ShowOwnResult(const RankList& list) {
   selfScoreIcon->spriteName(strokeFlag  ? StrokeIcon[static_cast<int>(strokeType)]
                             : badgeFlag ? "icon_badge"
                                         : "icon_star");
-  int& badges = SaveData::instance->data.badgeNum;
+  int& badges = Player().badgeNum;
   if (badgeFlag) badges = std::max(badges, list.selfScore);
 }
 
@@ -237,7 +239,7 @@ void RankingManager::CloseMessageWindow() {
 }
 
 void RankingManager::TouchBackButton() {
-  SceneManager2::instance->Load(stageSelectToRankingFlag ? "StageSelect000" : "ModeSelect");
+  SceneManager2::instance->Load(stageSelectToRankingFlag ? StageSelectScene : "ModeSelect");
 }
 
 void RankingManager::Receive(engine::Message& message) {

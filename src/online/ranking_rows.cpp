@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
+#include "foundation/util/scene_nodes.h"
 
 void RankingIndex::Show(int position, const std::string& name, const std::string& time, const std::string& value,
                         const std::string& countryCode) {
@@ -36,7 +37,7 @@ std::string RankingRows::RankSuffix(int rank) {
 }
 
 void RankingRows::CreateIndexList(int entryCount, int ownRank, Fill filler) {
-  for (RankingIndex* row : std::exchange(indexList, {})) row->node().DestroyNow();
+  for (RankingIndex* row : std::exchange(indexList, {})) Halvenor::Basic::SceneNode::Destroy(&row->node());
   entries = entryCount;
   selfRank = ownRank;
   fill = std::move(filler);

@@ -16,12 +16,11 @@ struct Wording {
 };
 
 inline constexpr char LoadingText[] = "Loading...", NetworkErrorText[] = "Network error";
-inline constexpr engine::Color Grey{0.5f, 0.5f, 0.5f, 1};
 
 // Lettering as dark as its tab could not be read.
 inline constexpr engine::Color PaleGrey{0.85f, 0.85f, 0.85f, 1};
 
-inline void LightTab(bool lit, engine::Widget* part, engine::Color unlit = Grey) {
+inline void LightTab(bool lit, engine::Widget* part, engine::Color unlit = engine::Grey) {
   if (part) part->color = lit ? engine::White : unlit;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/scene_names.h"
 #include "engine/ui/sprite.h"
 #include "progression/world_manager.h"
 
@@ -19,7 +20,7 @@ constexpr std::pair<std::string_view, std::string_view> NextCheer[] = {
 }  // namespace
 
 void Dog::OnStart() {
-  onStageSelect = engine::world::ActiveSceneName() == "StageSelect000";
+  onStageSelect = InStageSelect();
   if (onStageSelect) {
     SetActionType(ActionType::StageSelectNeutral);
     node().position(stageIconCamera->position());

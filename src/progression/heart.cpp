@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/main_manager.h"
+#include "core/nodes.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/sprite.h"
@@ -16,9 +18,9 @@ namespace {
 
 constexpr float FlightSeconds = 1.25f;
 
-int Lives() { return SaveData::instance->data.chancePoint; }
+int Lives() { return Player().chancePoint; }
 
-engine::Sprite& CopyOf(const engine::Sprite& sprite, std::string name) {
+engine::Sprite& NamedCopy(const engine::Sprite& sprite, std::string name) {
   engine::Node& copy = sprite.node().Copy();
   copy.name = std::move(name);
   copy.SetActive(true);
@@ -31,8 +33,8 @@ void Heart::Receive(engine::Message& message) { ENGINE_ANSWER(message, PlayParti
 
 void Heart::OnStart() {
   for (int i = 1; i <= Count; ++i) {
-    engine::Sprite& frame = CopyOf(*heartFrame, fmt::format("heart_frame_{}", i));
-    engine::Sprite& heart = CopyOf(*heartBase, fmt::format("heart_{}", i));
+    engine::Sprite& frame = NamedCopy(*heartFrame, fmt::format("heart_frame_{}", i));
+    engine::Sprite& heart = NamedCopy(*heartBase, fmt::format("heart_{}", i));
     heart.node().localPosition.x += (i - 1) * heartBase->size.x;
     frame.node().localPosition = heart.node().localPosition;
     heart.node().SetActive(Lives() >= i);
@@ -48,7 +50,7 @@ void Heart::OnFrame() {
     heart.SetActive(i < Lives() || (free && i == 0));
     if (heartFree && i < Lives()) heartFree->node().localPosition.x = heart.localPosition.x;
   }
-  if (heartFree) heartFree->node().SetActive(free);
+  SetActive(heartFree, free);
 }
 
 void Heart::PlayAnimation(engine::Target targetObject, std::string targetFunc, engine::Node& fallTarget,
@@ -58,7 +60,7 @@ void Heart::PlayAnimation(engine::Target targetObject, std::string targetFunc, e
 
   const int last = std::clamp(Lives(), 1, Count);
   engine::Sprite& spent = *heartList[last - 1];
-  moveHeart = CopyOf(spent, fmt::format("heart_{}_copy", last));
+  moveHeart = NamedCopy(spent, fmt::format("heart_{}_copy", last));
   if (freePlay) {
     moveHeart->spriteName("life_0");
   } else {

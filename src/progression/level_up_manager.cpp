@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/language.h"
 #include "core/message_window.h"
@@ -49,7 +50,7 @@ void LevelUpManager::Close() { levelUpWindow->openFlag(false); }
 void LevelUpManager::Finish() { activeFalsePanel->SetActive(false); }
 
 void LevelUpManager::CheckUnlock() {
-  const auto& data = SaveData::instance->data;
+  const auto& data = Player();
   if (data.newUser != 1 || !MainManager::instance->catFlag) return;
   const auto row = std::ranges::find(levelUnlockList, data.level, &LevelUnlock::level);
   if (row == levelUnlockList.end()) return;

@@ -2,6 +2,7 @@
 
 #include "core/message_window.h"
 #include "core/scene_manager2.h"
+#include "core/scene_names.h"
 #include "online/ranking_manager.h"
 
 void ModeSelectManager::Receive(engine::Message& message) {
@@ -16,6 +17,6 @@ void ModeSelectManager::OnFrame() {
   if (openTimer <= 0) window->openFlag(true);
 }
 
-void ModeSelectManager::FacebookLoginFinish() { SceneManager2::instance->Load("StageSelect000"); }
+void ModeSelectManager::FacebookLoginFinish() { SceneManager2::instance->Load(StageSelectScene); }
 
 void ModeSelectManager::SetRankingToTitle() { RankingManager::stageSelectToRankingFlag = false; }

@@ -1,8 +1,10 @@
 #include "progression/no_life_window.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/language.h"
 #include "core/message_window.h"
+#include "core/nodes.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "shop/buy_diamond_button.h"
@@ -27,8 +29,8 @@ void NoLifeWindow::OnStart() {
   if (NoLifeFlag()) return;
   tapJoyObject->SetActive(DiamondShop::TapjoyAndCARewardList.front().show);
   const auto adFlag = MainManager::instance->GetAdFlag(ChanceRow);
-  if (SaveData::instance->data.chancePoint <= 0 && adFlag && engine::random::Range(0, 100) < adFlag->percentage) Open();
-  if (appButton) appButton->SetActive(true);
+  if (Player().chancePoint <= 0 && adFlag && engine::random::Range(0, 100) < adFlag->percentage) Open();
+  SetActive(appButton, true);
 }
 
 void NoLifeWindow::Open() {

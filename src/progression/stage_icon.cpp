@@ -4,6 +4,7 @@
 
 #include "core/data/save_data.h"
 #include "core/language.h"
+#include "core/nodes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
 #include "foundation/ui/touch_message.h"
@@ -113,7 +114,7 @@ void StageIcon::InitLock() {
     touch.Destroy();
     if (auto* button = node().Get<engine::Button>()) button->Destroy();
     for (const auto& digit : {num1, num2, num3, num4}) {
-      if (digit) digit->node().SetActive(false);
+      SetActive(digit, false);
     }
   }
   if (!unlockFlag || (catFlag && !openFlag && stageIndex != 1)) sprite->color = engine::Black;

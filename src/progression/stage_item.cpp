@@ -1,12 +1,14 @@
 #include "progression/stage_item.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
+#include "core/number_text.h"
 #include "engine/ui/label.h"
 
 using ItemType = BuyDiamondButton::ItemType;
 
 int StageItem::Owned() const {
-  const auto& data = SaveData::instance->data;
+  const auto& data = Player();
   switch (itemType) {
     case ItemType::Rainbow:
     case ItemType::RainbowOne: return data.rainbowPoint;
@@ -24,8 +26,8 @@ int StageItem::Owned() const {
 void StageItem::OnFrame() {
   if (!update || itemType == ItemType::Max) return;
   const bool counted = Owned() >= 1 && (!lockSprite->activeSelf() || itemType == ItemType::MovePlus);
-  numLabel->text("x" + std::to_string(Owned()));
+  numLabel->text(Times(Owned()));
   numLabel->node().SetActive(counted);
   price->SetActive(!counted);
-  priceLabel->text("x" + std::to_string(BuyDiamondButton::GetPriceButton(itemType)));
+  priceLabel->text(Times(BuyDiamondButton::GetPriceButton(itemType)));
 }

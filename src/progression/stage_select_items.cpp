@@ -1,8 +1,10 @@
 // The items that the ready window lets the player take along. A choice is an entry of the board's startCreateBlocks;
 // what is not owned is reserved in the top bar and paid at Play.
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/hub/header.h"
 #include "core/language.h"
+#include "core/number_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "progression/stage_item.h"
@@ -63,7 +65,7 @@ bool StageSelectManager::IsLocked(const ItemSlot& slot) const {
 
 void StageSelectManager::checkItemLock(const ItemSlot& slot) {
   const bool locked = IsLocked(slot);
-  slot.view.numLabel->text(locked ? " " : "x" + std::to_string(slot.view.Owned()));
+  slot.view.numLabel->text(locked ? " " : Times(slot.view.Owned()));
   slot.view.itemSprite->color.a = locked ? 0.3f : 1;
   slot.view.lockSprite->SetActive(locked);
   if (locked) Choose(slot, false);
@@ -81,7 +83,7 @@ void StageSelectManager::UseItem(const std::string& itemName) {
   const StageItem& item = slot->view;
   itemHelpLabel->text(BuyDiamondButton::GetDescriptionTextNonNewLine(item.buyButton->itemType));
   if (item.Owned() <= 0) {
-    const auto& data = SaveData::instance->data;
+    const auto& data = Player();
     if (data.chancePoint <= 0 && lifePointBuyButton->node().activeInHierarchy()) return OpenLifePointBuyWindow();
     if (!item.Chosen() && data.diamondPoint - ChosenItemsPrice() < Price(item)) {
       return diamondShopWindow->OpenOrConnect();
@@ -109,7 +111,7 @@ void StageSelectManager::PayForItems() {
   for (const ItemSlot& slot : ItemSlots()) {
     slot.view.update = false;
     if (!Unpaid(slot.view)) continue;
-    SaveData::instance->data.diamondPoint -= Price(slot.view);
+    Player().diamondPoint -= Price(slot.view);
     slot.view.buyButton->BuySccessItem();
   }
   header->diamondDummy = header->diamondDummyNow = 0;

@@ -1,9 +1,11 @@
 // The gates of the Normal world: the padlock over the play button, and the ways to open it.
 #include <fmt/format.h>
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/language.h"
 #include "core/message_window.h"
+#include "core/number_text.h"
 #include "engine/ui/collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/particles.h"
@@ -24,7 +26,7 @@ int StageSelectManager::StrokeTarget(int unlockStroke) {
 }
 
 void StageSelectManager::InitPlayLock() {
-  unlockStrokeTarget = StrokeTarget(SaveData::instance->data.unlockStroke);
+  unlockStrokeTarget = StrokeTarget(Player().unlockStroke);
   unlockBackground->size.y += 100;
   unlockStrokeObject->SetActive(true);
 }
@@ -84,12 +86,12 @@ void StageSelectManager::PlayLockTweenEnd() {
 }
 
 void StageSelectManager::WritePlayLockLabels() {
-  const int seconds = engine::Truncate(std::ceil(std::max<double>(SaveData::instance->data.playLockTimer, 0)));
+  const int seconds = engine::Truncate(std::ceil(std::max<double>(Player().playLockTimer, 0)));
   unlockTitleLabel->text(Localized("ステージをアンロック！", "Stage unlock！"));
   unlockTimeTitleLabel->text(Localized("時間でアンロック", "Unlock time"));
   unlockTimeLabel->text(fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 60, seconds / 60 % 60, seconds % 60));
   unlockDiamondTitleLabel->text(Localized("ネコ缶でアンロック", "Unlock Cat food"));
-  unlockDiamondLabel->text(fmt::format("x{}", SaveData::PlayLockDiamondNum));
+  unlockDiamondLabel->text(Times(SaveData::PlayLockDiamondNum));
   unlockStarTitleLabel->text(Localized(fmt::format("ステージ{}～{}の★の数", stageMin, stageMax),
                                        fmt::format("Stage{}～{} total star", stageMin, stageMax)));
   unlockStarLabel->text(fmt::format("{}/{}", totalStarNum, needStarNum));
@@ -115,12 +117,12 @@ void StageSelectManager::StageUnlockStrokeButton() {
 }
 
 void StageSelectManager::StageUnlockTimeButton() {
-  if (SaveData::instance->data.playLockTimer > 0) return Refuse("もう少し待ってね！", "Please wait");
+  if (Player().playLockTimer > 0) return Refuse("もう少し待ってね！", "Please wait");
   SaveData::instance->AddPlayLockStage(Way::Time);
 }
 
 void StageSelectManager::StageUnlockDiamondButton() {
-  int& diamonds = SaveData::instance->data.diamondPoint;
+  int& diamonds = Player().diamondPoint;
   if (diamonds < SaveData::PlayLockDiamondNum) return diamondShopWindow->OpenOrConnect();
   diamonds -= SaveData::PlayLockDiamondNum;
   SaveData::instance->AddPlayLockStage(Way::Diamond);

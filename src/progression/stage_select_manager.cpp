@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/hub/header.h"
 #include "core/language.h"
 #include "core/message_window.h"
+#include "core/number_text.h"
 #include "core/scene_manager2.h"
 #include "engine/io/log.h"
 #include "engine/text/number.h"
@@ -149,7 +151,7 @@ void StageSelectManager::ShowTreasure(const StageIcon* icon, bool won) {
 
   if (!icon->catFlag) {
     BuyDiamondWindow::SetSpriteName(*treasureItem, icon->treasureCategory, icon->treasureId);
-    treasureNum->text(fmt::format("x{}", icon->treasureNum));
+    treasureNum->text(Times(icon->treasureNum));
   }
   treasureCheck->node().SetActive(won);
   if (!won) StageModeManager::stageTreasureItem = {icon->treasureCategory, icon->treasureId, icon->treasureNum};
@@ -175,7 +177,7 @@ void StageSelectManager::SetNextStageReadyWindow() {
 }
 
 void StageSelectManager::Play() {
-  const auto& data = SaveData::instance->data;
+  const auto& data = Player();
   if (data.chancePoint <= 0 && !PlayIsFree()) {
     if (lifePointBuyButton->node().activeInHierarchy()) OpenLifePointBuyWindow();
     return;

@@ -1,5 +1,6 @@
 #include "progression/touch_particle.h"
 
+#include "core/scene_names.h"
 #include "engine/input/input.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/particles.h"
@@ -20,7 +21,7 @@ void TouchParticle::OnStart() {
 }
 
 void TouchParticle::OnFrame() {
-  if (engine::world::ActiveSceneName() != "StageSelect000") return;
+  if (!InStageSelect()) return;
   const auto touches = engine::input::Touches();
   if (touches.empty()) {
     const auto playing = [](const auto& spray) { return spray && spray->isPlaying(); };

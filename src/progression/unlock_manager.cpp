@@ -1,9 +1,11 @@
 #include "progression/unlock_manager.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/language.h"
 #include "core/message_window.h"
 #include "core/scene_manager2.h"
+#include "core/scene_names.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "progression/stage_select_manager.h"
@@ -72,7 +74,7 @@ void UnlockManager::CheckUnlockItem() {
   if (row->stage == Select::UNLOCK_CAGE && !MainManager::instance->catFlag) return;
 
   if (row->stock) {
-    ++(SaveData::instance->data.*row->stock);
+    ++(Player().*row->stock);
     Select::ItemDefaultUseNo = row->item;
   }
   if (MainManager::GetLanguageIsJapanese(false)) {
@@ -110,5 +112,5 @@ void UnlockManager::UnlockAchieve(BuyDiamondWindow::Category category, int itemI
 
 void UnlockManager::GoCage() {
   CatSelectWindow::CatSelectOpenFlag = true;
-  SceneManager2::instance->Load("Cage");
+  SceneManager2::instance->Load(RoomScene);
 }

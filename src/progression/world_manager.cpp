@@ -2,9 +2,11 @@
 
 #include <numeric>
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/scene_manager2.h"
+#include "core/scene_names.h"
 #include "engine/io/settings.h"
 #include "engine/text/number.h"
 #include "online/event_ranking_manager.h"
@@ -56,7 +58,7 @@ bool OutsideProgress() {
 void WorldManager::SetWorld(Mode mode) {
   StageData::OldMapEventFlag(mode == Mode::Event1);
   prevWorldMode = std::exchange(worldMode, mode);
-  SceneManager2::instance->Load("StageSelect000");
+  SceneManager2::instance->Load(StageSelectScene);
 }
 
 void WorldManager::SetPrevWorld() { SetWorld(prevWorldMode); }
@@ -111,7 +113,7 @@ int WorldManager::GetStageTotal() { return Find() ? StageData::StageCount(Find()
 std::vector<int>* WorldManager::GetStageStars(Mode mode) {
   const World* world = Find(mode);
   if (!world) return nullptr;
-  return world->stars ? &(SaveData::instance->stageStarsData.*world->stars) : &SaveData::instance->data.stageStars;
+  return world->stars ? &(SaveData::instance->stageStarsData.*world->stars) : &Player().stageStars;
 }
 
 int WorldManager::GetStageStarsCount(Mode mode) {
@@ -147,7 +149,7 @@ void WorldManager::LoadStageData() {
 void WorldManager::InitDebugDevice() {
   DebugUser = std::ranges::count(engine::settings::Texts("debug.device_ids"), Global::deviceId) > 0;
   if (!DebugUser) return;
-  auto& data = SaveData::instance->data;
+  auto& data = Player();
   data.stageStars.assign(StageData::stageTotal(), 1);
   data.playLockStage = 10000;
   data.chancePoint = 1000;

@@ -1,10 +1,13 @@
 #include "room/cage_manager.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/finger_prefs.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
+#include "core/random_pick.h"
 #include "core/scene_manager2.h"
+#include "core/scene_names.h"
 #include "engine/engine.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
@@ -60,7 +63,7 @@ void CageManager::OnCreate() {
 }
 
 void CageManager::OnStart() {
-  HV::GoogleAnalytics::GoogleAnalyticsManager::LogScreen(DressUpScene ? "Playground" : "Cage");
+  HV::GoogleAnalytics::GoogleAnalyticsManager::LogScreen(DressUpScene ? "Playground" : RoomScene);
   CreateCat();
   InitBannerAdBalance();
   InitItem();
@@ -83,7 +86,7 @@ void CageManager::CreateCat() {
   auto rows = VisitManager::VisitMode ? VisitedCats() : GetCageCats(cageNo);
   const auto unknown = [](const Tbl_User_Item& row) { return row.item_id < 1 || row.item_id > CatManager::CatMax; };
   rows.erase(std::ranges::find_if(rows, unknown), rows.end());
-  const int capacity = VisitManager::VisitMode ? CreateCatMax : SaveData::instance->data.catCapacityCurrent;
+  const int capacity = VisitManager::VisitMode ? CreateCatMax : Player().catCapacityCurrent;
   catNum = std::min({static_cast<int>(rows.size()), capacity, CreateCatMax});
   catScaleHalf = catBase->catSprite->size.x / 2;
 
@@ -214,12 +217,12 @@ bool CageManager::ChangeCatAtlas(int catNo, int identityNo, float scale) {
 
 void CageManager::DoubleTouch(Vec3 touchPos) {
   const auto cats = FreeCats();
-  if (!cats.empty()) cats[engine::random::Range(0, static_cast<int>(cats.size()))]->SetTouchVelocity(touchPos);
+  if (!cats.empty()) PickRandom(cats)->SetTouchVelocity(touchPos);
 }
 
 void CageManager::SetDressUpScene() {
   DressUpScene = !DressUpScene;
-  SceneManager2::instance->Load("Cage");
+  SceneManager2::instance->Load(RoomScene);
   FingerPrefs::ClearAt(FingerPrefs::FingerType::Playground);
 }
 

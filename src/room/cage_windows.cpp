@@ -1,4 +1,6 @@
+#include "core/data/player.h"
 #include "core/data/save_data.h"
+#include "core/language.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
 #include "engine/engine.h"
@@ -30,10 +32,9 @@ void CageManager::OpenCatStatusWindow(int catNo, int identityNo, float scale) {
 }
 
 void CageManager::OpenCatMaxUp() {
-  const int capacity = SaveData::instance->data.catCapacityCurrent;
+  const int capacity = Player().catCapacityCurrent;
   if (capacity >= SaveData::catCapacityMax) {
-    return OpenCatOverWindow(MainManager::Japanese() ? "にゃんこがいっぱいです。\nこれ以上拡張出来ません。"
-                                                     : "Cat is full!");
+    return OpenCatOverWindow(Localized("にゃんこがいっぱいです。\nこれ以上拡張出来ません。", "Cat is full!"));
   }
   catSelectWindow->button->itemType = shop::ItemType(static_cast<int>(shop::ItemType::CatCapacity2) + capacity - 1);
   catSelectWindow->button->OpenBuyWindow();
@@ -77,13 +78,13 @@ void CageManager::BabyCatMaxOpenDescription(const std::string& openDescription) 
   if (catSelectWindow->catSelectWindow->GetWindowActiveInHierarchy()) return;
   SetCatOverWindow(true);
   catSelectWindow->selectButtonObject->SetActive(true);
-  catSelectWindow->selectButtonLabel->text(MainManager::Japanese(true) ? "お別れする" : "Good bye");
+  catSelectWindow->selectButtonLabel->text(LocalizedCaption("お別れする", "Good bye"));
 }
 
 void CageManager::OpenUserTiredWindow() {
-  if (SaveData::instance->data.chancePoint <= 0 && TiredFirst) return OpenUserTiredMaxWindow();
+  if (Player().chancePoint <= 0 && TiredFirst) return OpenUserTiredMaxWindow();
   if (userTiredMaxWindow->openFlag()) return;
-  userTiredWindow->text(MainManager::Japanese() ? "ねこちゃんが疲れました。" : "Cat was tired.");
+  userTiredWindow->text(Localized("ねこちゃんが疲れました。", "Cat was tired."));
   userTiredWindow->Open();
 }
 
@@ -118,7 +119,7 @@ void CageManager::UpdateStrokeNumLabel() {
 
 void CageManager::CheckAchieveCatCapacity() {
   if (!std::exchange(CheckAchieveCatCapacityFlag, false)) return;
-  AnnounceAchieve(AchieveManager::AchieveType::CatCapacity, SaveData::instance->data.catCapacityCurrent);
+  AnnounceAchieve(AchieveManager::AchieveType::CatCapacity, Player().catCapacityCurrent);
 }
 
 void CageManager::DebugAchieveButton() { unlockManager->UnlockAchieve(shop::Category::Diamond, 1, 1); }

@@ -1,5 +1,7 @@
 #include "room/cat_manager.h"
 
+#include "core/random_pick.h"
+#include "core/scene_names.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/collider.h"
@@ -41,7 +43,7 @@ void CatManager::SetCat(const Tbl_User_Item& item, bool change) {
 
 bool CatManager::ChangeCatCage() {
   const auto cats = CageManager::GetCageCats(CageManager::cageNo);
-  if (!cats.empty()) return ChangeCatCage(cats[engine::random::Range(0, static_cast<int>(cats.size()))]);
+  if (!cats.empty()) return ChangeCatCage(PickRandom(cats));
   scale(1);
   ChangeAtlas(1, 0);
   return false;
@@ -71,7 +73,7 @@ void CatManager::SetDefaultScale() {
 float CatManager::GetScaleGap() const { return catDefaultScaleX * (1 - CatScale().localScale.x) / 2; }
 
 void CatManager::InitWall() {
-  if (engine::world::ActiveSceneName() == "Cage") InitWall(WallX, WallY, WallYTopGap, WallYUnderGap);
+  if (InRoom()) InitWall(WallX, WallY, WallYTopGap, WallYUnderGap);
 }
 
 void CatManager::InitWall(float halfWidth, float halfHeight, float topGap, float underGap) {

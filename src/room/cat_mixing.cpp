@@ -1,5 +1,7 @@
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/hub/header.h"
+#include "core/language.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
 #include "engine/ui/label.h"
@@ -65,7 +67,7 @@ void CatSelectWindow::OpenCoupling() {
   babyBackButton->SetActive(CageManager::CatTutorialFlag());
   if (CheckCoupling()) return OpenMixWindow(*this, false);
   if (CheckBabyCapacity()) return;
-  desLabel->text(MainManager::Japanese() ? "ミックスさせるにゃんこを選んでね" : "Please choose a cat to be coupling");
+  desLabel->text(Localized("ミックスさせるにゃんこを選んでね", "Please choose a cat to be coupling"));
   desLabel->node().SetActive(true);
   OpenList(true);
 }
@@ -83,10 +85,10 @@ bool CatSelectWindow::CheckCoupling() {
 
 bool CatSelectWindow::CheckBabyCapacity() {
   const int kittens = SaveData::instance->GetBabyCatNum();
-  if (kittens < SaveData::instance->data.babyCatCapacityCurrent) return false;
+  if (kittens < Player().babyCatCapacityCurrent) return false;
   if (kittens >= SaveData::babyCatCapacityMax) {
-    cageManager->BabyCatMaxOpenDescription(MainManager::Japanese() ? "子猫がいっぱいです。\nこれ以上拡張出来ません。"
-                                                                   : "Kitten is full!");
+    cageManager->BabyCatMaxOpenDescription(
+        Localized("子猫がいっぱいです。\nこれ以上拡張出来ません。", "Kitten is full!"));
   } else {
     button->itemType = shop::ItemType::BabyCapacity;
     button->OpenBuyWindow();
@@ -99,7 +101,7 @@ void CatSelectWindow::TogglePair(CatIcon& icon) {
   const bool picked = icon.heartSprite->activeSelf();
   const auto slot = std::ranges::find(couplingCatList, picked ? &icon : nullptr, &engine::Ref<CatIcon>::get);
   if (slot == couplingCatList.end()) {
-    return cageManager->OpenCatOverWindow(MainManager::Japanese() ? "二匹までだよ！" : "Up to two cats!");
+    return cageManager->OpenCatOverWindow(Localized("二匹までだよ！", "Up to two cats!"));
   }
   *slot = picked ? nullptr : &icon;
   icon.heartSprite->SetActive(!picked);

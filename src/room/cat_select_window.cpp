@@ -3,8 +3,10 @@
 #include "core/data/save_data.h"
 #include "core/hub/help_manager.h"
 #include "core/hub/setting.h"
+#include "core/language.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
+#include "core/number_text.h"
 #include "core/scene_manager2.h"
 #include "engine/engine.h"
 #include "engine/io/preferences.h"
@@ -102,15 +104,15 @@ void CatSelectWindow::OnFrame() {
   heartTimer = std::fmod(heartTimer + engine::clock::Delta(), heartTime);
   heartScale = sclAmplitude * std::sin(2 * engine::Pi * heartTimer / heartTime);
   couplingButton->SetActive(couplingFlag && PairFull());
-  couplingLabel->text(MainManager::Japanese(true) ? "ミックス" : "OK");
+  couplingLabel->text(LocalizedCaption("ミックス", "OK"));
 
   if (openCouplingReserve > 0 && --openCouplingReserve == 0) OpenCoupling();
   if (openNormalReserve > 0 && --openNormalReserve == 0) Open();
 
   if (cageManager->menuWindow->openFlag()) {
     const SaveData& save = *SaveData::instance;
-    menuCouplingDes->text(MainManager::Japanese() ? "ねこちゃんを組み合わせると\n子猫が生まれるよ！"
-                                                  : "Combining two Cats will produce a kitten!");
+    menuCouplingDes->text(
+        Localized("ねこちゃんを組み合わせると\n子猫が生まれるよ！", "Combining two Cats will produce a kitten!"));
     menuCouplingUpperLimit->text(std::to_string(save.GetBabyCatNum()) + "/" +
                                  std::to_string(save.data.babyCatCapacityCurrent));
   }
@@ -128,7 +130,7 @@ void CatSelectWindow::HoldListUnderProfile() {
 
 void CatSelectWindow::UpdateDiamondButton() {
   if (!catBuyButtonObject->activeSelf()) return;
-  diamondValueLabel->text("x" + std::to_string(BuyDiamondButton::GetPrice(diamondButton->itemType)));
+  diamondValueLabel->text(Times(BuyDiamondButton::GetPrice(diamondButton->itemType)));
 }
 
 void CatSelectWindow::WhenClosed(engine::Target receiver, std::string message) {
@@ -139,8 +141,7 @@ void CatSelectWindow::Open() {
   WhenClosed(cageManager, "CheckCatDisp");
   babyButton->SetActive(CageManager::CatTutorialFlag());
   babyBackButton->SetActive(false);
-  desLabel->text(MainManager::Japanese() ? "にゃんこ長押しで名前をつけよう！"
-                                         : "Long press to appear \nname input screen");
+  desLabel->text(Localized("にゃんこ長押しで名前をつけよう！", "Long press to appear \nname input screen"));
   desLabel->node().SetActive(CatSelectDesFlag());
   OpenList(false);
 }
@@ -150,7 +151,7 @@ void CatSelectWindow::OpenList(bool mixing) {
     if (parent) parent->heartSprite->SetActive(false);
     parent = nullptr;
   }
-  titleLabel->text(MainManager::Japanese() ? "にゃんこ選択" : "Cat Select");
+  titleLabel->text(Localized("にゃんこ選択", "Cat Select"));
   coupleInfo->SetActive(mixing);
   ShowPair();
   SetCheckMark();
@@ -240,7 +241,7 @@ void CatIcon::SelectCat() {
   } else if (catSelectWindow->couplingFlag) {
     catSelectWindow->TogglePair(*this);
   } else if (mixing()) {
-    cage.OpenCatOverWindow(MainManager::Japanese() ? "ミックス中だよ！" : "Coupling!");
+    cage.OpenCatOverWindow(Localized("ミックス中だよ！", "Coupling!"));
   } else if (cage.ChangeCatAtlas(catManager->catNo, catManager->identityNo, catManager->Scale)) {
     MainManager::instance->updateUserOuchiInfo = true;
   }
@@ -250,7 +251,7 @@ void CatIcon::DescribeLockedKind() {
   const Mst_Cat* kind = SaveData::instance->SearchCat(catManager->catNo);
   if (!kind) return;
   if (SpecialStageNo(kind->stage_no) == SpecialStageNo::Purchase) return catSelectWindow->OfferCat(catManager->catNo);
-  catSelectWindow->cageManager->OpenCatOverWindow(MainManager::Japanese() ? kind->description : kind->description_en);
+  catSelectWindow->cageManager->OpenCatOverWindow(Localized(kind->description, kind->description_en));
 }
 
 void CatIcon::OnStart() { defaultHeartScale = heartSprite->localScale; }

@@ -1,6 +1,7 @@
 #include "room/cat_status_window.h"
 
 #include "core/data/save_data.h"
+#include "core/language.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
 #include "core/scene_manager2.h"
@@ -61,7 +62,7 @@ void CatStatusWindow::SetCaptions() {
 
   background->size = babyFlag ? KittenBackground : CatBackground;
   sellButton->SetActive(babyFlag);
-  desLabel->text(MainManager::Japanese(true) ? "お別れする" : "Good bye");
+  desLabel->text(LocalizedCaption("お別れする", "Good bye"));
   numLabel->text("+" + std::to_string(SellDiamond));
 }
 
@@ -72,7 +73,7 @@ void CatStatusWindow::UpdateStatus() {
 
   catNameLabel->text(catData->name);
   if (catIcon) catIcon->nameLabel->text(catData->name);
-  noNameLabel->text(MainManager::Japanese(true) ? "名前をつけよう！" : "Input Name!");
+  noNameLabel->text(LocalizedCaption("名前をつけよう！", "Input Name!"));
   noNameLabel->node().SetActive(catData->name.empty());
   strokeNumLabel->text(std::to_string(std::max(catData->state01, 0)));
   eatNumLabel->text(std::to_string(std::max(catData->state02, 0)));
@@ -91,7 +92,7 @@ void CatStatusWindow::OpenCatNameInputWindow() {
 }
 
 void CatStatusWindow::OpenCheckWindow() {
-  checkWindow->text(MainManager::Japanese() ? "本当によろしいですか？" : "Are you sure?");
+  checkWindow->text(Localized("本当によろしいですか？", "Are you sure?"));
   checkWindow->Open();
 }
 

@@ -1,3 +1,4 @@
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/main_manager.h"
 #include "engine/engine.h"
@@ -87,7 +88,7 @@ void CatManager::SetStroke() {
   if (motionType == Eat) return ChangeMotion(Angry);
   if (motionType == Sleep) return ChangeMotion(WakeUp);
 
-  userLife = SaveData::instance->data.chancePoint > 0;
+  userLife = Player().chancePoint > 0;
   ChangeMotion(Stroke);
   MainManager::instance->PlaySound(MainManager::SoundType::Stroke);
   if (VisitManager::VisitMode) return VisitManager::AddFriendStrokeValue(VisitManager::StrokeType::Stroke);
@@ -126,7 +127,7 @@ void CatManager::CheckLove() {
 }
 
 void CatManager::CheckUserStroke() {
-  SaveData::Data& data = SaveData::instance->data;
+  SaveData::Data& data = Player();
   if (data.strokeNum < StrokeTiredNum) return;
   data.strokeNum -= StrokeTiredNum;
   --data.chancePoint;

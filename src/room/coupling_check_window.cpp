@@ -4,8 +4,10 @@
 
 #include "core/data/save_data.h"
 #include "core/global.h"
+#include "core/language.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
+#include "core/number_text.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -25,11 +27,6 @@ constexpr float distanceAfterCatX = 190, WalkInTime = 1.5f;
 constexpr int HeartScaleNum = 3;
 constexpr float HeartScaleTime = 0.2f, MultipleScale = 2;
 constexpr float BabyScaleTime = 1.5f, BabyLiftY = 200;
-
-std::string ClockText(float seconds) {
-  const int whole = engine::Truncate(seconds);
-  return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
-}
 
 // Gives the cat's row.
 std::optional<Tbl_User_Item> ShowParent(const CatPortrait& parent, int catNo, int identityNo, float scale) {
@@ -77,7 +74,7 @@ void CouplingCheckWindow::Open(int catNoLeft, int identityNoLeft, float scaleLef
 
   catLeftData = ShowParent({{}, iconLeftSprite, catLeftNameLabel}, catNoLeft, identityNoLeft, scaleLeft);
   catRightData = ShowParent({{}, iconRightSprite, catRightNameLabel}, catNoRight, identityNoRight, scaleRight);
-  titleLabel->text(MainManager::Japanese() ? "本当にミックスしますか？" : "Are you sure?");
+  titleLabel->text(Localized("本当にミックスしますか？", "Are you sure?"));
   window->Open();
 }
 
@@ -85,7 +82,7 @@ void CouplingCheckWindow::OnFrame() {
   const SaveData& save = *SaveData::instance;
   const bool finished = save.couplingCatList.empty();
   const float restTime = save.CalcCouplingRestTime();
-  const std::string clock = finished ? "" : ClockText(restTime);
+  const std::string clock = finished ? "" : ClockText(engine::Truncate(restTime));
   babyFooterObject->SetActive(catSelectWindow->CheckCoupling());
   babyIconSpriteFooter->SetActive(finished);
   restTimeLabelFooter->text(clock);
@@ -99,7 +96,7 @@ void CouplingCheckWindow::OnFrame() {
   gaugeSprite->fillAmount = 1 - restTime / SaveData::CouplingTime;
   restTimeLabel->text(!finished ? clock : japanese ? "ミックス完了！" : "Complete!");
   buyShortTitleLabel->text(japanese ? "時間短縮" : "Time\ncrunch");
-  buyShortButtonLabel->text(Global::country == "JP" ? "￥99" : "＄0.99");
+  buyShortButtonLabel->text(InJapan() ? "￥99" : "＄0.99");
 }
 
 void CouplingCheckWindow::StartBabyAnimation(int babyCatNo, int identityNo, float scale, const CatIcon& parentLeftIcon,

@@ -1,3 +1,4 @@
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/hub/help_manager.h"
 #include "engine/io/preferences.h"
@@ -45,7 +46,7 @@ constexpr TourStep DressSteps[] = {
 // clang-format on
 
 bool IsStep(int index) { return index >= 0 && index < std::ssize(DressSteps); }
-bool FreePullLeft() { return SaveData::instance->data.gachaFree == 0; }
+bool FreePullLeft() { return Player().gachaFree == 0; }
 
 struct Part {
   DressType type;

@@ -2,8 +2,11 @@
 
 #include <numeric>
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
+#include "core/language.h"
 #include "core/main_manager.h"
+#include "core/number_text.h"
 #include "engine/engine.h"
 #include "engine/io/preferences.h"
 #include "engine/text/number.h"
@@ -43,11 +46,11 @@ void SlideHamster(engine::Node& hamster, engine::Vec2 to, float scale) {
 }  // namespace
 
 void DressUpWindow::SetOldDressUpString(DressType type) {
-  engine::Prefs().SetString(SnapshotOf(type).key, SaveData::instance->data.*SnapshotOf(type).current);
+  engine::Prefs().SetString(SnapshotOf(type).key, Player().*SnapshotOf(type).current);
 }
 
 std::string DressUpWindow::GetOldDressUpStirng(DressType type) {
-  const std::string& current = SaveData::instance->data.*SnapshotOf(type).current;
+  const std::string& current = Player().*SnapshotOf(type).current;
   return current.empty() ? current : engine::Prefs().GetString(SnapshotOf(type).key, current);
 }
 
@@ -56,8 +59,8 @@ engine::Vec3 DressUpWindow::FrontShift() const { return frontOffset->localPositi
 void DressUpWindow::OnEnable() {
   CreateShopitemList();
   SetNewSprite();
-  haveItemLabel->text(MainManager::Japanese() ? "アイテム所持数" : "Inventory");
-  haveItemSprite->spriteName(MainManager::Japanese() ? "tx_item_jp" : "tx_item");
+  haveItemLabel->text(Localized("アイテム所持数", "Inventory"));
+  haveItemSprite->spriteName(Localized("tx_item_jp", "tx_item"));
 
   engine::Node& hamster = hamsterAnimation->node();
   defaultPosition = hamster.localPosition + FrontShift();
@@ -117,7 +120,7 @@ void DressUpWindow::SetNewSprite() {
 }
 
 void DressUpWindow::OnFrame() {
-  const int capacity = SaveData::instance->data.dressCapacity;
+  const int capacity = Player().dressCapacity;
   dressCapacityPlusButton->node().SetActive(capacity < std::ssize(AllDressTypes));
   dressCapacityLabel->text(std::to_string(SaveData::instance->GetDressUseNum()) + "/" + std::to_string(capacity));
   BuyDiamondButton::itemList[shop::ItemType::DressCapacity].itemPrice = DiamondShop::DressCapacityPrice();
@@ -132,7 +135,7 @@ void DressUpItem::OnFrame() {
   itemSprite->SetActive(!haveFlag);
   hamsterAnimation->node().SetActive(haveFlag);
   checkSprite->SetActive(useFlag);
-  itemNumLabel->text(haveFlag ? "x" + std::to_string(std::abs(count)) : "");
+  itemNumLabel->text(haveFlag ? Times(std::abs(count)) : "");
   for (const DressType type : AllDressTypes) hamsterAnimation->ChangeDressItemNo(type, type == category ? itemNo : 0);
 }
 

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/main_manager.h"
+#include "core/scene_names.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/collider.h"
@@ -94,7 +95,7 @@ void StationaryMove::OnStart() {
 }
 
 void StationaryMove::InitWall() {
-  if (engine::world::ActiveSceneName() == "Cage" && !std::exchange(init, true)) InitWallReset();
+  if (InRoom() && !std::exchange(init, true)) InitWallReset();
 }
 
 void StationaryMove::InitWallReset() { InitWall(CatManager::WallX, CatManager::WallY, WallYTopGap, WallYUnderGap); }

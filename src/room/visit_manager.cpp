@@ -1,10 +1,13 @@
 #include "room/visit_manager.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/finger_prefs.h"
+#include "core/language.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
 #include "core/scene_manager2.h"
+#include "core/scene_names.h"
 #include "engine/engine.h"
 #include "engine/io/preferences.h"
 #include "engine/text/number.h"
@@ -34,10 +37,10 @@ constexpr std::pair<ItemCategory, std::optional<VisitManager::Item> Info::*> Ite
     {ItemCategory::Toy, &Info::toy},
 };
 
-bool HeartsLeftToday() { return SaveData::instance->data.friendStrokeGetNum < SaveData::FriendStrokeGetNumMax; }
+bool HeartsLeftToday() { return Player().friendStrokeGetNum < SaveData::FriendStrokeGetNumMax; }
 
 void Report(RoomAction action) {
-  const SaveData::Data& data = SaveData::instance->data;
+  const SaveData::Data& data = Player();
   ReportRoomAction(action, {VisitManager::UserId, data.chancePoint, data.friendStrokeGetNum});
 }
 
@@ -59,7 +62,7 @@ void VisitManager::VisitFirstFlag(bool shown) {
 }
 
 void VisitManager::OnStart() {
-  const SaveData::Data& data = SaveData::instance->data;
+  const SaveData::Data& data = Player();
   friendName->text(FriendName);
   friendHeader->SetActive(VisitMode);
   fliendMeterAndHeartObject->SetActive(HeartsLeftToday());
@@ -68,8 +71,8 @@ void VisitManager::OnStart() {
 
   if (!VisitMode || VisitFirstFlag() || data.friendStrokeGetNum > 0) return;
   VisitFirstFlag(true);
-  visitDesWindowTitleLabel->text(MainManager::Japanese() ? "お友達のにゃんこをなでると\nハートがもらえるよ！"
-                                                         : "You receive a life when you pat a friend's cat!");
+  visitDesWindowTitleLabel->text(
+      Localized("お友達のにゃんこをなでると\nハートがもらえるよ！", "You receive a life when you pat a friend's cat!"));
   visitDesWindow->Open();
 }
 
@@ -160,18 +163,18 @@ void VisitManager::LoadUserOuchiInfoSuccess(JsonOperation& reply) {
   FriendStrokeValue = 0;
   FriendHeartGet = false;
   Report(RoomAction::Visit);
-  SceneManager2::instance->Load("Cage");
+  SceneManager2::instance->Load(RoomScene);
 }
 
 void VisitManager::OpenErrorWindow() {
-  visitErrorWindow->text(MainManager::Japanese() ? "通信エラーです。" : "Network Error.");
+  visitErrorWindow->text(Localized("通信エラーです。", "Network Error."));
   visitErrorWindow->Open();
 }
 
 void VisitManager::SetVisitReturnCage() {
   // The visited room lives on behind the fade, and nothing that its cats do there may count as the player's.
   leaving = true;
-  SceneManager2::instance->Load("Cage");
+  SceneManager2::instance->Load(RoomScene);
 }
 
 void VisitManager::OnDestroy() {
@@ -197,8 +200,8 @@ void VisitManager::OnFrame() {
 void VisitManager::GiveHeart() {
   FriendHeartGet = true;
   FriendStrokeValue = 0;
-  ++SaveData::instance->data.chancePoint;
-  ++SaveData::instance->data.friendStrokeGetNum;
+  ++Player().chancePoint;
+  ++Player().friendStrokeGetNum;
   SaveData::Save();
   Report(RoomAction::FriendHeart);
 
@@ -215,7 +218,7 @@ void VisitManager::GiveHeart() {
 }
 
 void VisitManager::TweenEnd() {
-  getItemName->text(MainManager::Japanese() ? "アイテムゲット！" : "Get Item!");
+  getItemName->text(Localized("アイテムゲット！", "Get Item!"));
   getItemWindow->Open();
 }
 

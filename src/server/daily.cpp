@@ -25,7 +25,7 @@ struct GachaPiece : Prize {
 
 Reply CheckDailyBonus(Request& request) {
   const int user = Caller(request).user_id;
-  const int64_t today = request.now / engine::TicksPerDay;
+  const int64_t today = request.Today();
   const auto last = request.db.First<int64_t>("SELECT day FROM daily_bonus WHERE user_id = ?", user);
   const bool first = !last || today > *last;
   if (first) {

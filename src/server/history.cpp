@@ -26,7 +26,7 @@ Reply CountPlay(Request& request) {
     request.db.Execute(
         "INSERT INTO daily_play VALUES(?, ?, max(?, 0), ?, ?) ON CONFLICT DO UPDATE SET seconds = seconds + "
         "excluded.seconds, strokes = strokes + excluded.strokes, feedings = feedings + excluded.feedings",
-        account->user_id, request.now / engine::TicksPerDay, seconds, strokes, feedings);
+        account->user_id, request.Today(), seconds, strokes, feedings);
   }
   return Done();
 }

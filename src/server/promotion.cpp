@@ -43,7 +43,7 @@ Reply LoadAdTable(Request& request) {
 Reply CountShare(Request& request, const std::string& app) {
   const int user = Caller(request).user_id;
   const int type = request.Int("type", 0, 99);
-  const int64_t today = request.now / engine::TicksPerDay;
+  const int64_t today = request.Today();
   const auto before = request.db.First<int>(
       "SELECT count FROM share WHERE user_id = ? AND app = ? AND type = ? AND day = ?", user, app, type, today);
   const int count = before.value_or(0) + 1;

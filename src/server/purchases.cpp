@@ -41,10 +41,10 @@ struct Sale {
 
 enum class Verdict { Failed = -1, Purchased = 0, Consumed = 3 };
 
-std::string TimeText(engine::Ticks ticks) { return engine::DateTime::FromTicks(ticks).Format(); }
+std::string Timestamp(engine::Ticks ticks) { return engine::DateTime::FromTicks(ticks).Format(); }
 
 Json Finished(const Request& request) {
-  return Json::Object({{"eof", true}, {"error", ""}, {"serverDateTime", TimeText(request.now)}});
+  return Json::Object({{"eof", true}, {"error", ""}, {"serverDateTime", Timestamp(request.now)}});
 }
 
 Reply ListProducts(Request& request) {
@@ -74,7 +74,7 @@ Reply CheckReceipt(Request& request) {
 // The game credits whatever is listed here as diamonds.
 Reply ListDiamondPacks(Request& request) {
   return Json::Object(
-      {{"mstProduct", request.Offer<std::vector<ProductRow>>("diamond_packs")}, {"nowTime", TimeText(request.now)}});
+      {{"mstProduct", request.Offer<std::vector<ProductRow>>("diamond_packs")}, {"nowTime", Timestamp(request.now)}});
 }
 
 Reply ListSwitches(Request& request) {
@@ -93,7 +93,7 @@ Reply ListSales(Request& request) {
   auto sales = request.Offer<std::vector<Sale>>("sales");
   std::erase_if(sales, [&](const Sale& sale) { return !IsOn(sale, request.now); });
   return Json::Object(
-      {{"mstSaleList", sales}, {"insertTime", TimeText(account.created_at)}, {"nowTime", TimeText(request.now)}});
+      {{"mstSaleList", sales}, {"insertTime", Timestamp(account.created_at)}, {"nowTime", Timestamp(request.now)}});
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr double kTopNormalStars = 1200, kTopDifficultStars = 240, kTopBadges = 
 constexpr double kTopStrokesADay = 60, kTopMealsADay = 24;
 constexpr double kStarsAStage = 2.6;
 
-engine::Ticks Midnight(const Request& request) { return request.now / TicksPerDay * TicksPerDay; }
+engine::Ticks Midnight(const Request& request) { return request.Today() * TicksPerDay; }
 
 Reply RankList(Request& request, std::vector<Standing> entries, const std::vector<Standing>& samples) {
   entries.insert(entries.end(), samples.begin(), samples.end());
@@ -76,7 +76,7 @@ Reply RankBadges(Request& request) {
 Reply RankCare(Request& request) {
   const int care = request.Int("category_id", kStrokes, kMeals);
   const int span = request.Int("date_type", 0, kSevenDays);
-  const int64_t last = request.now / TicksPerDay - (span == kYesterday ? 1 : 0);
+  const int64_t last = request.Today() - (span == kYesterday ? 1 : 0);
   const int64_t first = last - (span == kSevenDays ? 6 : 0);
   const engine::Ticks end = std::min(request.now, (last + 1) * TicksPerDay - 1);
   const double days = static_cast<double>(end - first * TicksPerDay) / TicksPerDay;

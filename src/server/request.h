@@ -54,6 +54,9 @@ class Request {
   const engine::Ticks now;   // The game's own wall clock when both run in one process.
   const std::string origin;  // "http://127.0.0.1:PORT", for links back to this server.
 
+  // Counted from year 1: what everything daily is keyed by.
+  int64_t Today() const { return now / engine::TicksPerDay; }
+
   // A field that is absent, too long, not a number or out of range refuses the request. The "Or" forms give the
   // fallback for a field that is absent or empty.
   bool Has(std::string_view name) const { return Find(name) != nullptr; }

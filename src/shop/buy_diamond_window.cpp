@@ -48,10 +48,10 @@ void BuyDiamondWindow::Close() { window->Close(); }
 void BuyDiamondWindow::ShowTexts(bool oneLine) {
   const std::string description = Localized(textJp, textEn);
   // The playground's furniture has its Latin-lettered name under Japanese only.
-  Write(title, Localized(titleJp, titleEn.empty() ? titleJp : titleEn));
-  Write(text, oneLine ? engine::ReplaceAll(description, "\n", "") : description);
-  Write(text2, Localized("ネコ缶と交換しますか？", "Do you want to use this?"));
-  Write(diamondText, Times(itemPrise));
+  SetText(title, Localized(titleJp, titleEn.empty() ? titleJp : titleEn));
+  SetText(text, oneLine ? engine::ReplaceAll(description, "\n", "") : description);
+  SetText(text2, Localized("ネコ缶と交換しますか？", "Do you want to use this?"));
+  SetText(diamondText, Times(itemPrise));
   if (currencySprite) SetSpriteName(*currencySprite, CategoryOf(currency), 0);
 }
 
@@ -87,7 +87,7 @@ void BuyDiamondWindow::HandOnShortage() {
 }
 
 void BuyDiamondWindow::UpdateFacebookButtonLabel() {
-  Write(facebookButtonLabel, MainManager::GetFacebookButtonLabel());
+  SetText(facebookButtonLabel, MainManager::GetFacebookButtonLabel());
 }
 
 void BuyDiamondWindow::Receive(engine::Message& message) {

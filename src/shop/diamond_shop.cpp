@@ -102,11 +102,11 @@ void DiamondShop::CreateRows() {
     row.billingControllerCustom->billingProductId = ParseBillingProductId(pack.productId).value();
     row.index = pack.index;
     row.itemSprite->spriteName(pack.itemSpriteName);
-    Show(row.saleSprite, pack.saleFlag);
+    SetActive(row.saleSprite, pack.saleFlag);
     row.addNumLabel->text(Times(pack.num));
     row.velueLabel->text(PriceText(pack.valueJP, pack.valueEN));
     row.descriptionLabel->text(pack.Description());
-    Show(row.descriptionLabel, !pack.Description().empty());
+    SetActive(row.descriptionLabel, !pack.Description().empty());
   }
 }
 

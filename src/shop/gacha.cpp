@@ -11,7 +11,7 @@
 #include "shop/buy_diamond_window.h"
 #include "shop/common.h"
 
-using shop::CurrencyType, shop::ItemType, shop::Show, shop::Times;
+using shop::CurrencyType, shop::ItemType;
 using Kind = shop::Category;
 
 namespace {
@@ -104,13 +104,13 @@ std::string GachaTest::SetBallSprite(int rare) {
 }
 
 void GachaTest::OnStart() {
-  Show(gachaAnimator, false);
+  SetActive(gachaAnimator, false);
   gachaWindowOpenFlag = std::exchange(GachaWindowOpenFlag, false);
 }
 
 void GachaTest::OnFrame() {
-  shop::Write(coinNum, std::to_string(Player().coinNum));
-  shop::Write(ticketDressNumLabel, std::to_string(Player().dressGachaTicket));
+  SetText(coinNum, std::to_string(Player().coinNum));
+  SetText(ticketDressNumLabel, std::to_string(Player().dressGachaTicket));
   if (gachaAnimator->normalizedTime() >= 1) FinishGachaAnimation();
   if (const Piece* piece = Drawn(); piece && hamsterAnimation && dressUpItem->activeInHierarchy()) {
     for (const DressType type : AllDressTypes) {
@@ -139,9 +139,9 @@ void GachaTest::OpenCollectionRouletteWindow() {
   PriceRow().currency = DressPayItem() ? CurrencyType::Diamond : CurrencyType::Coin;
 
   gachaFree->SetActive(free);
-  Show(priceLabelDress, paid);
-  Show(payItemSpriteDress, !TicketUseDress);
-  Show(ticketDressSprite, TicketUseDress);
+  SetActive(priceLabelDress, paid);
+  SetActive(payItemSpriteDress, !TicketUseDress);
+  SetActive(ticketDressSprite, TicketUseDress);
   BuyDiamondWindow::SetSpriteName(*payItemSpriteDress, DressPayItem() ? Kind::Diamond : Kind::Coin, 0);
   dressUpLabel->text(BuyDiamondButton::GetDescriptionText(ItemType::DressUpGacha));
   messageWindow->Open();
@@ -180,8 +180,8 @@ void GachaTest::TouchStart(const std::string& gachaNo) {
   pieceListNo = PickByWeight(categoryList[prizeNo].pieces, &Piece::p_weight);
 
   const Piece& piece = *Drawn();
-  Show(newSprite,
-       IsDress(piece) && SaveData::instance->GetDress(DressType{piece.grant.itemId}, piece.grant.itemNum) == 0);
+  SetActive(newSprite,
+            IsDress(piece) && SaveData::instance->GetDress(DressType{piece.grant.itemId}, piece.grant.itemNum) == 0);
   ColourCapsules();
   GetItem();
   ShowPiece(piece);
@@ -227,7 +227,7 @@ void GachaTest::ShowPiece(const Piece& piece) {
   gachaItemSprite->color.a = 0;
   ballSprite->spriteName(SetBallSprite(piece.rare));
   gachaItemNum->text(Times(piece.grant.itemNum));
-  Show(gachaItemNum, piece.grant.itemNum >= 1 && !IsDress(piece));
+  SetActive(gachaItemNum, piece.grant.itemNum >= 1 && !IsDress(piece));
   dressUpItem->SetActive(IsDress(piece));
   gachaAnimator->Play();
   if (!IsDress(piece) || !hamsterAnimation) return;
@@ -246,7 +246,7 @@ void GachaTest::TouchSkipObject() {
 
 void GachaTest::FinishGachaAnimation() {
   if (!gachaAnimator->node().activeSelf()) return;
-  Show(gachaAnimator, false);
+  SetActive(gachaAnimator, false);
   if (const Piece* piece = Drawn(); piece && shop::NeedsSceneReload(piece->grant.category)) {
     shop::ReloadScene();
     GachaWindowOpenFlag = true;
@@ -257,7 +257,7 @@ void GachaTest::FinishGachaAnimation() {
   if (gachaId == DressGacha && cageManager) cageManager->SetDressFinger(2);
 }
 
-void GachaTest::TouchCage() { SceneManager2::instance->Load("Cage"); }
+void GachaTest::TouchCage() { SceneManager2::instance->Load(RoomScene); }
 
 void GachaTest::Receive(engine::Message& message) {
   ENGINE_ANSWER(message, OpenCollectionRouletteWindow, TouchStart, TouchSkipObject, TouchCage);

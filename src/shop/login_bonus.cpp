@@ -95,17 +95,17 @@ void LoginBonus::InitLoginBonus() {
     bonusList.push_back(cell);
 
     const auto kind = static_cast<size_t>(items[index]);
-    Show(cell.icon, items[index] != Items::None);
+    SetActive(cell.icon, items[index] != Items::None);
     cell.icon->spriteName(spriteItemNames[kind]);
     cell.icon->size = glm::trunc(spriteScls[kind]);
-    Write(cell.dayLabel, std::to_string(index + 1));
+    SetText(cell.dayLabel, std::to_string(index + 1));
     MarkCell(cell, index, (continueDay - 1) % days);
   }
 }
 
 void LoginBonus::MarkCell(LoginBonusBase& cell, int index, int today) {
-  Show(cell.check, index == today);
-  if (index >= today) Show(cell.filter, false);
+  SetActive(cell.check, index == today);
+  if (index >= today) SetActive(cell.filter, false);
   if (index != today) {
     if (auto* breath = cell.icon->node().Get<engine::ScaleTween>()) breath->Destroy();
     return;

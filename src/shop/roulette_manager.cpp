@@ -12,7 +12,6 @@
 using engine::Call;
 using engine::Ease;
 using engine::Vec3;
-using shop::Times;
 using Motion = CatManager::MotionType;
 namespace tween = engine::tween;
 
@@ -49,7 +48,7 @@ void RouletteManager::rouletteFlag(bool spinning) {
 }
 
 void RouletteManager::OnCreate() {
-  if (MainManager::instance && !MainManager::instance->catFlag) shop::Show(catIconSprite, false);
+  if (MainManager::instance && !MainManager::instance->catFlag) SetActive(catIconSprite, false);
 }
 
 void RouletteManager::OnFrame() {
@@ -115,7 +114,7 @@ void RouletteManager::CreateTarget(int n) {
 
   for (int index = 0; index < std::ssize(categoryList); ++index) {
     const ItemGrant& prize = categoryList[index].prize;
-    RouletteTarget& target = shop::CopyOf(targetBase);
+    RouletteTarget& target = CopyOf(targetBase);
     BuyDiamondWindow::SetSpriteName(*target.itemSprite, prize.category, prize.itemId);
     target.itemNum->text(Times(prize.itemNum));
     // Every wedge is filled from the top, and covered by those before it.

@@ -68,7 +68,7 @@ void Deliver(const Mst_Sale& offer, int cycle) {
 
 std::string CountdownText(int64_t seconds) {
   if (const int64_t days = seconds / 86400; days >= 1) return std::to_string(days) + Localized("日", "Day");
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return ClockText(seconds);
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ void SaleManager::Check() {
 
 bool SaleManager::Qualifies(const Mst_Sale& offer) {
   if (offer.need_ver > AppVersion || (offer.scene == RoomOnly && !InRoom()) ||
-      (offer.scene == StageSelectOnly && engine::world::ActiveSceneName() != "StageSelect000")) {
+      (offer.scene == StageSelectOnly && !InStageSelect())) {
     return false;
   }
   const std::pair<int, int> conditions[] = {{offer.conditions_1, offer.conditions_1_num},
@@ -178,7 +178,7 @@ void SaleManager::Present() {
   beforeLabel->text(fmt::format("[s]{}[/s]", sale->before));
   afterLabel->text(std::to_string(sale->after));
   offLabel->text(fmt::format("{}%OFF", PercentOff(sale->before, sale->after)));
-  Show(offLabel, !isPurchase);
+  SetActive(offLabel, !isPurchase);
   priceObject->SetActive(!isPurchase);
   purchaseObject->SetActive(isPurchase);
   if (isPurchase) timeObject->localPosition = {0, -302, 0};
@@ -227,9 +227,9 @@ void SaleManager::FillSlots() {
   for (size_t slot = 0; slot < slots; ++slot) {
     const ItemInfo entry = slot < itemInfoList.size() ? itemInfoList[slot] : ItemInfo();
     const std::string name = BuyDiamondWindow::GetItemNameCity(entry.category, entry.itemNo);
-    Show(spriteList[slot], !name.empty());
-    Show(nameList[slot], !name.empty());
-    Show(numList[slot], !name.empty());
+    SetActive(spriteList[slot], !name.empty());
+    SetActive(nameList[slot], !name.empty());
+    SetActive(numList[slot], !name.empty());
     if (name.empty()) continue;
     BuyDiamondWindow::SetSpriteName(*spriteList[slot], entry.category, entry.itemNo);
     nameList[slot]->text(name);

@@ -31,18 +31,18 @@ void ShopItem::Init() {
   const Item& item = RowOf(itemType);
   buyDiamondButton->itemType = itemType;
   ShowIcon(*itemSprite, item.itemSpriteName);
-  Write(addNumLabel, Times(item.addNum));
+  SetText(addNumLabel, Times(item.addNum));
   node().name = item.titleEN.empty() ? item.titleJP : item.titleEN;
 }
 
 void ShopItem::OnFrame() {
   descriptionLabel->text(BuyDiamondButton::GetDescriptionText(itemType));
   priceLabel->text(BuyDiamondButton::GetPriceButtonText(itemType, RowOf(itemType).currency));
-  Show(useLabel, useFlag);
-  Write(useLabel, Localized("使用中", "Use"));
-  Show(lockSprite, lockFlag);
+  SetActive(useLabel, useFlag);
+  SetText(useLabel, Localized("使用中", "Use"));
+  SetActive(lockSprite, lockFlag);
   itemSprite->color = lockFlag ? Grey : White;
-  Show(buyDiamondButton, !lockFlag && !haveFlag);
+  SetActive(buyDiamondButton, !lockFlag && !haveFlag);
   if (gradeLabel) ShowGrade();
   if (useButton) ShowUseButton();
 }
@@ -95,11 +95,11 @@ void ShopItem::Receive(engine::Message& message) { ENGINE_ANSWER(message, Click)
 void TabItem::OnStart() {
   node().name = TabName(category);
   newFlag = BuyDiamondWindow::GetTabIsNew(category);
-  Show(newSprite, newFlag);
+  SetActive(newSprite, newFlag);
 }
 
 void TabItem::OnFrame() {
-  if (shopWindow->nonTab) return Write(itemNameLabel, BuyDiamondWindow::GetItemName(category));
+  if (shopWindow->nonTab) return SetText(itemNameLabel, BuyDiamondWindow::GetItemName(category));
   BuyDiamondWindow::SetTabSprite(*tabSprite, category);
 }
 
@@ -107,7 +107,7 @@ void TabItem::OnClick() {
   if (shopWindow->baseCategory != category) {
     shopWindow->SelectCategory(category);
     if (std::exchange(newFlag, false)) {
-      Show(newSprite, false);
+      SetActive(newSprite, false);
       BuyDiamondWindow::UpdateTabKeyValue(category);
     }
   }
@@ -123,7 +123,7 @@ void PossessionItem::OnStart() {
 void PossessionItem::OnFrame() { possessionLabel->text(Times(BuyDiamondButton::GetItemPossession(itemType))); }
 
 void ShopWindow::OnEnable() {
-  Write(haveItemLabel, Localized("アイテム所持数", "Inventory"));
+  SetText(haveItemLabel, Localized("アイテム所持数", "Inventory"));
   SetActive(itemPack, DiamondShop::ItemPackFlag);
   // What is owned may have changed since it was last shown.
   if (create) CreateShopitemList();
@@ -134,7 +134,7 @@ void ShopWindow::OnStart() {
 }
 
 void ShopWindow::OnFrame() {
-  Write(eventCoinNumLabel, std::to_string(Player().eventCoinNum));
+  SetText(eventCoinNumLabel, std::to_string(Player().eventCoinNum));
   if (eventCoinTargetTab) eventCoinBackground->color = eventCoinSprite->color = eventCoinTargetTab->tabSprite->color;
 }
 
@@ -174,7 +174,7 @@ void ShopWindow::CreateRows() {
     row.node().SetActive(true);
     CheckHaveItem(row, locked);
   }
-  for (size_t index = itemTypeList.size(); index < shopItemList.size(); ++index) Show(shopItemList[index], false);
+  for (size_t index = itemTypeList.size(); index < shopItemList.size(); ++index) SetActive(shopItemList[index], false);
 }
 
 ShopItem& ShopWindow::Row(size_t index) {

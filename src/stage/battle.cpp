@@ -37,7 +37,7 @@ void ActOutcome(CatManager& enemy, CatManager& player, bool playerWins) {
 }  // namespace
 
 void StageModeManager::InitBattle() {
-  if (battleObject) Show(battleObject, BattleFlag && timeGauge->Timed());
+  if (battleObject) SetActive(battleObject, BattleFlag && timeGauge->Timed());
   if (!BattleFlag) return;
 
   prevRestTime = timeGauge->maxTime;
@@ -130,7 +130,7 @@ void StageModeManager::CheckWinWindow() {
   SetEnemyCat(*winEnemyCatIcon);
   winPlayerCatIcon->ChangeAtlas(playerCatIcon->catNo, 0);
   winSprite->spriteName(battleWin ? "efect_4" : Localized("efect_16", "efect_15"));
-  Show(winParticleObject, battleWin);
+  SetActive(winParticleObject, battleWin);
 }
 
 void StageModeManager::UpdateWinWindow() {

@@ -1,5 +1,6 @@
 // From the clear to its result: flowers fly to their box, the cat eats special blocks, and the moves left become score.
 #include "board/block_manager.h"
+#include "core/random_pick.h"
 #include "engine/ui/label.h"
 #include "room/cage_manager.h"
 #include "room/cat_manager.h"
@@ -174,11 +175,10 @@ bool StageModeManager::AdvanceCatTrip() {
     catEat = true;
     const Vec3 scale = blockManager->blockScale->localScale;
     for (int i = 0; i < SpecialCreateNum && !blockList.empty(); ++i) {
-      const auto picked = blockList.begin() + engine::random::Range(0, static_cast<int>(blockList.size()));
-      const Vec3 at = (*picked)->node().localPosition;
+      const engine::Ref<Block> picked = TakeRandom(blockList);
+      const Vec3 at = picked->node().localPosition;
       catIcon->SetTouchVelocity(at.x * scale.x, at.y * scale.y, at.z);
-      targetBlock.push_back(*picked);
-      blockList.erase(picked);
+      targetBlock.push_back(picked);
     }
   } else if (CheckCatEatEnd()) {
     for (Block* block : std::exchange(targetBlock, {})) {

@@ -1,6 +1,7 @@
 // Running out: the continue, the game over, and the cats that a play can win.
 #include "board/block_manager.h"
 #include "core/message_window.h"
+#include "core/random_pick.h"
 #include "core/window.h"
 #include "engine/ui/label.h"
 #include "progression/stage_select_manager.h"
@@ -40,7 +41,7 @@ std::optional<StageModeManager::SpecialCat> PickSpecialCat() {
     }
   }
   if (candidates.empty()) return std::nullopt;
-  return candidates[engine::random::Range(0, static_cast<int>(candidates.size()))];
+  return PickRandom(candidates);
 }
 
 }  // namespace

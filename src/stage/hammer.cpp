@@ -70,7 +70,7 @@ void StageModeManager::UpdateHammer() {
 
   const bool shaded =
       useHammerFlag() || shuffleCheckWindow->openFlag() || exchangeCheckWindow->openFlag() || shuffleAnime;
-  Show(hammerFillter, shaded);
+  SetActive(hammerFillter, shaded);
   menuButton->color.a = shaded ? 0.5f : 1;
 }
 

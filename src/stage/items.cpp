@@ -55,8 +55,8 @@ void StageModeManager::ResumeBoard() {
 
 void StageModeManager::ShowStock(int owned, const BuyDiamondButton& button, engine::Label& count,
                                  engine::Node& priceTag, engine::Label& priceText) {
-  Show(count, owned > 0);
-  Show(priceTag, owned <= 0);
+  SetActive(count, owned > 0);
+  SetActive(priceTag, owned <= 0);
   count.text(Times(owned));
   priceText.text(Times(BuyDiamondButton::GetPriceButton(button.itemType)));
 }

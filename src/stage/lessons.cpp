@@ -195,7 +195,7 @@ void Tutorial::UpdateHammerLesson() {
   }
   play.hammerSprite->depth = choosing ? 22 : 20;
   play.restHammerText->depth = play.hammerSprite->depth + 1;
-  Show(fingers, !choosing);
+  SetActive(fingers, !choosing);
   if (Player().hammerPoint != hammerPoint) JudgeTimingTutorialHammer();
 }
 

@@ -1,5 +1,6 @@
 #include "stage/level_meter.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
@@ -52,7 +53,7 @@ void LevelMeter::OnFrame() {
   if (ratio >= 1) {
     ratio -= 1;
     ratioPlus -= 1;
-    levelNumLabel->text(std::to_string(SaveData::instance->data.level));
+    levelNumLabel->text(std::to_string(Player().level));
     heartParticle->node().SetActive(true);
     heartParticle->Play();
     if (LevelMaxCheck()) return;

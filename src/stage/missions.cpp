@@ -66,7 +66,7 @@ void StageModeManager::UpdateMission() {
 
 void StageModeManager::UpdateGoal(Nodes& list, engine::Node& icon, bool open) {
   if (Shown(icon) == open) return;
-  Show(icon, open);
+  SetActive(icon, open);
   if (open) {
     list.push_back(icon);
   } else {
@@ -99,7 +99,7 @@ bool StageModeManager::StarGaugeWired() const { return starGauge && starGaugeSpr
 
 void StageModeManager::InitStarGauge() {
   if (!StarGaugeWired()) return;
-  Show(starGauge, !EventPlay());
+  SetActive(starGauge, !EventPlay());
   if (EventPlay() || scoreStar3 <= 0) return;
 
   starGaugeSprite->fillAmount = 0;

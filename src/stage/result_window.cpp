@@ -1,5 +1,6 @@
 #include "stage/result_window.h"
 
+#include "core/nodes.h"
 #include "core/window.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
@@ -33,6 +34,6 @@ void ResultWindow::UpdateOpenAnimation() {
 }
 
 void ResultWindow::ResultFadeFinish() {
-  if (scoreLabel) scoreLabel->text(std::to_string(score->currentValue));
+  SetText(scoreLabel, std::to_string(score->currentValue));
   window->Open();
 }

@@ -63,7 +63,7 @@ void StageModeManager::SetResultFooterIconAd(const Nodes& list, int percentage, 
 void StageModeManager::InitSocial() {
   Hide(social);
   DiamondShop::ResultSocialLineFlagRnadomShuffle();
-  Show(snsButton, DiamondShop::ResultSocialFlag && !EventPlay() && !StageData::OldMapEventFlag());
+  SetActive(snsButton, DiamondShop::ResultSocialFlag && !EventPlay() && !StageData::OldMapEventFlag());
   snsButton->text = ShareText();
   for (engine::Sprite* icon : snsButton->socialIconList) {
     if (icon) icon->spriteName(DiamondShop::ResultSocialLineFlag ? "LINE_icon02" : "twitter_logo");
@@ -71,7 +71,7 @@ void StageModeManager::InitSocial() {
 }
 
 void StageModeManager::SetResultEndButton(bool dispFlag) {
-  for (engine::Node* button : resultEndButtonList) Show(button, dispFlag);
+  for (engine::Node* button : resultEndButtonList) SetActive(button, dispFlag);
 }
 
 void StageModeManager::ShowAd() {
@@ -95,8 +95,8 @@ void StageModeManager::AllEnd() {
   SetResultEndButton(true);
   if (gameOverItemGet) CheckItemGet();
   MainManager::instance->OpenInformationDialog(MainManager::IncentiveParamsType::StageResultRate);
-  Show(appButton, appButtonFlag);
-  Show(social, !gameOver && InMainWorld());
+  SetActive(appButton, appButtonFlag);
+  SetActive(social, !gameOver && InMainWorld());
 }
 
 void StageModeManager::GetCat() {

@@ -121,8 +121,8 @@ void StageModeManager::InitRestTouch() {
   timeGauge->maxTime = static_cast<float>(WorldManager::GetStageValue(Column::TimeTotal));
   timeGauge->Init();
   timeGauge->stageModeManager = this;
-  Show(timeGauge, timeGauge->Timed());
-  Show(timeInfLabel, !timeGauge->Timed());
+  SetActive(timeGauge, timeGauge->Timed());
+  SetActive(timeInfLabel, !timeGauge->Timed());
 
   defaultScale = plusScoreLabel->node().localScale;
   bonusDefaultScale = bonusScoreLabel->node().localScale;
@@ -155,7 +155,7 @@ void StageModeManager::InitResult() {
   Hide(clearCatObject);
 }
 
-void StageModeManager::InitDebug() { Show(debug, WorldManager::DebugUser); }
+void StageModeManager::InitDebug() { SetActive(debug, WorldManager::DebugUser); }
 
 // An event play reads as stage 1, whose talk is not meant for it.
 void StageModeManager::OpenTalk() {

@@ -6,6 +6,9 @@
 #include "core/data/player.h"
 #include "core/language.h"
 #include "core/main_manager.h"
+#include "core/nodes.h"
+#include "core/number_text.h"
+#include "core/scene_names.h"
 #include "engine/engine.h"
 #include "progression/stage_data.h"
 #include "progression/world_manager.h"
@@ -19,18 +22,9 @@ using engine::Vec2;
 using engine::Vec3;
 using Sound = MainManager::SoundType;
 
-inline constexpr char StageSelectScene[] = "StageSelect000";
-
 inline bool InWorld(WorldManager::Mode mode) { return WorldManager::worldMode == mode; }
 
 inline std::string OutOfMovesText() { return Localized("もう移動できません！！", "Can not be moved!!"); }
-
-// "x3"
-inline std::string Times(int count) { return "x" + std::to_string(count); }
-
-inline void Show(engine::Target target, bool shown = true) { target.node->SetActive(shown); }
-inline void Hide(engine::Target target) { Show(target, false); }
-inline bool Shown(engine::Target target) { return target.node->activeSelf(); }
 
 inline float MoveTowards(float from, float to, float step) {
   return from < to ? std::min(from + step, to) : std::max(from - step, to);

@@ -11,6 +11,7 @@
 #include "engine/io/http.h"
 #include "engine/io/log.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/world.h"
 
 class GameTest : public testing::Test {
  protected:
@@ -55,6 +56,11 @@ class GameTest : public testing::Test {
     sql().Execute("CREATE TRIGGER broken BEFORE " + statement + " BEGIN SELECT RAISE(ABORT, 'broken'); END");
   }
 
+  // The scene's first component of that kind, hidden or not.
+  template <class T>
+  static T& The() {
+    return *engine::Ref<T>(engine::world::FindFirst<T>(engine::Search::All));
+  }
   static SaveData& save() { return *SaveData::instance; }
   static SaveData::Data& data() { return save().data; }
   static ORMAccess& items() { return *save().oRMAccess; }

@@ -1,7 +1,7 @@
 // The stage select of a player who has a name, with a server that the test speaks for.
 #pragma once
 
-#include "../core/game_test.h"
+#include "core/game_test.h"
 #include "drive/sight.h"
 #include "engine/io/json.h"
 #include "engine/scene/world.h"
@@ -26,8 +26,4 @@ class OnlineTest : public GameTest {
     game.Wait(0.6f);
   }
   static bool Shows(std::string_view text) { return drive::FindText(text).has_value(); }
-  template <class T>
-  static T& The() {
-    return *engine::Ref<T>(engine::world::FindFirst<T>(engine::Search::All));
-  }
 };

@@ -35,9 +35,5 @@ class HubTest : public GameTest {
     game.Wait(seconds);
   }
 
-  template <class T>
-  static T& The() {
-    return *engine::Ref<T>(engine::world::FindFirst<T>(engine::Search::All));
-  }
   static StageSelectManager& select() { return The<StageSelectManager>(); }
 };

@@ -1,15 +1,12 @@
 // The real room, entered by a player who has two cats, one of them at home, and some furniture.
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include "core/data/save_data.h"
-#include "drive/driver.h"
+#include "core/game_test.h"
 #include "engine/engine.h"
 #include "room/cage_manager.h"
 #include "room/furniture_manager.h"
 
-class RoomTest : public testing::Test {
+class RoomTest : public GameTest {
  protected:
   using Motion = CatManager::MotionType;
 
@@ -35,8 +32,6 @@ class RoomTest : public testing::Test {
   }
   void TearDown() override { EXPECT_FALSE(game.faulted()); }
 
-  static SaveData::Data& data() { return SaveData::instance->data; }
-  static ORMAccess& items() { return *SaveData::instance->oRMAccess; }
   static CageManager& cage() { return *engine::Ref(engine::world::FindFirst<CageManager>()); }
   static CatManager& cat() { return *cage().catList.front(); }
   static Tbl_User_Item Row(ItemCategory kind, int number, int identity = 0) {
@@ -78,6 +73,4 @@ class RoomTest : public testing::Test {
     game.Run("tap object " + path);
     game.Wait(thenWait);
   }
-
-  drive::Driver game;
 };

@@ -1,6 +1,7 @@
 #include "board/gimmicks/boss_gauge.h"
 
 #include "board/block_manager.h"
+#include "core/nodes.h"
 
 using namespace engine;
 
@@ -12,15 +13,11 @@ Vec3 Slot(std::size_t index) { return {BlockManager::bossGaugeSpanX * index, 0, 
 
 }  // namespace
 
-void BlockManager::InitBossGauge() {
-  if (bossGaugeOriginal) bossGaugeOriginal->node().SetActive(false);
-}
+void BlockManager::InitBossGauge() { SetActive(bossGaugeOriginal, false); }
 
 void BlockManager::CreateBossGauge(std::string_view faceSpriteName, const Block& block) {
   if (!bossGaugeOriginal) return;
-  Node& copy = bossGaugeOriginal->node().Copy();
-  copy.SetActive(true);
-  BossGauge& gauge = *bossGauges.emplace_back(copy.Get<BossGauge>());
+  BossGauge& gauge = *bossGauges.emplace_back(CopyOf(bossGaugeOriginal));
   gauge.face->spriteName(faceSpriteName);
   attribute(block.type).bossGauge = gauge;
   if (bossGauges.size() == 1) return;

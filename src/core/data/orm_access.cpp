@@ -1,8 +1,10 @@
 #include "core/data/orm_access.h"
 
 #include "core/data/database_manager.h"
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
+#include "core/random_pick.h"
 #include "engine/engine.h"
 #include "engine/io/files.h"
 
@@ -117,7 +119,7 @@ int ORMAccess::GetDataItemOneId(CategoryType categoryID, UseFlagType useFlagType
 
 int ORMAccess::GetDataItemRandomOneId(CategoryType categoryID, UseFlagType useFlagType) {
   const auto rows = GetDataItemList(categoryID, useFlagType);
-  return rows.empty() ? -1 : rows[engine::random::Range(0, static_cast<int>(rows.size()))].item_id;
+  return rows.empty() ? -1 : PickRandom(rows).item_id;
 }
 
 int ORMAccess::InsertDataItem(CategoryType categoryType, int itemNo, int state01, int state02, int identityNo,
@@ -210,7 +212,7 @@ std::vector<Tbl_Score> ORMAccess::GetDataScore() {
 }
 
 void ORMAccess::UpdateDataScore(int score) {
-  Execute(" INSERT INTO Tbl_Score VALUES(?, ?, ?, ?);", score, SaveData::instance->data.userName, Global::country,
+  Execute(" INSERT INTO Tbl_Score VALUES(?, ?, ?, ?);", score, Player().userName, Global::country,
           engine::clock::Today().Format());
 }
 

@@ -3,6 +3,7 @@
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/main_manager.h"
+#include "core/scene_names.h"
 #include "foundation/net/json_manager.h"
 #include "foundation/net/post.h"
 #include "foundation/net/url.h"
@@ -131,7 +132,7 @@ void SaveData::OnGetCatReply(JsonOperation& reply) {
 
 void SaveData::FinallyCat(int catNo) {
   const auto action = std::exchange(successAction, nullptr);
-  if (action && engine::world::ActiveSceneName() == "Cage") action(catNo);
+  if (action && InRoom()) action(catNo);
 }
 
 void SaveData::CheckSendGetItemData(CategoryType categoryType) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/language.h"
@@ -39,17 +40,6 @@ constexpr const char* CAUTION_STATEMENT_JP = "---------以下の内容はその�
 constexpr const char* CAUTION_STATEMENT_EN = "---------Please do not change---------\n";
 
 std::optional<std::string> serverAddress;
-
-// All but RFC 3986's unreserved characters and those to keep.
-std::string PercentEncode(std::string_view text, std::string_view keep = "") {
-  std::string encoded;
-  for (const char c : text) {
-    const bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    const bool plain = alphanumeric || std::string_view("-._~").find(c) != text.npos || keep.find(c) != text.npos;
-    encoded += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
-  }
-  return encoded;
-}
 
 }  // namespace
 
@@ -96,11 +86,11 @@ std::string ContactManager::MailLink(const std::string& sender) const {
       "Device   : {}\n"
       "Language : {}\n",
       category == std::end(Categories) ? "" : Localized(category->promptJp, category->promptEn),
-      Localized(CAUTION_STATEMENT_JP, CAUTION_STATEMENT_EN), sender, SaveData::instance->data.resisteredId,
-      device::OperatingSystem(), Utility::DeviceModel(), Utility::Japanese() ? "Japanese" : "English");
+      Localized(CAUTION_STATEMENT_JP, CAUTION_STATEMENT_EN), sender, Player().resisteredId, device::OperatingSystem(),
+      Utility::DeviceModel(), Utility::Japanese() ? "Japanese" : "English");
   // The address comes from the server, and must not be able to add fields to the link.
-  return fmt::format("mailto:{}?subject={}&body={}", PercentEncode(MAIL_ADRESS(), "@"), PercentEncode(subject),
-                     PercentEncode(body));
+  return fmt::format("mailto:{}?subject={}&body={}", engine::PercentEncode(MAIL_ADRESS(), "@"),
+                     engine::PercentEncode(subject), engine::PercentEncode(body));
 }
 
 void ContactManager::ShowError() {

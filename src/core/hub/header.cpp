@@ -9,6 +9,8 @@
 #include "core/language.h"
 #include "core/message_window.h"
 #include "core/nodes.h"
+#include "core/number_text.h"
+#include "core/scene_names.h"
 #include "engine/io/preferences.h"
 #include "engine/text/number.h"
 #include "engine/ui/label.h"
@@ -37,12 +39,6 @@ constexpr std::string_view HideHeaderFlagKey = "HideHeaderFlagKey";
 constexpr int DifficultLevel = 11, DressUpLevel = 4;
 constexpr int HelpLogins = 4;  // the map's help offers itself for this many
 
-bool InRoom() { return engine::world::ActiveSceneName() == "Cage"; }
-
-void Write(engine::Label* label, std::string_view text) {
-  if (label) label->text(text);
-}
-
 void ShowSign(engine::Sprite* sprite, const std::string& name) {
   if (sprite) sprite->spriteName(LocalizedCaption(name + "_jp", name));
 }
@@ -61,7 +57,7 @@ void Header::OnCreate() {
   SaveData::Data& player = Player();
   const bool due = DiamondShop::FirstSaleFlag() && std::ssize(player.stageStars) >= DiamondShop::FirstSaleStage() - 1;
   const bool neverRan = player.StarterTimer <= 0 && player.itemPack == -1;
-  if (!due || !neverRan || engine::world::ActiveSceneName() != "StageSelect000") return;
+  if (!due || !neverRan || !InStageSelect()) return;
   player.itemPack = 1;
   player.StarterTimer = DiamondShop::FirstSaleTimer();
   saleWindowOpenFlag = true;
@@ -113,7 +109,7 @@ void Header::LayOutEarnedButtons() {
   const bool toured = room && CageManager::CatTutorialFlag();
 
   ShowSign(sceneMoveButtonSprite, room ? "go_out" : "go_home");
-  if (SceneMoveButtonMessage) SceneMoveButtonMessage->nextSceneName = room ? "StageSelect000" : "Cage";
+  if (SceneMoveButtonMessage) SceneMoveButtonMessage->nextSceneName = room ? StageSelectScene : RoomScene;
   if (sceneMoveAnalyticsButton) sceneMoveAnalyticsButton->label = room ? "Cage_StageSelect" : "StageSelect_Cage";
   SetActive(sceneMoveButton, MainManager::instance->catFlag);
   SetActive(fingerSprite, !room && !NameInputWindow::AlreadyNameInputFlag());
@@ -165,12 +161,12 @@ void Header::OnFrame() {
   UpdateHearts();
   UpdateDiamonds();
   UpdateSale();
-  Write(catNum, fmt::format("{}/{}", CageManager::catNum, Player().catCapacityCurrent));
+  SetText(catNum, fmt::format("{}/{}", CageManager::catNum, Player().catCapacityCurrent));
   if (eventMapBackButton && eventMapBackButton->activeSelf()) {
-    Write(eventMapBackButtonLabel, LocalizedCaption("もどる", "Return"));
+    SetText(eventMapBackButtonLabel, LocalizedCaption("もどる", "Return"));
   }
   UpdateEvents();
-  Write(difficultBaloonLabel, Localized("期間限定", "Limited time"));
+  SetText(difficultBaloonLabel, Localized("期間限定", "Limited time"));
   if (dressUpNum && dressUpNum->node().activeInHierarchy()) {
     dressUpNum->text(fmt::format("{}/{}", SaveData::instance->GetDressUseNum(), Player().dressCapacity));
   }
@@ -181,8 +177,8 @@ void Header::OnFrame() {
 void Header::UpdateHearts() {
   const int extra = Player().chancePoint - SaveData::chanceMax;
   const int wait = std::max(engine::Truncate(Player().addChanceTimer), 0);
-  if (extra < 0) return Write(timerLabel, fmt::format("{:02}:{:02}", wait / 60, wait % 60));
-  Write(timerLabel, extra > 0 ? fmt::format("+{}", extra) : " ");
+  if (extra < 0) return SetText(timerLabel, fmt::format("{:02}:{:02}", wait / 60, wait % 60));
+  SetText(timerLabel, extra > 0 ? fmt::format("+{}", extra) : " ");
 }
 
 void Header::UpdateDiamonds() {
@@ -200,16 +196,15 @@ void Header::UpdateSale() {
   const bool running = Player().StarterTimer > 0;
   SetActive(saleSprite, DiamondShop::SaleFlag);
   SetActive(saleButton, running);
-  Write(startersalePriceLabel, Global::country == "JP" ? DiamondShop::ItemPackDesJp : DiamondShop::ItemPackDesEn);
+  SetText(startersalePriceLabel, InJapan() ? DiamondShop::ItemPackDesJp : DiamondShop::ItemPackDesEn);
   if (!running) {
     if (saleWindow && saleWindow->openFlag()) saleWindow->Close();
     return;
   }
 
-  const int left = engine::Truncate(Player().StarterTimer);
-  const std::string countdown = fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
-  Write(startersaleTimerLabel, countdown);
-  Write(startersaleTimerLabel2, countdown);
+  const std::string countdown = ClockText(engine::Truncate(Player().StarterTimer));
+  SetText(startersaleTimerLabel, countdown);
+  SetText(startersaleTimerLabel2, countdown);
   if (!saleButton) return;
   saleButton->localPosition = !InRoom()                                   ? salePosStageSelectNormal
                               : RouletteManager::RouletteBonusCount() < 1 ? salePosCageNormal

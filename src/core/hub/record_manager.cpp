@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/main_manager.h"
+#include "core/nodes.h"
+#include "core/number_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
@@ -12,19 +15,11 @@ namespace {
 
 constexpr int TrophiesAMetal = 5;
 
-template <class Row>
-Row& AddRow(const Row& original, int index, float height) {
-  engine::Node& row = original.node().Copy();
-  row.localPosition.y -= index * height;
-  row.SetActive(true);
-  return *row.Get<Row>();
-}
-
 }  // namespace
 
 std::string RecordManager::FormatPlayTime(double seconds) {
   const auto whole = engine::Truncate<long long>(seconds);
-  const std::string time = fmt::format("{:02}:{:02}:{:02}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
+  const std::string time = ClockText(whole % 86400);
   return whole < 86400 ? time : fmt::format("{}.{}", whole / 86400, time);
 }
 
@@ -37,7 +32,7 @@ void RecordManager::OnStart() {
 }
 
 void RecordManager::CreateRecords() {
-  const auto& data = SaveData::instance->data;
+  const auto& data = Player();
   const struct {
     const char *title, *icon;
     std::string value;
@@ -49,7 +44,7 @@ void RecordManager::CreateRecords() {
   };
   int index = 0;
   for (const auto& record : records) {
-    const RecordIndex& row = AddRow(*recordIndexOriginal, index, recordIndexHeight);
+    const RecordIndex& row = CopyOf(recordIndexOriginal, {0, -recordIndexHeight * index});
     row.titleText->text(record.title);
     row.valueText->text(record.value);
     row.icon->spriteName(record.icon);
@@ -58,7 +53,7 @@ void RecordManager::CreateRecords() {
 }
 
 void RecordManager::CreateTrophies() {
-  const auto& data = SaveData::instance->data;
+  const auto& data = Player();
   const struct {
     const char *title, *picture;
     int reached;
@@ -77,7 +72,7 @@ void RecordManager::CreateTrophies() {
   int index = 0;
   for (const auto& group : groups) {
     for (int rank = 0; rank < std::ssize(group.goals); ++rank) {
-      const TrophyIndex& row = AddRow(*trophyIndexOriginal, index++, trophyIndexHeight);
+      const TrophyIndex& row = CopyOf(trophyIndexOriginal, {0, -trophyIndexHeight * index++});
       row.titleText->text(fmt::format("{} {}", group.goals[rank], group.title));
       row.trophy->spriteName(fmt::format("trophy_{}_{}", group.picture, rank / TrophiesAMetal + 1));
       row.trophy->color = engine::White.WithAlpha(group.reached >= group.goals[rank] ? 1 : 0.3f);

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "core/data/counts.h"
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/main_manager.h"
@@ -103,7 +104,7 @@ void MainManager::LoadUserStatusFirst(bool pending) {
 
 void MainManager::InitUserStatus() {
   // A damaged database has taken the account key with it. With the spare, the backup can still be restored.
-  SaveData::Data& data = SaveData::instance->data;
+  SaveData::Data& data = Player();
   if (data.deviceId.empty() && engine::Prefs().HasKey(SpareAccountKey)) {
     LoadUserStatusFirst(true);
     Global::deviceId = data.deviceId = engine::Prefs().GetString(SpareAccountKey);
@@ -199,7 +200,7 @@ void MainManager::SaveUserStatusFinish(JsonOperation& reply) {
   const auto status = appEnd || wiped ? nullptr : reply.GetJson<UserStatus>();
   if (!status) return;
 
-  SaveData::Data& data = SaveData::instance->data;
+  SaveData::Data& data = Player();
   if (IsCount(status->user_state09.value_or(-1))) data.badgeNum = *status->user_state09;
   if (status->isFirst == 1) {
     data.newUser = 1;
@@ -216,7 +217,7 @@ void MainManager::SaveUserStatusFinish(JsonOperation& reply) {
 
 void MainManager::SaveUserData(const UserStatus& status) {
   if (status.deviceId.empty() || status.deviceId.size() > LongestKey) return;
-  SaveData::Data& data = SaveData::instance->data;
+  SaveData::Data& data = Player();
   data.user_id = status.user_id;
   data.resisteredId = status.resistered_id.value_or(data.resisteredId);
   data.userName = status.user_name.value_or(data.userName);

@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "core/data/counts.h"
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/main_manager.h"
@@ -36,7 +37,7 @@ constexpr std::pair<int, int SaveData::Data::*> RewardsByType[] = {
 bool OnlyUntilAnswered(const Attribute& message) { return message.isOneTimeOnly == -1; }
 
 bool IsEligible(const Attribute& message) {
-  if (message.intervalVolume > 0 && SaveData::instance->data.loginTotal % message.intervalVolume != 0) return false;
+  if (message.intervalVolume > 0 && Player().loginTotal % message.intervalVolume != 0) return false;
   return !OnlyUntilAnswered(message) ||
          !(SaveData::GetDialogOkIdList(message.id) || SaveData::GetDialogNoIdList(message.id));
 }
@@ -44,7 +45,7 @@ bool IsEligible(const Attribute& message) {
 // For the messages that wait for a number of cleared stages.
 bool IsEarned(const Attribute& message) {
   if (OnlyUntilAnswered(message) && SaveData::IsIncentiveParam(message.id - 1)) return false;
-  return message.intervalType < std::ssize(SaveData::instance->data.stageStars);
+  return message.intervalType < std::ssize(Player().stageStars);
 }
 
 }  // namespace
@@ -145,7 +146,7 @@ void MainManager::InformationDialogPositive() {
   if (OnlyUntilAnswered(message)) SaveData::SaveDialogOkIdList(message.id, true);
   SaveData::SetIncentiveParam(message.id - 1);
   for (const auto& [type, field] : RewardsByType) {
-    if (type == message.incentiveType) AddTo(SaveData::instance->data.*field, std::max(message.incentiveVolume, 0));
+    if (type == message.incentiveType) AddTo(Player().*field, std::max(message.incentiveVolume, 0));
   }
   device::OpenUrl(message.url);
   ApplyNewsLater(message);

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "core/global.h"
+#include "core/language.h"
 #include "core/main_manager.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/sprite.h"
@@ -40,7 +41,7 @@ void Translate(bool buttons, bool japanese) {
 
 bool MainManager::Japanese(bool buttonCheckFlag) {
   // Removing the account erases the settings while the game is still on the screen.
-  const int unset = Global::country.empty() || Global::country == "JP" ? languageJapanese : languageEnglish;
+  const int unset = Global::country.empty() || InJapan() ? languageJapanese : languageEnglish;
   return engine::Prefs().GetInt(buttonCheckFlag ? settingButtonLanguageKey : settingLanguageKey, unset) ==
          languageJapanese;
 }
@@ -48,7 +49,7 @@ bool MainManager::Japanese(bool buttonCheckFlag) {
 void MainManager::SeedLanguageSettings() {
   for (const char* key : {settingLanguageKey, settingButtonLanguageKey}) {
     if (engine::Prefs().HasKey(key)) continue;
-    engine::Prefs().SetInt(key, Global::country == "JP" ? languageJapanese : languageEnglish);
+    engine::Prefs().SetInt(key, InJapan() ? languageJapanese : languageEnglish);
   }
 }
 
@@ -61,6 +62,6 @@ void MainManager::AllSpriteTranslationJapanese(bool buttonFlag) { Translate(butt
 
 void MainManager::AllSpriteTranslationEnglish(bool buttonFlag) { Translate(buttonFlag, false); }
 
-std::string MainManager::GetFacebookButtonLabel() { return Japanese(true) ? "友達招待" : "Invitation"; }
+std::string MainManager::GetFacebookButtonLabel() { return LocalizedCaption("友達招待", "Invitation"); }
 
-std::string MainManager::GetTweetButtonLabel() { return Japanese(true) ? "つぶやく" : "Tweet"; }
+std::string MainManager::GetTweetButtonLabel() { return LocalizedCaption("つぶやく", "Tweet"); }

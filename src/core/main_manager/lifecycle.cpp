@@ -3,6 +3,7 @@
 #include "core/global.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
+#include "core/number_text.h"
 #include "device/browser.h"
 #include "engine/engine.h"
 #include "engine/io/preferences.h"
@@ -197,7 +198,7 @@ void MainManager::AndroidBackButtonNeutral() { device::OpenUrl(backButtonNeutral
 void MainManager::OpenTapJoyMessage(int tapPoints) {
   tapJoyMessageObject->SetActive(true);
   tapJoyMessageWindowTitle->text(Japanese(false) ? "ネコ缶をゲットしました！" : "You got Cat food!");
-  tapJoyMessageWindow->text("x" + std::to_string(tapPoints));
+  tapJoyMessageWindow->text(Times(tapPoints));
   tapJoyMessageWindow->Open();
 }
 

@@ -82,7 +82,7 @@ void MainManager::OnPurchaseSeccess(const HV::Purchase::PurchaseJson& purchaseJs
 }
 
 int MainManager::Credit(const std::string& productId) {
-  SaveData::Data& data = SaveData::instance->data;
+  SaveData::Data& data = Player();
   if (const auto pack = DiamondShop::GetDiamondInfo(productId)) {
     AddTo(data.diamondPoint, std::max(pack->num, 0));
     ++data.isPurchase;

@@ -1,3 +1,4 @@
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/main_manager.h"
 #include "engine/io/preferences.h"
@@ -13,7 +14,7 @@ auto* Entry(List& list, Index index) {
   return i < list.size() && !list[i].clip().empty() ? &list[i] : nullptr;
 }
 
-bool MusicMuted() { return SaveData::instance && SaveData::instance->data.muteFlag; }
+bool MusicMuted() { return SaveData::instance && Player().muteFlag; }
 
 }  // namespace
 
@@ -60,7 +61,7 @@ void MainManager::PauseBGM(bool pause) {
 bool MainManager::CheckSoundExist(int index) const { return Entry(soundList, index) != nullptr; }
 
 engine::AudioSource* MainManager::AudibleSound(SoundType soundType) {
-  return SaveData::instance && SaveData::instance->data.muteSEFlag ? nullptr : Entry(soundList, soundType);
+  return SaveData::instance && Player().muteSEFlag ? nullptr : Entry(soundList, soundType);
 }
 
 void MainManager::PlaySound(SoundType soundType, bool checkIsPlay) {

@@ -1,8 +1,8 @@
+// How a part of a picture is shown: from the left, from the bottom, or clockwise from the top.
 #pragma once
 
 namespace engine {
 
-// How a part of a picture is shown: from the left, from the bottom, or clockwise from the top.
 enum class Fill { None, Horizontal, Vertical, Radial };
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/text/strings.h"
+
 namespace engine {
 
 struct HttpRequest::State {
@@ -187,26 +189,9 @@ void Complete(HttpRequest::State& request, HttpReply reply) {
   request.done = true;
 }
 
-bool IsUnreserved(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-         c == '.' || c == '~';
-}
-
 }  // namespace
 
-std::string EscapeUrl(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    if (IsUnreserved(c)) {
-      escaped += c;
-    } else if (c == ' ') {
-      escaped += '+';
-    } else {
-      escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-    }
-  }
-  return escaped;
-}
+std::string EscapeUrl(std::string_view text) { return ReplaceAll(PercentEncode(text, " "), " ", "+"); }
 
 std::string UnescapeUrl(std::string_view text) {
   std::string plain;

@@ -1,5 +1,7 @@
 #include "engine/text/strings.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
@@ -30,6 +32,19 @@ std::string_view Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(kSpace);
   if (first == std::string_view::npos) return text.substr(0, 0);
   return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+std::string PercentEncode(std::string_view text, std::string_view keep) {
+  constexpr std::string_view Unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+  std::string encoded;
+  for (const char c : text) {
+    if (Unreserved.find(c) != text.npos || keep.find(c) != text.npos) {
+      encoded += c;
+    } else {
+      encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+  }
+  return encoded;
 }
 
 }  // namespace engine

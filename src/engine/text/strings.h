@@ -13,5 +13,7 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 // Without the ASCII white space at either end.
 std::string_view Trim(std::string_view text);
+// Every byte as "%XX", but for RFC 3986's unreserved characters and those to keep.
+std::string PercentEncode(std::string_view text, std::string_view keep = "");
 
 }  // namespace engine

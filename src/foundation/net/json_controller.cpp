@@ -7,10 +7,12 @@
 #include "engine/scene/world.h"
 #include "foundation/debug.h"
 #include "foundation/net/secrets.h"
+#include "foundation/util/strings.h"
 
 namespace HV::Json {
 namespace {
 
+using Halv::StringCustom::SubstringLeft, Halv::StringCustom::SubstringRight;
 using Status = JsonConnectionStatus;
 
 void AddField(engine::HttpForm& form, const std::string& name, const Value& value) {
@@ -42,7 +44,8 @@ std::string Describe(std::string_view outcome, const engine::HttpRequest& reques
 template <class Parse>
 Status Judge(const engine::HttpRequest& request, const Parse& parse) {
   const std::string& body = request.text();
-  if (!request.error().empty() || !body.starts_with('{') || !body.ends_with('}')) return Status::JsonLack;
+  const bool braced = SubstringLeft(body, 1) == "{" && SubstringRight(body, 1) == "}";
+  if (!request.error().empty() || !braced) return Status::JsonLack;
   const JsonBase* reply = parse(body);
   if (!reply) Debug::LogError("Jsonのデシリアライズに失敗 : \n" + MaskBody(body));
   return reply && reply->eof && reply->error.empty() ? Status::Success : Status::Failure;

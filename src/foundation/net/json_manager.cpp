@@ -3,8 +3,11 @@
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
 #include "foundation/net/secrets.h"
+#include "foundation/util/strings.h"
 
 namespace {
+
+namespace String = Halvenor::Basic::String;
 
 constexpr std::string_view NoHost = "JsonManagerの参照がありません。";
 constexpr std::string_view NoUrl = "urlが設定されていません。";
@@ -99,7 +102,8 @@ void JsonOperation::Conclude() {
 }
 
 bool JsonOperation::IsJson() const {
-  return request && request->text().starts_with('{') && request->text().ends_with('}');
+  return request && String::SubstringLeft(request->text(), 1) == "{" &&
+         String::SubstringRight(request->text(), 1) == "}";
 }
 
 bool JsonOperation::HasReply() const { return IsJson() && request->isDone() && request->error().empty(); }
@@ -112,7 +116,7 @@ void JsonOperation::DebugLog() const {
   }
   Debug::Log(request->url());
   request->error().empty() ? LogBody() : Debug::Log(request->error());
-  for (const auto& [name, value] : post) Debug::Log(name + " : " + MaskField(name, value));
+  for (const auto& [name, value] : post) Debug::Log(String::Append(name, " : ", MaskField(name, value)));
 }
 
 void JsonOperation::LogBody() const {

@@ -1,3 +1,4 @@
+#include "core/language.h"
 #include "core/main_manager.h"
 #include "room/cat_manager.h"
 #include "scenes/room/figures.h"
@@ -87,8 +88,7 @@ void AddWindows(engine::Node& parent, RouletteManager& roulette) {
                            "Share or watch a video to spin a richer wheel right away."});
   auto& share = AddShareButton(parent, IconButton(again, kit::Blue, -92, "icon_share_post", {"シェア", "Share"}));
   share.twitterOnly = true;
-  share.text =
-      MainManager::Japanese() ? "フェリムーアのルーレットであたったよ！\n" : "I won a prize on Felimoor's roulette!\n";
+  share.text = Localized("フェリムーアのルーレットであたったよ！\n", "I won a prize on Felimoor's roulette!\n");
   share.text += Halv::StorePageLink() + "\n\n#felimoor_game";
   share.target = roulette.node();
   share.methodName = kit::Bind(roulette, "TwitterSuccsess").name;

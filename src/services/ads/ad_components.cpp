@@ -1,12 +1,13 @@
 #include "services/ads/ad_components.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/main_manager.h"
 #include "core/nodes.h"
 #include "services/ads/admob_manager.h"
 
 void TitleAdOpner::OnFrame() {
-  if (play || std::ssize(SaveData::instance->data.stageStars) < DiamondShop::AdDispStage() - 1) return;
+  if (play || std::ssize(Player().stageStars) < DiamondShop::AdDispStage() - 1) return;
   play = true;
   if (DiamondShop::AdUserCheck() && AdmobManager::Instance()) AdmobManager::Instance()->ShowAdInterstatial();
 }

@@ -1,10 +1,12 @@
 #include "services/ads/reward_video_button.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
 #include "core/nodes.h"
+#include "core/scene_names.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -24,8 +26,6 @@ constexpr char RouletteVideo[] = "107", AdColonyVideo[] = "107", ChartboostVideo
 
 constexpr engine::Vec3 GaugePosition{0, 10, 0};
 constexpr float InfoLabelHeight = 60;
-
-SaveRecord& Record() { return SaveData::instance->data; }
 
 // The allowance keeps rounding from costing a frame at the end.
 float MoveToward(float from, float to, float step) {
@@ -49,12 +49,12 @@ void RewardVideoButton::GetMediationReward() {
 
 void RewardVideoButton::UpdateGetMediationReward() {
   if (!std::exchange(getMediationReward, false)) return;
-  SendActionCategoryHistory(std::to_string(FirstVideoOfDay + Record().videoAdsDaily));
+  SendActionCategoryHistory(std::to_string(FirstVideoOfDay + Player().videoAdsDaily));
 }
 
 void RewardVideoButton::SendActionCategoryHistory(const std::string& actionCategory) {
   if (!resultTouchMessageOnly) {
-    SaveRecord& data = Record();
+    SaveRecord& data = Player();
     ++data.videoAdsHeartNum;
     // clang-format off
     JsonManager::Send(URL::InsertUserAction, {
@@ -76,8 +76,8 @@ void RewardVideoButton::SendActionCategoryHistory(const std::string& actionCateg
 void RewardVideoButton::RouletteOperation() {
   if (!rouletteFlag) return;
   JsonManager::Send(URL::InsertUserAction,
-                    {Post::DeviceID, Global::deviceId, Post::ActionState01, Record().chancePoint, Post::ActionState02,
-                     Record().diamondPoint, Post::ActionCategory, RouletteVideo, Post::AppVerStr, Post::AppVer});
+                    {Post::DeviceID, Global::deviceId, Post::ActionState01, Player().chancePoint, Post::ActionState02,
+                     Player().diamondPoint, Post::ActionCategory, RouletteVideo, Post::AppVerStr, Post::AppVer});
 }
 
 void RewardVideoButton::ResultTouchMessageAction() {
@@ -85,7 +85,7 @@ void RewardVideoButton::ResultTouchMessageAction() {
 }
 
 void RewardVideoButton::GetItem() {
-  Record().videoAdsHeartNum = 0;
+  Player().videoAdsHeartNum = 0;
   DiamondShop::RewardVideoActive(false);
   BuyDiamondWindow::GetItem(category, 0, itemNum, 0, true);
   if (getItemWindow && getItemSprite) {
@@ -126,7 +126,7 @@ void RewardVideoButton::GetChartboostReward() {
 
 void RewardVideoButton::OnFrame() {
   UpdateGetMediationReward();
-  SetActive(buttonObject, DiamondShop::RewardVideoActive() && engine::world::ActiveSceneName() != "Cage");
+  SetActive(buttonObject, DiamondShop::RewardVideoActive() && !InRoom());
   if (loadWindow && loadWindow->GetWindowActiveInHierarchy()) UpdateLoadWindow();
   if (heartSprite && heartSprite->node().activeInHierarchy()) UpdateGauge();
   if (VideoPlaying) MainManager::instance->DisplayFillter(true);
@@ -143,7 +143,7 @@ void RewardVideoButton::UpdateLoadWindow() {
 
 void RewardVideoButton::UpdateGauge() {
   const int needed = std::max(DiamondShop::RewardVideoHeartMaxNum, 1);
-  const float heartPercent = static_cast<float>(Record().videoAdsHeartNum) / needed;
+  const float heartPercent = static_cast<float>(Player().videoAdsHeartNum) / needed;
   bool moving = heartDispPercent != heartPercent;
   heartDispPercent = MoveToward(heartDispPercent, heartPercent, HeartSpeed);
   if (heartDispPercent >= 1) {
@@ -159,9 +159,9 @@ void RewardVideoButton::UpdateGauge() {
                              : "One life is recovered\n when you watch a video");
     infoLabel->size.y = InfoLabelHeight;
   }
-  if (restNumLabel) restNumLabel->text(japanese ? "動画を視聴しますか？" : "Do you watch the video?");
+  SetText(restNumLabel, japanese ? "動画を視聴しますか？" : "Do you watch the video?");
 
-  AnimationFlag = moving && Record().videoAdsHeartNum >= needed;
+  AnimationFlag = moving && Player().videoAdsHeartNum >= needed;
   SetActive(animationFilter, AnimationFlag);
   engine::Node* holder = heartSprite->node().parent();
   if (holder && holder->localPosition.y != GaugePosition.y) holder->localPosition = GaugePosition;

@@ -1,5 +1,6 @@
 #include "services/analytics/firebase_manager.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "device/analytics.h"
 
@@ -22,5 +23,5 @@ void FirebaseManager::ResetAnalyticsData() {
 }
 
 void FirebaseManager::OnStart() {
-  if (SaveData::instance && !SaveData::instance->data.deviceId.empty()) Initialize(SaveData::instance->data.deviceId);
+  if (SaveData::instance && !Player().deviceId.empty()) Initialize(Player().deviceId);
 }

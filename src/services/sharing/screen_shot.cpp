@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
+#include "core/language.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
 #include "device/sharing.h"
@@ -31,7 +33,7 @@ constexpr int SettleFrames = 3;
 
 void ScreenShotShareButton::OnClick() {
   if (device::ShareSheet::platform) device::ShareSheet::platform->Share(text, url, textureUrl);
-  const SaveRecord& data = SaveData::instance->data;
+  const SaveRecord& data = Player();
   JsonManager::Send(URL::InsertUserAction,
                     {Post::DeviceID, Global::deviceId, Post::UserState1, data.diamondPoint, Post::UserState2,
                      data.coinNum, Post::UserState3, WorldManager::getStageStarsNumAll(), Post::ActionCategory,
@@ -91,7 +93,7 @@ void ScreenShotButton::ShowPreview() {
       fmt::format("{}\n\n{}\n\nAndroid\n{}\n\n#felimoor_game", boast, invitation, Halv::StorePageLink());
   screenShotShareButton->url.clear();
   screenShotShareButton->textureUrl = AbsolutePath();
-  screenShotShareButtonLabel->text(MainManager::Japanese(true) ? "シェアする！" : "SHARE");
+  screenShotShareButtonLabel->text(LocalizedCaption("シェアする！", "SHARE"));
 }
 
 void ScreenShotButton::TextureRelease() { targetTexture->spriteName(""); }

@@ -1,7 +1,9 @@
 #include "services/sharing/share_buttons.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
+#include "core/language.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
 #include "core/nodes.h"
@@ -17,7 +19,7 @@ using Halv::Android::TwitterManager;
 void ShareButton::Share(const Halv::SocialApp& app, const std::string& message, engine::Target answerTo,
                         const std::string& answerMethod) {
   if (app.IsExistApplication()) return app.Open(message, answerTo, answerMethod);
-  errorLabel->text(MainManager::Japanese() ? "インストールしてないよ！" : "Not installed!");
+  errorLabel->text(Localized("インストールしてないよ！", "Not installed!"));
   errorWindow->Open();
 }
 
@@ -30,7 +32,7 @@ void RewardedShareButton::Report(const Halv::SocialApp& app) {
 
 void RewardedShareButton::PresentIncentive() {
   if (type != LifeReward) return;
-  ++SaveData::instance->data.chancePoint;
+  ++Player().chancePoint;
   SaveData::Save();
 }
 
@@ -43,9 +45,7 @@ void TweetButtonCustom::TweetResult(const std::string& result) {
   if (result == posted) Report(TwitterManager);
 }
 
-void TweetButtonCustom::OnFrame() {
-  if (buttonLabel) buttonLabel->text(MainManager::Japanese() ? "つぶやく" : "Tweet");
-}
+void TweetButtonCustom::OnFrame() { SetText(buttonLabel, Localized("つぶやく", "Tweet")); }
 
 void TweetButtonCustom::Receive(engine::Message& message) { ENGINE_ANSWER(message, TweetResult); }
 
@@ -57,9 +57,7 @@ void LineSendMessageButtonCustom::OnStart() {
   if (!MainManager::Japanese()) node().SetActive(false);
 }
 
-void LineSendMessageButtonCustom::OnFrame() {
-  if (buttonLabel) buttonLabel->text(MainManager::Japanese() ? "トーク" : "Talk");
-}
+void LineSendMessageButtonCustom::OnFrame() { SetText(buttonLabel, Localized("トーク", "Talk")); }
 
 void LineSendMessageButtonCustom::Receive(engine::Message& message) { ENGINE_ANSWER(message, LineResult); }
 
