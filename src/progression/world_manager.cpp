@@ -142,7 +142,8 @@ void WorldManager::LoadStageData() {
   for (int mode = 0; mode < std::ssize(Worlds); ++mode) {
     std::vector<int>& stars = *GetStageStars(static_cast<Mode>(mode));
     if (!stars.empty()) continue;
-    for (const auto& row : SaveData::instance->oRMAccess->GetStageList(mode)) stars.push_back(row.Stage_Data);
+    for (const auto& row : SaveData::instance->oRMAccess->GetStageList(mode))
+      stars.push_back(std::clamp(row.Stage_Data, 0, 3));
   }
 }
 
