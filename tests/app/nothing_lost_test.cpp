@@ -30,6 +30,7 @@ class NothingLost : public testing::Test {
     if (const pid_t child = fork()) return child;
     try {
       drive::Driver game({.options = {.dataFolder = profile.path(), .settings = {"device.country=US"}}, .seed = seed});
+      game.Run("offer dialog_messages []");  // One on the title would stay over a stage that is loaded directly.
       game.Run("until scene Title");
       game.Wait(1);
       play(game);
