@@ -15,5 +15,13 @@ inline std::string LocalizedCaption(std::string_view japanese, std::string_view 
   return std::string(MainManager::Japanese(true) ? japanese : english);
 }
 
+// A text in both languages, for tables.
+struct Wording {
+  std::string Text() const { return Localized(jp, en); }
+  std::string Caption() const { return LocalizedCaption(jp, en); }
+
+  const char *jp = "", *en = "";
+};
+
 // Prices follow the country, whatever the language.
 inline bool InJapan() { return Global::country == "JP"; }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "foundation/util/scene_nodes.h"
+
 std::string ShortTypeName(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> readable(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
@@ -14,6 +16,6 @@ std::string ShortTypeName(const std::type_info& type) {
 
 bool Halv::UniqueSceneNode::Awake() {
   const bool skip = Singleton::Awake();
-  if (skip && &node() != &instance->node()) node().DestroyNow();
+  if (skip && &node() != &instance->node()) SceneNodeCustom::Destroy(&node());
   return skip;
 }

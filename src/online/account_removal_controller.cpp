@@ -1,5 +1,6 @@
 #include "online/account_removal_controller.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/loading.h"
@@ -28,7 +29,7 @@ void AccountRemovalController::ApplyFlag(bool value) {
 
 void AccountRemovalController::DeleteAllData() {
   // The flag goes last, so that a wipe that is cut short is done again at the next start.
-  SaveData::instance->oRMAccess->DeleteAll();
+  UserItems().DeleteAll();
   FirebaseManager::ResetAnalyticsData();
   engine::Prefs().DeleteAll();
   engine::Prefs().Save();

@@ -63,7 +63,7 @@ online::EventStageSettings online::EventStageSettings::From(const EventInfoDto& 
 
 void EventManager::OnStart() {
   if (kind == EventKind::Battle) StageModeManager::BattleFlag = false;
-  if (InRoom() || WorldManager::worldMode == WorldManager::Mode::Event1) return;
+  if (InRoom() || InWorld(WorldManager::Mode::Event1)) return;
 
   ShowNoEvent();
   CheckEvent();

@@ -22,7 +22,6 @@ namespace {
 using online::EventReward;
 using online::Handler;
 using online::Traits;
-using online::Wording;
 using Reward = EventReward::EventRewardDto;
 
 std::shared_ptr<const EventReward> ReadRewards(const JsonOperation& reply, EventKind kind) {
@@ -244,8 +243,8 @@ void EventManager::SetRankingData() {
   std::string whose = japanese ? "現在" : "Your rank";
   if (kind != EventKind::Normal) {
     whose = (japanese ? "" : "Your rank ") + (lastWeek ? traits.lastRound : traits.thisRound).Text();
-    thisWeekLabel->text(Wording{traits.thisRound.jp, "This"}.Button());
-    lastWeekLabel->text(Wording{traits.lastRound.jp, "Last"}.Button());
+    thisWeekLabel->text(Wording{traits.thisRound.jp, "This"}.Caption());
+    lastWeekLabel->text(Wording{traits.lastRound.jp, "Last"}.Caption());
     online::LightTab(!lastWeek, thisWeekSprite);
     online::LightTab(lastWeek, lastWeekSprite);
   }

@@ -17,8 +17,8 @@
 #include "shop/buy_diamond_window.h"
 
 void GiftWinodw::ClickOpenButton() {
-  giftTabLabel->text(online::Wording{"プレゼント", "GIFT"}.Button());
-  recordTabLabel->text(online::Wording{"りれき", "RECORD"}.Button());
+  giftTabLabel->text(Wording{"プレゼント", "GIFT"}.Caption());
+  recordTabLabel->text(Wording{"りれき", "RECORD"}.Caption());
   messageWindow->Open();
   GetList();
 }

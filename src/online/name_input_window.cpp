@@ -18,7 +18,6 @@
 
 namespace {
 
-using online::Wording;
 using Words = std::array<const char*, 10>;
 
 constexpr Words name1Jp{"にゃんこ", "キャット", "たま",         "ねこ",     "にゃんにゃん",
@@ -58,7 +57,7 @@ void NameInputWindow::Show(const std::string& name, bool offerRandom) {
   inputName->value(name);
   SetActive(randomObject, offerRandom);
   SetActive(cancelObject, !offerRandom);
-  if (offerRandom) randomText->text(Wording{"ランダム", "Random"}.Button());
+  if (offerRandom) randomText->text(Wording{"ランダム", "Random"}.Caption());
 
   Wording title{"名前を決めましょう！", "Please enter name"};
   Wording placeholder{"10文字以内で入力してください", "in 10 characters or less."};

@@ -23,7 +23,6 @@ namespace {
 
 using Mode = WorldManager::Mode;
 using RankList = RankingManager::RankList;
-using online::Wording;
 
 constexpr Wording StrokeText[] = {{"なで", "Stroke"}, {"えさ", "Food"}};
 constexpr const char* StrokeIcon[] = {"icon_stroke", "icon_food"};
@@ -35,7 +34,7 @@ int After(Cycle value, int steps) {
   return (static_cast<int>(value) + steps) % static_cast<int>(Cycle::Max);
 }
 
-int WorldCategory() { return WorldManager::worldMode == Mode::Normal ? 2 : 1; }
+int WorldCategory() { return InWorld(Mode::Normal) ? 2 : 1; }
 
 RankingManager::Cache FromEvent(const std::shared_ptr<online::RankListEvent>& event) {
   if (!event || event->EventUserRankDtoList.empty()) return nullptr;
@@ -64,7 +63,7 @@ void RankingManager::SetScoreNewVersion() {
 
 void RankingManager::OnStart() {
   CloseMessageWindow();
-  if (!(WorldManager::worldMode == Mode::Normal ? NormalStarSave : DifficultStarSave)) SetScoreNewVersion();
+  if (!(InWorld(Mode::Normal) ? NormalStarSave : DifficultStarSave)) SetScoreNewVersion();
   if (!opensAtStart) return;
   messageWindowPanel->Open();
   SetRanking();
@@ -194,7 +193,7 @@ void RankingManager::SetRankingData(Cache list) {
   ShowOwnResult(*list);
 
   const std::string prefix = starRankingFlag && !strokeFlag ? "★" : "";
-  const std::string suffix = strokeFlag ? StrokeText[static_cast<int>(strokeType)].Button() : "";
+  const std::string suffix = strokeFlag ? StrokeText[static_cast<int>(strokeType)].Caption() : "";
   const auto fill = [list, prefix, suffix, ofWorld = !badgeFlag && !strokeFlag](RankingIndex& row, int position) {
     const RankList::Rank& entry = list->rankList[position];
     row.node().SetActive(entry.point >= 0);
@@ -207,9 +206,9 @@ void RankingManager::SetRankingData(Cache list) {
   CloseMessageWindow();
   messageWindowPanel->Open();
 
-  prevLabel->text(DateText[After(dateType, 2)].Button());
-  nextLabel->text(DateText[After(dateType, 1)].Button());
-  strokeTypeLabel->text(StrokeText[After(strokeType, 1)].Button());
+  prevLabel->text(DateText[After(dateType, 2)].Caption());
+  nextLabel->text(DateText[After(dateType, 1)].Caption());
+  strokeTypeLabel->text(StrokeText[After(strokeType, 1)].Caption());
 }
 
 void RankingManager::ShowOwnResult(const RankList& list) {

@@ -1,19 +1,10 @@
-// A text in both languages, and the look of a tab that is not the chosen one.
+// What a list says while it has nothing to show, and the look of a tab that is not the chosen one.
 #pragma once
-
-#include <string>
 
 #include "core/language.h"
 #include "engine/ui/widget.h"
 
 namespace online {
-
-struct Wording {
-  std::string Text() const { return Localized(jp, en); }
-  std::string Button() const { return LocalizedCaption(jp, en); }
-
-  const char *jp = "", *en = "";
-};
 
 inline constexpr char LoadingText[] = "Loading...", NetworkErrorText[] = "Network error";
 

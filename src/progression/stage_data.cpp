@@ -21,7 +21,7 @@ StageTable EndlessTemplate() {
 
 void SetEventPlay(bool event) {
   StageData::EventTicketFlag = event;
-  StageData::NotUpdateFlag = event || WorldManager::worldMode == WorldManager::Mode::Difficult;
+  StageData::NotUpdateFlag = event || InWorld(WorldManager::Mode::Difficult);
 }
 
 StageTable ReadTable(std::string_view name) { return stage_table::Flatten(stage_table::Load(name)); }
@@ -77,7 +77,7 @@ void StageData::SetEventStageData(int eventBlockColorTotal, int eventStageTime, 
 }
 
 int StageData::InitTutorialStageData(int stageNo) {
-  if (WorldManager::worldMode != WorldManager::Mode::Normal || NotUpdateFlag) return -1;
+  if (!InWorld(WorldManager::Mode::Normal) || NotUpdateFlag) return -1;
   const auto found = std::ranges::find(tutorialStageData, stageNo, &TutorialStageData::stageNo);
   return found == tutorialStageData.end() ? -1 : static_cast<int>(found - tutorialStageData.begin());
 }

@@ -36,7 +36,7 @@ void StageIcon::Init() {
 void StageIcon::InitStageIndex() {
   if (stageIndex > WorldManager::GetStageTotal()) return node().SetActive(false);
   ShowNumber();
-  if (WorldManager::worldMode == WorldManager::Mode::Normal) {
+  if (InWorld(WorldManager::Mode::Normal)) {
     ShowNormalFace();
   } else if (StageData::OldMapEventFlag()) {
     ShowEventReward();

@@ -58,8 +58,8 @@ bool StageSelectManager::MovePlusCheck(const StageItem* stageItem) const {
 }
 
 bool StageSelectManager::IsLocked(const ItemSlot& slot) const {
-  const bool tooEarly = WorldManager::worldMode == WorldManager::Mode::Normal &&
-                        WorldManager::GetStageStarsCount() + 1 < slot.unlockStage;
+  const bool tooEarly =
+      InWorld(WorldManager::Mode::Normal) && WorldManager::GetStageStarsCount() + 1 < slot.unlockStage;
   return tooEarly || !MovePlusCheck(&slot.view);
 }
 

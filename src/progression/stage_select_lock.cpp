@@ -33,8 +33,7 @@ void StageSelectManager::InitPlayLock() {
 
 void StageSelectManager::CheckPlayLock() {
   SaveData& save = *SaveData::instance;
-  save.playLockFlag = WorldManager::worldMode == WorldManager::Mode::Normal &&
-                      WorldManager::GetStageNumber() >= save.data.playLockStage;
+  save.playLockFlag = InWorld(WorldManager::Mode::Normal) && WorldManager::GetStageNumber() >= save.data.playLockStage;
   playLock->SetActive(save.playLockFlag);
   if (!save.playLockFlag) return;
 

@@ -28,15 +28,13 @@ namespace {
 
 using Mode = WorldManager::Mode;
 
-bool InMode(Mode mode) { return WorldManager::worldMode == mode; }
-
-bool PlayIsFree() { return InMode(Mode::Difficult) && DiamondShop::DifficultStageFree; }
+bool PlayIsFree() { return InWorld(Mode::Difficult) && DiamondShop::DifficultStageFree; }
 
 std::string MapSceneName() {
-  const bool hasOwnMaps = InMode(Mode::Normal) || InMode(Mode::Difficult);
+  const bool hasOwnMaps = InWorld(Mode::Normal) || InWorld(Mode::Difficult);
   if (!hasOwnMaps || !MainManager::instance->catFlag || StageData::OldMapFlag) return "StageMapOld";
   const int number = WorldManager::GetWorldNumber() % StageMapManager::CurrentStageMap()->mapMax + 1;
-  return fmt::format("{}{}", InMode(Mode::Normal) ? "StageMap" : "StageMapDifficult", number);
+  return fmt::format("{}{}", InWorld(Mode::Normal) ? "StageMap" : "StageMapDifficult", number);
 }
 
 }  // namespace
@@ -65,16 +63,16 @@ void StageSelectManager::OnStart() {
 
   const auto offers = static_cast<size_t>(DiamondShop::TapjoyPlace::StageSelect);
   tapJoyObject->SetActive(DiamondShop::TapjoyAndCARewardList[offers].show);
-  if (InMode(Mode::Event1)) rankingStarSprite->color = {0, 1, 0, 1};
-  if (InMode(Mode::Difficult)) rankingStarSprite->color = {1, 0, 1, 1};
+  if (InWorld(Mode::Event1)) rankingStarSprite->color = {0, 1, 0, 1};
+  if (InWorld(Mode::Difficult)) rankingStarSprite->color = {1, 0, 1, 1};
   if (PlayIsFree()) heart->Free();
   InitPlayLock();
   InitItems();
 }
 
 void StageSelectManager::InitStageIcon() {
-  if (InMode(Mode::Normal)) StageMapManager::CurrentMode = StageMapManager::Mode::Normal;
-  if (InMode(Mode::Difficult)) StageMapManager::CurrentMode = StageMapManager::Mode::Difficult;
+  if (InWorld(Mode::Normal)) StageMapManager::CurrentMode = StageMapManager::Mode::Normal;
+  if (InWorld(Mode::Difficult)) StageMapManager::CurrentMode = StageMapManager::Mode::Difficult;
   const int perWorld = StageMapManager::CurrentStageMap()->stageMax;
   const int cleared = WorldManager::GetStageStarsCount();
   const int total = WorldManager::GetStageTotal();
@@ -102,7 +100,7 @@ void StageSelectManager::InitStageMap() {
 void StageSelectManager::StartDragCamera() {
   for (const auto& [mode, first] :
        {std::pair{Mode::Normal, &firstFlag}, {Mode::Event1, &eventFirstFlag}, {Mode::Difficult, &difficultFirstFlag}}) {
-    if (!InMode(mode) || !std::exchange(*first, false)) continue;
+    if (!InWorld(mode) || !std::exchange(*first, false)) continue;
     WorldManager::SetStageNumber(WorldManager::GetStageStarsCount() + 1);
   }
 }
@@ -232,7 +230,7 @@ void StageSelectManager::SwitchMode(Mode mode) {
 
 void StageSelectManager::SetDifficultWorld() {
   StopPaging();
-  SwitchMode(InMode(Mode::Normal) ? Mode::Difficult : Mode::Normal);
+  SwitchMode(InWorld(Mode::Normal) ? Mode::Difficult : Mode::Normal);
 }
 
 void StageSelectManager::SetEventMap() { WorldManager::SetWorld(Mode::Event1); }

@@ -68,7 +68,7 @@ void UnlockManager::ChangeUnlockItemSpriteAtlas(int catNo) {
 }
 
 void UnlockManager::CheckUnlockItem() {
-  if (WorldManager::worldMode != WorldManager::Mode::Normal) return;
+  if (!InWorld(WorldManager::Mode::Normal)) return;
   const auto row = std::ranges::find(Announcements, WorldManager::GetStageNumber(), &Announcement::stage);
   if (row == std::end(Announcements)) return;
   if (row->stage == Select::UNLOCK_CAGE && !MainManager::instance->catFlag) return;
@@ -87,10 +87,10 @@ void UnlockManager::CheckUnlockItem() {
 }
 
 void UnlockManager::CheckUnlockCat() {
-  if (WorldManager::worldMode != WorldManager::Mode::Normal) return;
+  if (!InWorld(WorldManager::Mode::Normal)) return;
   std::optional<Mst_Cat> cat;
   StageModeManager::InitMstCat(cat, WorldManager::GetStageNumber());
-  if (cat && SaveData::instance->oRMAccess->GetDataItemOne(ORMAccess::CategoryType::Cat, cat->image_id, 0)) {
+  if (cat && UserItems().GetDataItemOne(ORMAccess::CategoryType::Cat, cat->image_id, 0)) {
     UnlockCat(cat->image_id);
   }
 }

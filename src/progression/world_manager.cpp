@@ -50,7 +50,7 @@ const World* Find(Mode mode = WorldManager::worldMode) {
 
 // An endless event's table holds one stage, and its result is not progress in any world.
 bool OutsideProgress() {
-  return StageData::NotUpdateFlag && !StageData::OldMapEventFlag() && WorldManager::worldMode != Mode::Difficult;
+  return StageData::NotUpdateFlag && !StageData::OldMapEventFlag() && !InWorld(Mode::Difficult);
 }
 
 }  // namespace
@@ -142,8 +142,7 @@ void WorldManager::LoadStageData() {
   for (int mode = 0; mode < std::ssize(Worlds); ++mode) {
     std::vector<int>& stars = *GetStageStars(static_cast<Mode>(mode));
     if (!stars.empty()) continue;
-    for (const auto& row : SaveData::instance->oRMAccess->GetStageList(mode))
-      stars.push_back(std::clamp(row.Stage_Data, 0, 3));
+    for (const auto& row : UserItems().GetStageList(mode)) stars.push_back(std::clamp(row.Stage_Data, 0, 3));
   }
 }
 

@@ -54,3 +54,5 @@ class WorldManager {
   static inline Mode worldMode = Mode::Normal;
   static inline bool DebugUser = false;
 };
+
+inline bool InWorld(WorldManager::Mode mode) { return WorldManager::worldMode == mode; }

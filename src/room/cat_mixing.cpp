@@ -22,7 +22,7 @@ constexpr int smallCatNoList[] = {35, 38, 39}, SpecialBabyCatScaleMin = 80;
 
 void SetMixState(CatIcon& parent, ItemUseFlag useFlag, int restTime) {
   const CatManager& cat = *parent.catManager;
-  SaveData::instance->oRMAccess->UpdateRestTime(ItemCategory::Cat, cat.catNo, cat.identityNo, restTime, useFlag);
+  UserItems().UpdateRestTime(ItemCategory::Cat, cat.catNo, cat.identityNo, restTime, useFlag);
   parent.useFlag = useFlag;
 }
 
@@ -152,7 +152,7 @@ void CatSelectWindow::StartCoupling() {
 void CatSelectWindow::BuySuccessCoupling() { SaveData::instance->InitCouplingCat(SaveData::CouplingTime, true); }
 
 int CatSelectWindow::CheckNewCat() {
-  const auto owned = SaveData::instance->oRMAccess->GetDataItemList(ItemCategory::Cat);
+  const auto owned = UserItems().GetDataItemList(ItemCategory::Cat);
   for (const MixCat& kind : MixOnlyKinds()) {
     if (std::ranges::count(owned, kind.catNo, &Tbl_User_Item::item_id) > 0) continue;
     if (engine::random::Range(0, 1000) < kind.percentage) return kind.catNo;

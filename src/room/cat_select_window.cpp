@@ -1,5 +1,6 @@
 #include "room/cat_select_window.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/hub/help_manager.h"
 #include "core/hub/setting.h"
@@ -58,7 +59,7 @@ void CatSelectWindow::OnStart() {
   catselectOpenInit = true;
   defaultClipRange = catDraggablePanel->node().Get<engine::Panel>()->clipSize;
   catIconBase->iconSprite->size = {ScaleX, ScaleY};
-  const auto rows = SaveData::instance->oRMAccess->GetDataItemList(ItemCategory::Cat);
+  const auto rows = UserItems().GetDataItemList(ItemCategory::Cat);
   for (int catNo = 1; catNo <= CatManager::CatMax; ++catNo) {
     bool everOwned = false;
     for (const Tbl_User_Item& row : rows) {

@@ -1,5 +1,6 @@
 #include "room/cat_status_window.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/language.h"
 #include "core/main_manager.h"
@@ -68,7 +69,7 @@ void CatStatusWindow::SetCaptions() {
 
 void CatStatusWindow::UpdateStatus() {
   updateTimer = UpdateTime;
-  catData = SaveData::instance->oRMAccess->GetDataItemOne(ItemCategory::Cat, iconSprite->catNo, iconSprite->identityNo);
+  catData = UserItems().GetDataItemOne(ItemCategory::Cat, iconSprite->catNo, iconSprite->identityNo);
   if (!catData) return;
 
   catNameLabel->text(catData->name);

@@ -19,7 +19,7 @@ constexpr float CatchLimit = 0.5f;
 
 // Adds one to a count in the cat's row, and gives the new count.
 int CountUp(const CatManager& cat, ORMAccess::StateType state) {
-  return SaveData::instance->oRMAccess->AddDataState(ItemCategory::Cat, cat.catNo, cat.identityNo, state, 1);
+  return UserItems().AddDataState(ItemCategory::Cat, cat.catNo, cat.identityNo, state, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/language.h"
@@ -31,7 +32,7 @@ constexpr float BabyScaleTime = 1.5f, BabyLiftY = 200;
 // Gives the cat's row.
 std::optional<Tbl_User_Item> ShowParent(const CatPortrait& parent, int catNo, int identityNo, float scale) {
   parent.Show(catNo, identityNo, scale);
-  auto row = SaveData::instance->oRMAccess->GetDataItemOne(ItemCategory::Cat, catNo, identityNo);
+  auto row = UserItems().GetDataItemOne(ItemCategory::Cat, catNo, identityNo);
   if (row) parent.name->text(row->name);
   return row;
 }

@@ -1,5 +1,6 @@
 #include "room/furniture_manager.h"
 
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "engine/engine.h"
 #include "engine/ui/collider.h"
@@ -29,7 +30,7 @@ Placement VisitedPlacement(ItemCategory category) {
 
 Placement FindPlacement(ItemCategory category) {
   if (VisitManager::VisitMode) return VisitedPlacement(category);
-  const auto rows = SaveData::instance->oRMAccess->GetDataItemList(category);
+  const auto rows = UserItems().GetDataItemList(category);
   for (const Tbl_User_Item& row : rows) {
     if (row.useFlag() != ItemUseFlag::Cage1) continue;
     if (State05Type(row.state05) == State05Type::NotUse) return {row.item_id};
@@ -72,7 +73,7 @@ void FurnitureManager::ChangeSprite(int number) {
 
 void FurnitureManager::UpdatePositionDatabase() {
   if (!posUpdateFlag || VisitManager::VisitMode) return;
-  SaveData::instance->oRMAccess->UpdatePosition(itemType, itemNo, 0, place(), State05Type::Use);
+  UserItems().UpdatePosition(itemType, itemNo, 0, place(), State05Type::Use);
 }
 
 void FurnitureManager::SetRotate(bool flag, float value) {

@@ -1,3 +1,4 @@
+#include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/hub/help_manager.h"
 #include "core/message_window.h"
@@ -86,7 +87,7 @@ void CageManager::EndPaper() {
 }
 
 void CageManager::InitFinger() {
-  const auto firstCat = SaveData::instance->oRMAccess->GetDataItemOne(ItemCategory::Cat, 1, 0);
+  const auto firstCat = UserItems().GetDataItemOne(ItemCategory::Cat, 1, 0);
   if (!firstCat) return;
   tutorialFlag = true;
   if (firstCat->useFlag() == ItemUseFlag::Cage1) {

@@ -62,8 +62,8 @@ ItemId BuyDiamondButton::GetCurrencyItemId(CurrencyType currencyType) {
 }
 
 ItemType BuyDiamondButton::GetItemType(ItemType itemType) {
-  const bool inEvent = StageData::EndlessEventFlag() || StageData::EventTicketFlag ||
-                       WorldManager::worldMode == WorldManager::Mode::Event1;
+  const bool inEvent =
+      StageData::EndlessEventFlag() || StageData::EventTicketFlag || InWorld(WorldManager::Mode::Event1);
   return inEvent && itemType == ItemType::ContinueTicket ? ItemType::EventContinueTicket : itemType;
 }
 

@@ -7,22 +7,18 @@
 namespace shop {
 namespace {
 
-struct Words {
-  const char *jp, *en;
-};
-
 struct ItemRow {
   Category category;
   int price, amount;
   const char* sprite;
-  Words title, text;
+  Wording title, text;
 };
 
-constexpr Words kHammer{"好きな場所のブロックを\n一つ破壊できます", "You can destroy one block"};
-constexpr Words kRainbow{"一種類のブロックを\n全て消します", "I turn off all the blocks of one type"};
-constexpr Words kSlow{"スローになりMovesが\n減らなくなります", "Moves will not reduce it becomes slow"};
-constexpr Words kBomb{"消えると周りの\nブロックを巻き込みます", "The inclusion of the block around it disappears"};
-constexpr Words kCross{"十字にブロックを\n破壊します", "I will destroy the block to cross"};
+constexpr Wording kHammer{"好きな場所のブロックを\n一つ破壊できます", "You can destroy one block"};
+constexpr Wording kRainbow{"一種類のブロックを\n全て消します", "I turn off all the blocks of one type"};
+constexpr Wording kSlow{"スローになりMovesが\n減らなくなります", "Moves will not reduce it becomes slow"};
+constexpr Wording kBomb{"消えると周りの\nブロックを巻き込みます", "The inclusion of the block around it disappears"};
+constexpr Wording kCross{"十字にブロックを\n破壊します", "I will destroy the block to cross"};
 
 constexpr ItemRow CatPlace(int price) {
   return {Category::CatCapacity,
@@ -79,7 +75,7 @@ static_assert(std::size(kItems) == static_cast<size_t>(ItemType::Bed1));
 
 struct FurnitureKind {
   Category category;
-  Words title;
+  Wording title;
   std::vector<int> prices;  // by item number
 };
 

@@ -23,7 +23,6 @@ namespace shop {
 // Server rows that need a later version than this are ignored.
 inline constexpr int AppVersion = 260;
 
-inline ORMAccess& UserItems() { return *SaveData::instance->oRMAccess; }
 inline ItemCategory StoredAs(Category category) {
   return static_cast<ItemCategory>(static_cast<int>(category) - RoomCategoryOffset);
 }

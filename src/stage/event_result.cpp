@@ -88,7 +88,7 @@ void StageModeManager::InitEventStage() {
 // Only the best piece of a category counts.
 void StageModeManager::CheckFurnitureBonus(Furniture categoryType, float& bonus) {
   float best = 0;
-  for (const Tbl_User_Item& item : SaveData::instance->oRMAccess->GetDataItemList(categoryType)) {
+  for (const Tbl_User_Item& item : UserItems().GetDataItemList(categoryType)) {
     float rate = 0;
     if (!CheckEventShopFurnitureBonus(categoryType, item.item_id, rate)) {
       const int steps = item.item_id - (HasStandardItem(categoryType) ? 1 : 0);

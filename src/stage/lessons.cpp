@@ -10,11 +10,11 @@
 
 using namespace stage;
 using Guide = Tutorial::Guide;
-using Words = Tutorial::Words;
+using Wording = Wording;
 
 namespace {
 
-constexpr Words UseIt{"さっそく使ってみよう！", "Let's use right away!"};
+constexpr Wording UseIt{"さっそく使ってみよう！", "Let's use right away!"};
 constexpr int PlateDepth = -1, OverlayDepth = 1;
 constexpr Vec3 MessageBelowHeader{0, 225, 0};
 

@@ -22,8 +22,6 @@ using engine::Vec2;
 using engine::Vec3;
 using Sound = MainManager::SoundType;
 
-inline bool InWorld(WorldManager::Mode mode) { return WorldManager::worldMode == mode; }
-
 inline std::string OutOfMovesText() { return Localized("もう移動できません！！", "Can not be moved!!"); }
 
 inline float MoveTowards(float from, float to, float step) {
@@ -32,7 +30,7 @@ inline float MoveTowards(float from, float to, float step) {
 
 inline bool MasterOpen() { return SaveData::instance->oRMAccessMst && SaveData::instance->oRMAccessMst->dbManager; }
 inline bool OwnsCat(int catNo) {
-  return SaveData::instance->oRMAccess->GetDataItemOne(ORMAccess::CategoryType::Cat, catNo, 0).has_value();
+  return UserItems().GetDataItemOne(ORMAccess::CategoryType::Cat, catNo, 0).has_value();
 }
 
 // Whether the player has yet to clear this stage of the Normal world.

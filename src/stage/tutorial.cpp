@@ -106,9 +106,9 @@ void Tutorial::UpdateFinger() {
   }
 }
 
-void Tutorial::Say(Words words) {
+void Tutorial::Say(Wording words) {
   messageWindow->Open();
-  messageWindow->text(Localized(words.jp, words.en));
+  messageWindow->text(words.Text());
 }
 
 void Tutorial::KeepMessageUp() {

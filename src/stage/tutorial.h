@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
 
@@ -22,12 +23,9 @@ class Tutorial : public engine::Component {
   struct Cell {
     int x, y;
   };
-  struct Words {
-    const char *jp, *en;
-  };
   // One swap that the player is led to make.
   struct Guide {
-    Words words;
+    Wording words;
     engine::Vec2 fingerStart, fingerGoal;
     Cell first, second;
     bool withOverlays = false;
@@ -62,7 +60,7 @@ class Tutorial : public engine::Component {
   void UpdateFinger();
   void UpdateFooter();
 
-  void Say(Words words);
+  void Say(Wording words);
   void KeepMessageUp();
   bool CloseOnTap();
   void Hook(std::vector<CallMethod>& list, const std::string& handler);

@@ -1,6 +1,7 @@
 #include "board/board_test.h"
 #include "board/gimmicks/boss_gauge.h"
 #include "board/gimmicks/clover.h"
+#include "engine/ui/label.h"
 
 namespace {
 
@@ -214,6 +215,7 @@ TEST_F(Gimmick, AScoreDoorsCellsClearInTheNextWave) {
   Lay({"......", ".....扉"}, {"....す.", "......"});
   PassTurn();
   EXPECT_EQ(At({5, 1}).type, Type::LockDoor);
+  EXPECT_EQ(board->lockDoorList.at(0)->needScoreLabel->text(), "3000");
   score = 2990;
   PassTurn();
   EXPECT_EQ(Picture()[1], "......");

@@ -64,7 +64,7 @@ constexpr TextField TextSlots[] = {
     /* 10 */ &Data::StarterTimer, &Data::incentiveParam,
 };
 
-constexpr IntField UserItems[] = {
+constexpr IntField UserItemFields[] = {
     /*  0 */ &Data::continuePoint, &Data::hammerPoint, &Data::rainbowPoint, &Data::addChance, &Data::diamondPoint,
              &Data::slowPoint, &Data::bombPoint, &Data::crossPoint, &Data::playLockStage, &Data::catCapacityCurrent,
     /* 10 */ Unused{}, &Data::facebookFirstLogin, &Data::chancePoint, &Data::strokeAchieveId, &Data::eatAchieveId,
@@ -177,17 +177,17 @@ std::string SaveData::JoinDifficultStageStars() const { return JoinStars(stageSt
 
 std::string SaveData::JoinUserItems() const {
   std::vector<std::string> fields;
-  for (const IntField& field : UserItems) fields.push_back(std::to_string(ValueOf(data, field)));
+  for (const IntField& field : UserItemFields) fields.push_back(std::to_string(ValueOf(data, field)));
   if (!data.incentiveParam.empty()) fields[IncentivePosition] = data.incentiveParam;
   return engine::Join(fields, "_");
 }
 
 void SaveData::SetUserItems(int index, int itemNum) {
-  if (index < 0 || index >= std::ssize(UserItems)) return;
-  Set(data, UserItems[index], itemNum);
+  if (index < 0 || index >= std::ssize(UserItemFields)) return;
+  Set(data, UserItemFields[index], itemNum);
 
   // What has just been muted falls silent at once.
-  const auto* inverted = std::get_if<Inverted>(&UserItems[index]);
+  const auto* inverted = std::get_if<Inverted>(&UserItemFields[index]);
   if (!inverted || itemNum != 0 || !mainManager) return;
   if (inverted->flag == &Data::muteFlag && mainManager->bgm) mainManager->bgm->Stop();
   if (inverted->flag == &Data::muteSEFlag) mainManager->StopSoundAll();

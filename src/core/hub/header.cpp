@@ -73,7 +73,7 @@ void Header::OnStart() {
 void Header::LayOut() {
   const bool room = InRoom();
   const bool catRoom = room && !CageManager::DressUpScene;
-  const bool oldMap = WorldManager::worldMode == Mode::Event1;
+  const bool oldMap = InWorld(Mode::Event1);
   const bool events = !room && !oldMap;
   engine::Node* carousel = circleRotation ? &circleRotation->node() : nullptr;
 
@@ -123,8 +123,8 @@ void Header::LayOutEarnedButtons() {
 }
 
 void Header::LayOutDifficultButton() {
-  const bool normal = WorldManager::worldMode == Mode::Normal;
-  const bool offered = normal ? DiamondShop::DifficultStageButtonActive : WorldManager::worldMode == Mode::Difficult;
+  const bool normal = InWorld(Mode::Normal);
+  const bool offered = normal ? DiamondShop::DifficultStageButtonActive : InWorld(Mode::Difficult);
   const bool locked = !CheckLevel(DifficultLevel, false);
   const bool hinted = normal && FingerPrefs::GetFingerPrefsKey(Finger::Difficlt);
   const bool free = normal && DiamondShop::DifficultStageFree && !locked;
@@ -235,7 +235,7 @@ void Header::SetHideHeaderObject() {
 void Header::SetRankingToStage() { RankingManager::stageSelectToRankingFlag = true; }
 
 void Header::SetDifficultWorld() {
-  if (WorldManager::worldMode == Mode::Difficult) {
+  if (InWorld(Mode::Difficult)) {
     WorldManager::SetWorld(Mode::Normal);
   } else if (CheckLevel(DifficultLevel, true)) {
     WorldManager::SetWorld(Mode::Difficult);

@@ -180,7 +180,7 @@ void MainManager::UploadBelongings() {
 // The room as visitors see it.
 void MainManager::UploadRoom() {
   SaveData::instance->LoadUserCat();
-  ORMAccess& database = *SaveData::instance->oRMAccess;
+  ORMAccess& database = UserItems();
   FormPairList form{Post::DeviceID, Global::deviceId, Post::Cats,
                     ShowcaseCatString(database.GetDataItemList(ItemCategory::Cat, ItemUseFlag::Cage1))};
 

@@ -119,7 +119,7 @@ int MainManager::ItemNumberLimit(ItemCategory category) {
 int MainManager::GetIdentityNo(ItemCategory category, int itemNo) const {
   if (itemNo < 1 || itemNo > ItemNumberLimit(category)) return 0;
   int next = 0;
-  for (const Tbl_User_Item& row : SaveData::instance->oRMAccess->GetDataItemList(category, itemNo)) {
+  for (const Tbl_User_Item& row : UserItems().GetDataItemList(category, itemNo)) {
     next = std::max(next, row.state03 + 1);
   }
   return next;

@@ -162,15 +162,15 @@ std::unique_ptr<Component> CopyComponent(const Component& original) {
 
 // A hook that is not overridden still has the base's type; a private override fails the expression.
 using BaseHook = void (Component::*)();
+// clang-format off
 template <class T>
-inline constexpr ComponentType TypeOf{&CopyComponent<T>,
-                                      !requires {requires std::is_same_v<decltype(&T::OnFixedStep), BaseHook>;
-}  // namespace detail
-*1u + !requires { requires std::is_same_v<decltype(&T::OnFrame), BaseHook>; }
-*2u + !requires { requires std::is_same_v<decltype(&T::OnLateFrame), BaseHook>; }
-*4u + !requires { requires std::is_same_v<decltype(&T::OnEndOfFrame), BaseHook>; }
-*8u
-};  // namespace engine
+inline constexpr ComponentType TypeOf{
+    &CopyComponent<T>,
+    !requires { requires std::is_same_v<decltype(&T::OnFixedStep), BaseHook>; } * 1u +
+    !requires { requires std::is_same_v<decltype(&T::OnFrame), BaseHook>; } * 2u +
+    !requires { requires std::is_same_v<decltype(&T::OnLateFrame), BaseHook>; } * 4u +
+    !requires { requires std::is_same_v<decltype(&T::OnEndOfFrame), BaseHook>; } * 8u};
+// clang-format on
 
 }  // namespace detail
 

@@ -14,9 +14,7 @@ class UnlockManager;
 
 namespace scenes {
 
-// The bar covers the screen above this height.
-inline constexpr float TopBarBottom = 336;
-// The centre of its third counter, 116 x 36, which each hub fills: stars on the map, cats in the room.
+// The centre of the bar's third counter, 116 x 36, which each hub fills: stars on the map, cats in the room.
 inline constexpr kit::Vec2 TopBarThirdCounter{122, 368};
 
 // Hearts with their timer (and a Heart, found among the bar's children), diamonds, the settings' gear and the "level

@@ -13,17 +13,10 @@ namespace scenes {
 namespace {
 
 // Each has a node of its own, because a singleton's copy takes its whole node with it.
-template <class T>
-T& AddLasting(engine::Node& root, std::string name) {
-  engine::Node& node = root.AddChild(std::move(name));
-  node.Add<Halv::DontDestroySceneNode>();
-  return node.Add<T>();
-}
-
 void BuildMenuKey(engine::Node& root) {
-  AddLasting<Halvenor::Android::AndroidManager>(root, "AndroidManager");
-  AddLasting<Halvenor::Android::Dialog::DialogManager>(root, "DialogManager");
-  auto& quit = AddLasting<Halvenor::Android::AndroidMenuButton>(root, "MenuKey");
+  AddLasting(root, "AndroidManager").Add<Halvenor::Android::AndroidManager>();
+  AddLasting(root, "DialogManager").Add<Halvenor::Android::Dialog::DialogManager>();
+  auto& quit = AddLasting(root, "MenuKey").Add<Halvenor::Android::AndroidMenuButton>();
   quit.icon = Halvenor::Android::R::drawable::ic_dialog_info;
   quit.positiveSceneNode = quit.negativeSceneNode = quit.node();
   quit.positiveMethod = "Positive";
@@ -32,14 +25,20 @@ void BuildMenuKey(engine::Node& root) {
 
 }  // namespace
 
+engine::Node& AddLasting(engine::Node& root, std::string name) {
+  engine::Node& node = root.AddChild(std::move(name));
+  node.Add<Halv::DontDestroySceneNode>();
+  return node;
+}
+
 void BuildLastingServices(engine::Node& root, MainManager& main) {
-  AddLasting<Halv::JsonManager>(root, "Halv.JsonManager");
-  AddLasting<Halv::Android::Ad::AdManager>(root, "AdManager");
-  AddLasting<AdmobManager>(root, "AdmobManager");
-  main.bannerAdCheck = AddLasting<BannerAdCheck>(root, "BannerAdCheck");
-  AddLasting<FirebaseManager>(root, "FirebaseManager");
-  AddLasting<AffiliateSetting>(root, "AffiliateSetting");
-  AddLasting<Tilewick::LocalNotification::LocalNotificationController>(root, "LocalNotification");
+  AddLasting(root, "Halv.JsonManager").Add<Halv::JsonManager>();
+  AddLasting(root, "AdManager").Add<Halv::Android::Ad::AdManager>();
+  AddLasting(root, "AdmobManager").Add<AdmobManager>();
+  main.bannerAdCheck = AddLasting(root, "BannerAdCheck").Add<BannerAdCheck>();
+  AddLasting(root, "FirebaseManager").Add<FirebaseManager>();
+  AddLasting(root, "AffiliateSetting").Add<AffiliateSetting>();
+  AddLasting(root, "LocalNotification").Add<Tilewick::LocalNotification::LocalNotificationController>();
   BuildMenuKey(root);
 }
 

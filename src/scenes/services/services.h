@@ -14,6 +14,9 @@ class TweetButtonCustom;
 
 namespace scenes {
 
+// A node that outlives its scene.
+engine::Node& AddLasting(engine::Node& root, std::string name);
+
 // What outlives scenes: the ads, the analytics, the notifications and the phone's dialogs.
 void BuildLastingServices(engine::Node& root, MainManager& main);
 

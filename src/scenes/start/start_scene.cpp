@@ -26,12 +26,6 @@ constexpr const char* Effects[] = {
 static_assert(std::size(Effects) == static_cast<size_t>(MainManager::SoundType::Max));
 
 // Each has a node of its own, because a singleton's copy takes its whole node with it.
-engine::Node& Lasting(engine::Node& root, std::string name) {
-  engine::Node& node = root.AddChild(std::move(name));
-  node.Add<Halv::DontDestroySceneNode>();
-  return node;
-}
-
 template <class Access, class Keeper>
 Access& BuildDatabase(engine::Node& root, const std::string& name) {
   engine::Node& node = root.AddChild(name + " database");
@@ -60,16 +54,16 @@ void BuildStartScene(engine::Node& root) {
   root.AddChild("JsonManager").Add<JsonManager>();
   auto& user = BuildDatabase<ORMAccess, DBManagerBasic>(root, "user");
   auto& master = BuildDatabase<ORMAccessMst, DBManagerBasicMst>(root, "master");
-  auto& save = Lasting(root, "SaveData").Add<SaveData>();
+  auto& save = AddLasting(root, "SaveData").Add<SaveData>();
   save.oRMAccess = user;
   save.oRMAccessMst = master;
-  save.mainManager = BuildMainManager(Lasting(root, "MainManager"));
+  save.mainManager = BuildMainManager(AddLasting(root, "MainManager"));
 
   BuildSceneFade(root.AddChild("SceneManager2"));
-  BuildLoadingIndicator(Lasting(root, "Loading"));
-  Lasting(root, "BackButton").Add<AndroidBackButtonCustom>();
-  Lasting(root, "UrlScheme").Add<Halv::Android::UrlScheme>();
-  BuildDesktopStore(Lasting(root, "Store"));
+  BuildLoadingIndicator(AddLasting(root, "Loading"));
+  AddLasting(root, "BackButton").Add<AndroidBackButtonCustom>();
+  AddLasting(root, "UrlScheme").Add<Halv::Android::UrlScheme>();
+  BuildDesktopStore(AddLasting(root, "Store"));
   BuildLastingServices(root, *save.mainManager);
 
   // The colour of the fade, so that nothing flickers before the title.
