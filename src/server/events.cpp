@@ -217,7 +217,7 @@ void SettleEvents(Request& request, const Account& account) {
     if (event.scoring == Scoring::OldMap || entry.value == 0) continue;
 
     const int rank = StandingsIn(request, event).Of(account.user_id).rank;
-    const Wording place{fmt::format("{} {}位", event.name.jp, rank), fmt::format("{}: rank {}", event.name.en, rank)};
+    const Wording place{fmt::format("{}\n{}位", event.name.jp, rank), fmt::format("{}:\nrank {}", event.name.en, rank)};
     for (const EventPrize& prize : event.prizes) {
       if (rank < prize.from || rank > prize.to) continue;
       GivePresent(request, account.user_id, prize.category, prize.item, prize.amount, place.For(account.country_code));

@@ -107,8 +107,8 @@ void BuildPages(EventManager& event, const kit::View& window) {
   const auto giftTab = BuildTab(window, {0, 163}, "icon_present", {"報酬", "Prizes"}, 132);
   event.giftTabSprite = giftTab.Sends(event, "SwitchTab", "Gift").background();
   event.giftTabLabelSprite = TabIcon(giftTab);
-  const auto rankTab = BuildTab(window, {136, 163}, "icon_ranking", {"ランキング", "Ranks"}, 132);
-  rankTab.Sends(event, "SetRanking").background().spriteName("button_gold");
+  const auto rankTab = BuildTab(window, {136, 163}, "icon_ranking", {"ランキング", "Ranks"}, 132, kit::Blue);
+  rankTab.Sends(event, "SetRanking");
   event.rankingButton = rankTab;
 
   const Notice notice = BuildNotice(window, {0, -20}, {ListWidth + 8, Height + 68});

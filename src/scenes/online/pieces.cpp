@@ -66,8 +66,9 @@ Notice BuildNotice(const kit::View& parent, Vec2 at, Vec2 area) {
   return {window, filter, plate.Label({22, 0}, {}, kit::Bright, {190, 40})};
 }
 
-kit::ButtonView BuildTab(const kit::View& parent, Vec2 at, std::string_view icon, kit::Text caption, float width) {
-  const kit::ButtonView tab = parent.Button(kit::Blue, at, std::move(caption), {width, 46});
+kit::ButtonView BuildTab(const kit::View& parent, Vec2 at, std::string_view icon, kit::Text caption, float width,
+                         kit::Look look) {
+  const kit::ButtonView tab = parent.Button(look, at, std::move(caption), {width, 46});
   tab.Icon(icon, {26 - width / 2, 3}, 30).node().name = "Icon";
   tab.label().node().localPosition.x = 14;
   tab.label().size.x = width - 54;

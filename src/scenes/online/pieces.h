@@ -35,7 +35,8 @@ struct Notice {
 Notice BuildNotice(const kit::View& parent, kit::Vec2 at, kit::Vec2 area);
 
 // A tab that its component lights or greys.
-kit::ButtonView BuildTab(const kit::View& parent, kit::Vec2 at, std::string_view icon, kit::Text caption, float width);
+kit::ButtonView BuildTab(const kit::View& parent, kit::Vec2 at, std::string_view icon, kit::Text caption, float width,
+                         kit::Look look = kit::Gold);
 engine::Sprite& TabIcon(const kit::View& tab);
 
 // `withStages` leaves room for a second line under the score.

@@ -19,8 +19,9 @@ constexpr float ControlsY = 196;
 void BuildStrokeControls(RankingManager& ranking, const kit::View& window) {
   const kit::View controls = window.Group("StrokeControls", {0, ControlsY}).Hidden();
   ranking.strokeRankingButton = controls;
-  const auto previous = BuildTab(controls, {-132, 0}, "arrow_left", "Previous", 142).Sends(ranking, "SetRankingPrev");
-  const auto next = BuildTab(controls, {132, 0}, "", "Next", 142).Sends(ranking, "SetRankingNext");
+  const auto previous =
+      BuildTab(controls, {-132, 0}, "arrow_left", "Previous", 142, kit::Blue).Sends(ranking, "SetRankingPrev");
+  const auto next = BuildTab(controls, {132, 0}, "", "Next", 142, kit::Blue).Sends(ranking, "SetRankingNext");
   next.Icon("arrow_right", {45, 3}, 30);
   next.label().node().localPosition.x = -14;
   ranking.prevLabel = previous.label();
@@ -71,7 +72,7 @@ kit::View BuildViewTab(RankingManager& ranking, const kit::View& bar, Vec2 at, c
   constexpr float Width = 150;
   const std::string name = caption.en;
   const auto tab = BuildTab(bar, at, icon, std::move(caption), Width).Sends(ranking, "SwitchTab", name);
-  engine::Sprite& filter = tab.Sprite("button_blue", {0, 0}, {Width, 46});
+  engine::Sprite& filter = tab.Sprite("button_gold", {0, 0}, {Width, 46});
   filter.color = kit::Color::Hex(0x000000, 0.4f);
   return filter.node();
 }

@@ -62,7 +62,7 @@ void BuildNotice(kit::View parent, CageManager& cage, CatSelectWindow& collectio
 
   const kit::View offer = popup.Group("Offer", {0, -58}).Hidden();
   collection.catBuyButtonObject = offer;
-  const auto money = offer.Button(kit::Go, {-88, 0}, {}).Named("BuyWithMoney");
+  const auto money = offer.Button(kit::Gold, {-88, 0}, {}).Named("BuyWithMoney");
   collection.valueLabel = money.label();
   collection.catBuyButton = money.Add<Halv::Android::BillingControllerCustom>();
   money.Sends(collection.catBuyButton, "OnClickExecute");
