@@ -41,7 +41,7 @@ void Play(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::PrepareHeap();
+  engine::KeepFreedMemory();
   app::Options options;
   CLI::App commandLine("Felimoor: a match-3 puzzle and a room full of cats.", "felimoor");
   app::AddOptions(commandLine, options);

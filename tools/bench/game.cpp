@@ -76,6 +76,8 @@ Frames Play(const std::vector<std::string>& scripts) {
 
 void MeasureStart() {
   constexpr int kRuns = 9;
+  // An X server starts itself anew whenever its last window has gone.
+  const Process keeper = StartEmptyWindow();
   std::vector<double> empty, first, later;
   for (int run = 0; run < kRuns; ++run) {
     const engine::TemporaryFolder profile;

@@ -26,7 +26,7 @@ drive::Script::State FirstState(drive::Setup setup, const std::string& date, con
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::PrepareHeap();
+  engine::KeepFreedMemory();
   drive::Setup setup;
   std::string date, script;
   int resume = -1, monkeyEvents = 0;

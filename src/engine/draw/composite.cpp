@@ -7,6 +7,7 @@
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/core/parallel.h"
 #include "engine/draw/draw_list.h"
 
 namespace engine {
@@ -164,11 +165,13 @@ int FirstPixel(float edge, int low, int high) {
 [[gnu::target_clones("avx2", "default")]]
 #endif
 [[gnu::flatten]] void
-DrawQuad(const Quad& quad, const PixelTarget& target) {
+DrawQuad(const Quad& quad, const PixelTarget& target, const PixelRect& strip) {
   const auto& p = quad.corners;
+  const auto [top, bottom] = std::minmax({p[0].y, p[1].y, p[2].y, p[3].y});
+  if (bottom < float(strip.top) || top > float(strip.bottom)) return;
   const glm::mat2 sides(p[1] - p[0], p[2] - p[0]);
   const float area = std::abs(glm::determinant(sides));
-  const PixelRect clip = quad.clip.Within({0, 0, target.width, target.height});
+  const PixelRect clip = quad.clip.Within(strip);
   if (!std::isfinite(area) || area < 1e-3f || clip.empty()) return;
   const glm::mat2 toTexels =
       glm::mat2(quad.texels[1] - quad.texels[0], quad.texels[2] - quad.texels[0]) * glm::inverse(sides);
@@ -190,7 +193,6 @@ DrawQuad(const Quad& quad, const PixelTarget& target) {
     return glm::ivec2(glm::clamp(texel, glm::vec2(0), lastTexel) * 256.f + 0.5f) * 256;
   };
   const Blender blender(quad.tint);
-  const auto [top, bottom] = std::minmax({p[0].y, p[1].y, p[2].y, p[3].y});
   // The rows of an upright quad differ only in the height at which they read.
   const bool upright = p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x &&
                        toTexels[0].y == 0 && toTexels[1].x == 0;
@@ -220,7 +222,18 @@ DrawQuad(const Quad& quad, const PixelTarget& target) {
 }  // namespace
 
 void Composite(const DrawList& quads, const PixelTarget& target) {
-  for (const Quad& quad : quads) DrawQuad(quad, target);
+  // A light frame is not worth waking other cores for.
+  constexpr float kPixelsForACore = 800'000, kMostStrips = 12;
+  float covered = 0;
+  for (const Quad& quad : quads) {
+    const auto& p = quad.corners;
+    covered += std::min(float(quad.clip.width() * quad.clip.height()), std::abs(glm::determinant(glm::mat2(p[1] - p[0], p[2] - p[0]))));
+  }
+  const int strips = int(std::clamp(covered / kPixelsForACore, 1.f, kMostStrips));
+  ParallelFor(strips, [&](size_t i) {
+    const PixelRect strip{0, target.height * int(i) / strips, target.width, target.height * int(i + 1) / strips};
+    for (const Quad& quad : quads) DrawQuad(quad, target, strip);
+  });
 }
 
 }  // namespace engine
