@@ -75,6 +75,17 @@ TEST_F(Widgets, AClickInsideOneFrameSpansTwo) {
   EXPECT_TRUE(input::Touches().empty());
 }
 
+TEST_F(Widgets, AFlickInsideOneFrameIsSeenToMove) {
+  input::PressPointer({100, 100});
+  input::MovePointer({100, 160});
+  input::ReleasePointer({100, 160});
+  for (const auto phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}) {
+    input::BeginFrame();
+    ASSERT_EQ(input::Touches().size(), 1u);
+    EXPECT_EQ(input::Touches()[0].phase, phase);
+  }
+}
+
 TEST_F(Widgets, OnlyTheTopmostIsClickedAndNeverAfterADrag) {
   AddButton(root, "back");
   Button& front = AddButton(root, "front");

@@ -8,6 +8,8 @@
 namespace engine::input {
 namespace {
 
+constexpr float kFlick = 12;  // Less than this is a click with an unsteady hand.
+
 struct Switch {
   bool changed() const { return down || up; }
 
@@ -22,7 +24,7 @@ struct State {
   std::deque<std::function<bool()>> queue;
   Switch button;
   std::array<Switch, 4> keys;
-  Vec2 position{0, 0};
+  Vec2 position{0, 0}, lastPosition{0, 0};
   std::optional<Touch> touch;
   float wheel = 0;
   int shields = 0;
@@ -35,6 +37,8 @@ void QueueButton(Vec2 position, bool held) {
   state.queue.push_back([=] {
     if (state.button.changed()) return false;
     state.position = position;
+    // A flick can fit into one frame, and must still be seen to move before it ends.
+    if (!held && state.button.held && glm::distance(position, state.lastPosition) > kFlick) return false;
     if (held != state.button.held) state.button = {held, held, !held};
     return true;
   });
@@ -106,14 +110,14 @@ void Compose(std::string_view text) {
 }
 
 void BeginFrame() {
-  const Vec2 before = state.position;
+  state.lastPosition = state.position;
   state.button = {state.button.held};
   for (Switch& key : state.keys) key = {key.held};
   state.wheel = 0;
   state.typed.clear();
   while (!state.queue.empty() && state.queue.front()()) state.queue.pop_front();
 
-  const Vec2 delta = state.button.down ? Vec2(0) : state.position - before;
+  const Vec2 delta = state.button.down ? Vec2(0) : state.position - state.lastPosition;
   const TouchPhase phase = state.button.down  ? TouchPhase::Began
                            : state.button.up  ? TouchPhase::Ended
                            : delta == Vec2(0) ? TouchPhase::Stationary
