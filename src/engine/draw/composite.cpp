@@ -227,7 +227,8 @@ void Composite(const DrawList& quads, const PixelTarget& target) {
   float covered = 0;
   for (const Quad& quad : quads) {
     const auto& p = quad.corners;
-    covered += std::min(float(quad.clip.width() * quad.clip.height()), std::abs(glm::determinant(glm::mat2(p[1] - p[0], p[2] - p[0]))));
+    covered += std::min(float(quad.clip.width() * quad.clip.height()),
+                        std::abs(glm::determinant(glm::mat2(p[1] - p[0], p[2] - p[0]))));
   }
   const int strips = int(std::clamp(covered / kPixelsForACore, 1.f, kMostStrips));
   ParallelFor(strips, [&](size_t i) {
