@@ -1,7 +1,5 @@
 #include "room/coupling_check_window.h"
 
-#include <fmt/core.h>
-
 #include "core/data/player.h"
 #include "core/data/save_data.h"
 #include "core/global.h"

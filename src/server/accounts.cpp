@@ -1,8 +1,6 @@
 // Registration and the status upload.
 #include "server/accounts.h"
 
-#include <fmt/format.h>
-
 #include "engine/text/number.h"
 #include "server/routes.h"
 

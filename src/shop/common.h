@@ -31,13 +31,12 @@ inline ItemCategory StoredAs(Category category) {
 int* Purse(CurrencyType currency);
 
 std::string LowerCaseCountry();
+void ReloadScene();
 
 // A time from the server; the start of time when it cannot be read.
 inline engine::Ticks ParseTime(std::string_view text) {
   return engine::DateTime::Parse(text).value_or(engine::DateTime()).ToTicks();
 }
-
-void ReloadScene();
 
 // Shows an item's picture. Where its name belongs to something else as well, the item has a drawing of its own.
 void ShowIcon(engine::Sprite& sprite, std::string_view name);
