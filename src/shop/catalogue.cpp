@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/language.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/buy_diamond_window.h"
 #include "shop/furniture_descriptions.h"
