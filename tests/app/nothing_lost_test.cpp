@@ -24,13 +24,15 @@ class NothingLost : public testing::Test {
  protected:
   using Play = std::function<void(drive::Driver&)>;
 
+  // A message on the title would stay over a stage that is loaded directly.
+  void SetUp() override { engine::WriteFile(profile.path() / "server/offers/dialog_messages.json", "[]"); }
+
   // The child ends without destructors, and so saves only what `play` has it save.
   pid_t Launch(const Play& play, int seed = 1) {
     std::fflush(nullptr);
     if (const pid_t child = fork()) return child;
     try {
       drive::Driver game({.options = {.dataFolder = profile.path(), .settings = {"device.country=US"}}, .seed = seed});
-      game.Run("offer dialog_messages []");  // One on the title would stay over a stage that is loaded directly.
       game.Run("until scene Title");
       game.Wait(1);
       play(game);
