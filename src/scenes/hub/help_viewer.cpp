@@ -33,7 +33,7 @@ Book Contents(HelpBook book) {
 
 void AddTab(kit::View window, HelpManager& help, const Chapter& chapter, float x) {
   const std::string index = std::to_string(help.helpStatusList.size());
-  const auto tab = window.PictureButton("tab_on", {x, 250}, {170, 48}).Named(chapter.titleEn);
+  const auto tab = window.PictureButton("tab_on", {x, 245}, {170, 48}).Named(chapter.titleEn);
   tab.Sends(help, "ChangeHelp", index);
   help.helpStatusList.push_back({
       .spriteNameJp = std::string("help_") + chapter.name + "_jp_",

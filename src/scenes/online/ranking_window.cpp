@@ -68,10 +68,9 @@ RankingManager& BuildView(const kit::Popup& popup, Vec2 blocked) {
 }
 
 // The filter lies over its tab while the other one is chosen.
-kit::View BuildViewTab(RankingManager& ranking, const kit::View& bar, Vec2 at, const char* icon, kit::Text caption) {
+kit::View BuildViewTab(RankingManager& ranking, const kit::View& bar, Vec2 at, const char* name, const char* icon, kit::Text caption) {
   constexpr float Width = 150;
-  const std::string name = caption.en;
-  const auto tab = BuildTab(bar, at, icon, std::move(caption), Width).Sends(ranking, "SwitchTab", name);
+  const auto tab = BuildTab(bar, at, icon, std::move(caption), Width).Named(name).Sends(ranking, "SwitchTab", name);
   engine::Sprite& filter = tab.Sprite("button_gold", {0, 0}, {Width, 46});
   filter.color = kit::Color::Hex(0x000000, 0.4f);
   return filter.node();
@@ -103,8 +102,8 @@ void BuildRankingScene(engine::Node& root) {
 
   const kit::View bar = kit::View(root).Panel("Bar", kit::Layer::TopBar).Group("Buttons", {0, -346});
   bar.RoundButton(kit::Cancel, {-190, 4}, "icon_back", {"もどる", "Back"}).Sends(ranking, "TouchBackButton");
-  ranking.starFilter = BuildViewTab(ranking, bar, {-16, 0}, "icon_home", {"マイランク", "Star"}).Hidden();
-  ranking.worldFilter = BuildViewTab(ranking, bar, {144, 0}, "icon_language", {"ワールド", "World"});
+  ranking.starFilter = BuildViewTab(ranking, bar, {-16, 0}, "Star", "icon_home", {"マイランク", "My rank"}).Hidden();
+  ranking.worldFilter = BuildViewTab(ranking, bar, {144, 0}, "World", "icon_language", {"ワールド", "World"});
 }
 
 }  // namespace scenes
