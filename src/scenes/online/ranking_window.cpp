@@ -68,7 +68,8 @@ RankingManager& BuildView(const kit::Popup& popup, Vec2 blocked) {
 }
 
 // The filter lies over its tab while the other one is chosen.
-kit::View BuildViewTab(RankingManager& ranking, const kit::View& bar, Vec2 at, const char* name, const char* icon, kit::Text caption) {
+kit::View BuildViewTab(RankingManager& ranking, const kit::View& bar, Vec2 at, const char* name, const char* icon,
+                       kit::Text caption) {
   constexpr float Width = 150;
   const auto tab = BuildTab(bar, at, icon, std::move(caption), Width).Named(name).Sends(ranking, "SwitchTab", name);
   engine::Sprite& filter = tab.Sprite("button_gold", {0, 0}, {Width, 46});

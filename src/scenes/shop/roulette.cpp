@@ -1,5 +1,6 @@
 #include "core/language.h"
 #include "core/main_manager.h"
+#include "core/message_window.h"
 #include "room/cat_manager.h"
 #include "scenes/room/figures.h"
 #include "scenes/services/services.h"
@@ -101,6 +102,7 @@ void AddWindows(engine::Node& parent, RouletteManager& roulette) {
 
   roulette.rewardsuccessWindow =
       PrizePopup(parent, "RouletteReady", {"ルーレット", "Roulette"}, "roulette_icon").window();
+  roulette.rewardsuccessWindow->textMesh->fontSize = 18;
 }
 
 }  // namespace
