@@ -19,6 +19,14 @@ int Count(const std::vector<StageRecord>& stages, Field field, int least, int mo
       stages, [&](const StageRecord& stage) { return stage.numbers[field] >= least && stage.numbers[field] <= most; });
 }
 
+std::set<char32_t> Codes(std::u32string_view text) { return {text.begin(), text.end()}; }
+
+std::set<char32_t> CodesIn(const std::vector<StageRecord>& stages) {
+  std::set<char32_t> codes;
+  for (const StageRecord& stage : stages) codes.merge(Codes(stage.layout));
+  return codes;
+}
+
 std::vector<StageRecord> MainStages() {
   std::vector<StageRecord> stages = stage_table::Load("normal");
   std::ranges::copy(stage_table::Load("difficult"), std::back_inserter(stages));
@@ -35,16 +43,15 @@ TEST(Tables, HaveTheirSizes) {
 
 TEST(Tables, MainStagesAreAllDifferentAndUseEveryGimmick) {
   std::set<std::u32string> layouts;
-  std::set<char32_t> codes;
   for (int number = 0; const StageRecord& stage : MainStages()) {
     SCOPED_TRACE(++number);
     EXPECT_TRUE(layouts.insert(stage.layout).second);
-    codes.insert(stage.layout.begin(), stage.layout.end());
     EXPECT_LT(stage.numbers[Score], stage.numbers[Star1]);
     EXPECT_LT(stage.numbers[Star1], stage.numbers[Star2]);
     // A mouse out of a mystery box would count towards the goal.
     EXPECT_FALSE(Holds(stage, U"j") && Holds(stage, U"inopqrstuvw"));
   }
+  const std::set<char32_t> codes = CodesIn(MainStages());
   for (const char32_t code : std::u32string_view(U" !#$%&*=36dhijlmnopqrstuvwxyz←↑■□①③⑥⑧りリ回石扉鍵す種色二")) {
     EXPECT_TRUE(codes.contains(code)) << "U+" << std::hex << static_cast<int>(code);
   }
@@ -102,9 +109,9 @@ TEST(Tables, OldMapStagesKeepTheirBounds) {
     EXPECT_EQ(Count(stages, Score, 1, 99999), event.withScore);
     EXPECT_EQ(Count(stages, Star1, event.star1.least, event.star1.most), size);
     EXPECT_EQ(Count(stages, Star2, event.star2.least, event.star2.most), size);
+    EXPECT_EQ(CodesIn(stages), Codes(U"!#$&012345678abcdefghyz" + event.codes));
     for (const StageRecord& stage : stages) {
       layouts.insert(stage.layout);
-      EXPECT_EQ(stage.layout.find_first_not_of(U"!#$&012345678abcdefghyz" + event.codes), stage.layout.npos);
       EXPECT_LT(stage.numbers[Score], stage.numbers[Star1]);
       EXPECT_LT(stage.numbers[Star1], stage.numbers[Star2]);
       EXPECT_EQ(*std::max_element(stage.numbers.begin() + FirstColorGoal, stage.numbers.end()), 0);
@@ -113,8 +120,26 @@ TEST(Tables, OldMapStagesKeepTheirBounds) {
   EXPECT_EQ(layouts.size(), 150u);
 }
 
+// On a wide board three colours match by themselves for minutes on end.
+TEST(Tables, ThreeColorStagesAreNarrow) {
+  constexpr int WidestRow = 4;
+  std::vector<StageRecord> stages = MainStages();
+  for (const char* table : {"event0", "event1", "event2", "event3", "event4"}) {
+    std::ranges::copy(stage_table::Load(table), std::back_inserter(stages));
+  }
+  for (const StageRecord& stage : stages) {
+    if (stage.numbers[Colors] != 3) continue;
+    for (int run = 0, index = 0; const char32_t cell : stage.layout) {
+      if (index++ % StageRecord::Width == 0) run = 0;
+      run = cell == 'g' ? 0 : run + 1;
+      ASSERT_LE(run, WidestRow) << stage.note;
+    }
+  }
+}
+
 TEST(Tables, ShortWeekdaysBeginAsFridayDoes) {
   const auto friday = stage_table::Load("friday");
+  EXPECT_EQ(CodesIn(friday), Codes(U"*012345678abcdefgijkl"));
   for (const char* day : {"sunday", "tuesday", "wednesday", "thursday"}) {
     const auto stages = stage_table::Load(day);
     EXPECT_TRUE(std::equal(stages.begin(), stages.end(), friday.begin())) << day;

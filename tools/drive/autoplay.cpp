@@ -26,7 +26,7 @@ class Player {
 
   Outcome Play() {
     while (!play_->resultWindow->node().activeSelf() && !play_->continueWindow->openFlag()) {
-      if (engine::clock::RealTime() - lastMove_ > Patience) throw Failure("the stage takes no move");
+      if (engine::clock::RealTime() - lastMove_ > Patience) GiveUp();
       Act();
       game_.Frames();
     }
@@ -39,6 +39,13 @@ class Player {
   }
 
  private:
+  // Tells a board that is stuck from one that is still scoring.
+  [[noreturn]] void GiveUp() {
+    const int score = play_->score->currentValue;
+    game_.Wait(2);
+    throw Failure(play_->score->currentValue > score ? "a cascade does not end" : "the stage takes no move");
+  }
+
   void Act() {
     if (play_->talkEvent->node().activeSelf()) return Dismiss();
     if (play_->resultFlag) return;

@@ -19,6 +19,7 @@ class Designer:
         self.seed = seed
         self.motifs = read_motifs()
         self.stages = {(plan.table, plan.number): plan.drawn.copy() for plan in plans if plan.drawn}
+        self.drawn = set(self.stages)
         self.motif_of = {}
         self.takes = Counter()
 
@@ -76,7 +77,7 @@ class Designer:
         goal_codes = CAT_CODES if "cats" in plan.recipe else PLATE_CODES
         offers = [(key, stage) for key, stage in sorted(self.stages.items())
                   if key[0] in plan.lenders and stage.layout not in taken and fits_alphabet(plan, stage)
-                  and goal_codes & set(stage.layout) and not is_classic(stage)]
+                  and goal_codes & set(stage.layout) and key not in self.drawn]
         wanted = [offer for offer in offers if plan.wanted_code in offer[1].layout]
         _, stage = rng.choice(wanted or offers)
         return Stage(stage.rows, {}, stage.note)

@@ -12,9 +12,9 @@ from designer import is_classic
 from plans import all_plans
 from stage import ROOT, read_table
 
-FIRST_SEED = 10_000
+FIRST_SEED = 20_000
 # A stage that seems to be near its least win rate is played this many times more.
-DOUBT, CLOSER_LOOK = 0.05, 30
+DOUBT, CLOSER_LOOK = 0.17, 48
 WORLD = 50
 
 # Each row of the plot is the tables that share it.
