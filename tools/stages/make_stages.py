@@ -14,7 +14,7 @@ from collections import defaultdict
 
 from bot import Bot, add_bot_options
 from designer import Designer, enrich, is_classic, simplify
-from plans import EASED, all_plans
+from plans import EXTRA_MOVES, all_plans
 from stage import ROOT, write_table
 
 SCREENING_PLAYS, MEASURING_PLAYS = 5, 7
@@ -183,8 +183,8 @@ def tune(bot, works, checking_plays):
         play(bot, pending, checking_plays, 3000 + 100 * check, generous=False)
         pending = [work for work in pending if work.mend(checking_plays)]
     for work in works:
-        if work.key in EASED:
-            work.stage.numbers["moves"] += EASED[work.key]
+        if extra := EXTRA_MOVES.get(work.plan.table, {}).get(work.plan.number):
+            work.stage.numbers["moves"] += extra
         work.set_stars()
         if work.win_rate() < work.plan.least_win_rate + MARGIN:
             print(f"{work.plan.table} {work.plan.number} is hard: {work.win_rate():.0%} won", file=sys.stderr)

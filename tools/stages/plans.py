@@ -7,9 +7,16 @@ from features import FEATURES, GIMMICKS, GOALS, go_together
 from stage import Stage, read_drawn
 
 NORMAL_STAGES, DIFFICULT_STAGES, MONDAY_STAGES = 550, 100, 50
-# More moves for the stages that survey.py found harder than their tuning had.
-EASED = {("normal", 365): 3, ("normal", 469): 8, ("normal", 475): 2, ("normal", 478): 2, ("normal", 495): 2,
-         ("normal", 514): 2, ("normal", 550): 3, ("event0", 29): 2, ("event3", 40): 2}
+# Moves added to the stages that survey.py found harder than their tuning had, or taken from those it found easier.
+EXTRA_MOVES = {
+    "normal": {70: 2, 80: 5, 307: -2, 309: 2, 317: -2, 319: -2, 322: -2, 324: -2, 327: -2, 332: -2, 333: -2, 334: -2,
+               338: -2, 340: -2, 342: -2, 343: -2, 345: -2, 348: -2, 365: 3, 378: 6, 385: 2, 440: 3, 469: 8, 475: 2,
+               478: 2, 495: 2, 505: -2, 507: -2, 514: 2, 517: 2, 522: -2, 529: -2, 539: -2, 542: -2, 544: -2,
+               550: 5},
+    "difficult": {24: 2, 74: 2, 75: 2},
+    "event0": {29: 2},
+    "event3": {40: 2},
+}
 
 
 @dataclass
