@@ -25,7 +25,10 @@ void SaveData::LoadCat() {
 
   LoadUserCat();
   LoadCouplingCat();
-  for (const CategoryType category : {Bed, Bowl, Floor, Curtain, Food, Wall, Window}) GetDefaultItem(category);
+  // Together, so that a first start waits for the disk once and not seven times.
+  oRMAccess->dbManager->Transact([this] {
+    for (const CategoryType category : {Bed, Bowl, Floor, Curtain, Food, Wall, Window}) GetDefaultItem(category);
+  });
   CheckSendGetCatData();
   loginStrokeNum = loginEatNum = 0;
 }
