@@ -23,10 +23,10 @@ using Steady = std::chrono::steady_clock;
 constexpr char kTitleLine[] = "showing the scene Title", kEmptyLine[] = "showing nothing";
 
 // Between them these open every scene and most windows.
-constexpr const char* kTours[] = {
-    "tools/bench/scripts/windows", "tests/play/first_stage", "tests/play/map_menu", "tests/play/map_worlds",
-    "tests/play/map_settings",     "tests/play/stage_items", "tests/play/gacha",    "tests/play/room_mix",
-    "tests/play/room_visit"};
+constexpr const char* kTours[] = {"tools/bench/scripts/windows", "tests/play/title",      "tests/play/first_stage",
+                                  "tests/play/map_menu",         "tests/play/map_worlds", "tests/play/map_settings",
+                                  "tests/play/stage_items",      "tests/play/gacha",      "tests/play/room_mix",
+                                  "tests/play/room_visit"};
 
 void Report(std::string_view figure, double value, std::string_view unit, double limit, std::string_view remark = "") {
   fmt::print("{:<42}{:>8.2f} {:<3} {:<5} {:<6}{}\n", figure, value, unit, value <= limit ? "<=" : "OVER", limit,
@@ -111,8 +111,10 @@ void MeasureFrames() {
 void MeasureOpenings() {
   for (const char* tour : kTours) {
     Frames frames = Play({tour});
-    // The start is a figure of its own.
-    std::erase_if(frames, [](const FrameTiming& frame) { return frame.scene == "Start"; });
+    // The start, up to the title's first frame, is a figure of its own.
+    for (size_t i = 0; i + 1 < frames.size(); ++i) {
+      if (frames[i].scene == "Start") frames[i].stepAndDraw = frames[i + 1].stepAndDraw = 0;
+    }
     const FrameTiming longest = std::ranges::max(frames, {}, &FrameTiming::stepAndDraw);
     Report("longest frame of " + fs::path(tour).filename().string(), longest.stepAndDraw, "ms", 100,
            fmt::format("in {}, with a step of {:.1f}", longest.scene, longest.step));

@@ -19,7 +19,7 @@ constexpr int AcquisitionAction = 6;
 }  // namespace
 
 void SaveData::LoadCat() {
-  if ((mainManager && !mainManager->catFlag) || !oRMAccess || !oRMAccessMst) return;
+  if ((mainManager && !mainManager->catFlag) || !HasDatabase() || !oRMAccessMst) return;
   mst_catList = oRMAccessMst->GetMstCatAll();
   if (mst_catList.empty()) return;
 

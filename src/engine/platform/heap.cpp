@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <memory>
+#include <thread>
+
 namespace engine {
 
 void KeepFreedMemory() {
@@ -9,6 +12,15 @@ void KeepFreedMemory() {
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
   mallopt(M_TOP_PAD, 4 << 20);
+}
+
+void WarmUpMemory() {
+  static const std::jthread toucher([] {
+    constexpr size_t kBytes = 24 << 20, kPage = 4096;
+    const auto block = std::make_unique_for_overwrite<char[]>(kBytes);
+    volatile char* bytes = block.get();
+    for (size_t at = 0; at < kBytes; at += kPage) bytes[at] = 0;
+  });
 }
 
 }  // namespace engine

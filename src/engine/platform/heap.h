@@ -7,5 +7,7 @@ namespace engine {
 // drawing it. After this call what is freed stays in the process to be used again, by any thread. Call it before a
 // thread starts.
 void KeepFreedMemory();
+// Touches the memory that the next scenes will need, on another thread.
+void WarmUpMemory();
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
 #include "engine/io/log.h"
+#include "engine/platform/heap.h"
 #include "engine/scene/world.h"
 #include "engine/ui/renderer.h"
 #include "engine/ui/text_field.h"
@@ -126,6 +127,7 @@ void Window::Run(const Hooks& hooks) {
 void Window::Draw() {
   if (!shownScene_) SDL_ShowWindow(window_.get());
   screen_->Present(renderer_->Draw(screen_->PixelSize()));
+  if (!shownScene_) WarmUpMemory();
   if (shownScene_ != world::ActiveSceneName())
     LogInfo("showing the scene {}", shownScene_.emplace(world::ActiveSceneName()));
 }
