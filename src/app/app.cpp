@@ -26,7 +26,7 @@ namespace app {
 
 using namespace engine;
 
-constexpr std::chrono::seconds kTimeForLastRequests{2};
+constexpr std::chrono::seconds TimeForLastRequests{2};
 
 App::App(const Options& options, std::optional<uint64_t> seed) {
   if (options.verbose) SetLogLevel(LogLevel::Info);
@@ -83,7 +83,7 @@ void App::Close() {
   world::Quit();
   world::Clear();
   Prefs().Save();
-  http::WaitForAll(kTimeForLastRequests);
+  http::WaitForAll(TimeForLastRequests);
 }
 
 }  // namespace app

@@ -7,7 +7,7 @@
 namespace server {
 namespace {
 
-constexpr char kAccountTables[] = R"(
+constexpr char AccountTables[] = R"(
 CREATE TABLE IF NOT EXISTS account(
   user_id INTEGER PRIMARY KEY AUTOINCREMENT, resistered_id TEXT NOT NULL UNIQUE,
   user_name TEXT NOT NULL DEFAULT '', country_code TEXT NOT NULL DEFAULT '',
@@ -19,8 +19,8 @@ CREATE TABLE IF NOT EXISTS device(
   delete_flg INTEGER NOT NULL DEFAULT 0);
 )";
 
-constexpr size_t kKeyLength = 32;
-constexpr std::string_view kDigits = "0123456789";
+constexpr size_t KeyLength = 32;
+constexpr std::string_view Digits = "0123456789";
 
 std::string CallerDigest(const Request& request) { return Digest(request.TextOr("device_id", "")); }
 
@@ -54,8 +54,8 @@ void StoreStatus(Request& request, const Account& account) {
       request.Int("user_state01", 0), request.Int("user_state02"), request.Int("user_state03", 0),
       request.Int("user_state04", 0), request.Int("user_state05", 0), request.Int("user_state10"),
       request.IntOr("icon_id", account.icon_id, 1), request.IntOr("user_level", account.user_level, 1),
-      request.TextOf("user_achieve", kDigits), request.TextOf("user_event", kDigits),
-      request.TextOf("user_difficult", kDigits), request.TextOf("user_items", "0123456789-_"), request.now,
+      request.TextOf("user_achieve", Digits), request.TextOf("user_event", Digits),
+      request.TextOf("user_difficult", Digits), request.TextOf("user_items", "0123456789-_"), request.now,
       account.user_id);
 }
 
@@ -90,10 +90,10 @@ Reply UpdateUserStatus(Request& request) {
   if (request.Has("delete_flg")) return ClearDeleteFlag(request);
 
   const std::string sent = request.TextOf("device_id", "0123456789abcdef");
-  if (!sent.empty() && sent.size() != kKeyLength) Refuse(Status::Forbidden, "not a key");
+  if (!sent.empty() && sent.size() != KeyLength) Refuse(Status::Forbidden, "not a key");
   // The game asks for a key only once. One from another server, or from before this one lost its database, therefore
   // gets a fresh account under the same key; otherwise that profile could never be backed up again.
-  const std::string key = sent.empty() ? request.Secret(kKeyLength) : sent;
+  const std::string key = sent.empty() ? request.Secret(KeyLength) : sent;
   const auto known = FindCaller(request);
   if (!CallerMustReload(request)) StoreStatus(request, known ? *known : Register(request, key));
   return StatusReply(request, key, sent.empty());
@@ -122,7 +122,7 @@ bool CallerMustReload(Request& request) {
 }
 
 void AddAccountPaths(Routes& routes) {
-  routes.Tables(kAccountTables);
+  routes.Tables(AccountTables);
   routes.On("/user/updateUserStatus", UpdateUserStatus);
 }
 

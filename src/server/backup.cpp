@@ -13,15 +13,15 @@ namespace {
 
 using engine::Json;
 
-constexpr char kBackupTables[] = R"(
+constexpr char BackupTables[] = R"(
 CREATE TABLE IF NOT EXISTS backup(
   user_id INTEGER NOT NULL REFERENCES account ON DELETE CASCADE, copy TEXT NOT NULL, field TEXT NOT NULL,
   value TEXT NOT NULL, PRIMARY KEY(user_id, copy, field));
 )";
 
-constexpr std::string_view kBelongings = "belongings";
-constexpr std::string_view kRoom = "room";
-constexpr size_t kLongestField = 100'000;
+constexpr std::string_view BelongingsCopyName = "belongings";
+constexpr std::string_view RoomCopyName = "room";
+constexpr size_t LongestField = 100'000;
 
 struct Furniture {
   std::string_view field;
@@ -30,7 +30,7 @@ struct Furniture {
   bool shownToVisitors;
 };
 
-constexpr Furniture kFurniture[] = {
+constexpr Furniture FurnitureKinds[] = {
     {"house", "h1", true, true},   {"bowl", "b1", true, true},      {"trimmer", "t1", true, true},
     {"floor", "f1", false, true},  {"curtain", "ct1", false, true}, {"food", "fd1", false, true},
     {"wall", "w1", false, true},   {"window", "wd1", false, true},  {"mat", "m1", true, true},
@@ -38,7 +38,7 @@ constexpr Furniture kFurniture[] = {
     {"stand", "st1", true, false}, {"sofa", "so1", true, false},    {"slider", "sl1", true, false},
 };
 
-constexpr std::string_view kDressFields[] = {"h", "c", "f", "t"};
+constexpr std::string_view DressFields[] = {"h", "c", "f", "t"};
 
 struct StoredField {
   std::string field, value;
@@ -63,15 +63,15 @@ void Store(Request& request, int userId, std::string_view copy, const Fields& fi
 
 // Each record is the name and seven numbers.
 Json RestoredCats(std::string_view text) {
-  constexpr std::string_view kKeys[] = {"st01", "st02", "st03", "st04", "st05", "no", "useFlag"};
+  constexpr std::string_view Keys[] = {"st01", "st02", "st03", "st04", "st05", "no", "useFlag"};
   Json cats = Json::Array();
   for (const std::string& record : engine::Split(text, "&")) {
     if (record.empty()) continue;
     const size_t nameEnd = record.find('_');
     const auto numbers = nameEnd == std::string::npos ? std::vector<int>() : Numbers(record.substr(nameEnd + 1));
-    if (numbers.size() != std::size(kKeys)) Refuse(Status::BadRequest, "a cat is malformed");
+    if (numbers.size() != std::size(Keys)) Refuse(Status::BadRequest, "a cat is malformed");
     Json cat = Json::Object({{"name", record.substr(0, nameEnd)}});
-    for (size_t i = 0; i < numbers.size(); ++i) cat.Set(kKeys[i], numbers[i]);
+    for (size_t i = 0; i < numbers.size(); ++i) cat.Set(Keys[i], numbers[i]);
     cats.Append(std::move(cat));
   }
   return cats;
@@ -92,11 +92,11 @@ Json Restored(const Fields& fields) {
   Json reply = Json::Object();
   if (const auto cats = fields.find("cat_state"); cats != fields.end())
     reply.Set("userCats", RestoredCats(cats->second));
-  for (const Furniture& kind : kFurniture) {
+  for (const Furniture& kind : FurnitureKinds) {
     if (const auto text = fields.find(kind.field); text != fields.end()) RestoreFurniture(reply, kind, text->second);
   }
   Json dress;
-  for (const std::string_view part : kDressFields) {
+  for (const std::string_view part : DressFields) {
     if (const auto text = fields.find(part); text != fields.end()) {
       Numbers(text->second);
       dress.Set(part, text->second);
@@ -115,15 +115,15 @@ Reply UpdateJoinStatus(Request& request) {
   if (CallerMustReload(request)) Refuse(Status::Conflict, "this device must reload first");
   Fields fields;
   const auto take = [&](std::string_view name) {
-    if (request.Has(name)) fields.emplace(name, request.Text(name, kLongestField));
+    if (request.Has(name)) fields.emplace(name, request.Text(name, LongestField));
   };
   take("cat_state");
   take("sale");
-  for (const Furniture& kind : kFurniture) take(kind.field);
-  for (const std::string_view part : kDressFields) take(part);
+  for (const Furniture& kind : FurnitureKinds) take(kind.field);
+  for (const std::string_view part : DressFields) take(part);
   if (fields.empty()) Refuse(Status::BadRequest, "nothing was sent");
   Restored(fields);  // Only what can be given back is kept.
-  Store(request, account.user_id, kBelongings, fields);
+  Store(request, account.user_id, BelongingsCopyName, fields);
   request.db.Execute("UPDATE account SET user_achieve = ? WHERE user_id = ?",
                      request.TextOf("user_achieve", "0123456789"), account.user_id);
   return Done();
@@ -132,12 +132,12 @@ Reply UpdateJoinStatus(Request& request) {
 Reply UpdateRoom(Request& request) {
   const Account account = Caller(request);
   if (CallerMustReload(request)) Refuse(Status::Conflict, "this device must reload first");
-  Fields fields{{"cats", request.Text("cats", kLongestField)}};
-  for (const Furniture& kind : kFurniture) {
+  Fields fields{{"cats", request.Text("cats", LongestField)}};
+  for (const Furniture& kind : FurnitureKinds) {
     if (kind.shownToVisitors) fields.emplace(kind.field, request.Text(kind.field));
   }
   for (const auto& [field, text] : fields) Numbers(text);
-  Store(request, account.user_id, kRoom, fields);
+  Store(request, account.user_id, RoomCopyName, fields);
   return Done();
 }
 
@@ -155,8 +155,8 @@ Reply LoadUserStatusJoin(Request& request) {
 
 }  // namespace
 
-Fields Belongings(Request& request, int userId) { return Load(request, userId, kBelongings); }
-Fields RoomCopy(Request& request, int userId) { return Load(request, userId, kRoom); }
+Fields Belongings(Request& request, int userId) { return Load(request, userId, BelongingsCopyName); }
+Fields RoomCopy(Request& request, int userId) { return Load(request, userId, RoomCopyName); }
 
 std::vector<int> Numbers(std::string_view text) {
   std::vector<int> numbers;
@@ -170,7 +170,7 @@ std::vector<int> Numbers(std::string_view text) {
 }
 
 void AddBackupPaths(Routes& routes) {
-  routes.Tables(kBackupTables);
+  routes.Tables(BackupTables);
   routes.On("/user/updateJoinStatus", UpdateJoinStatus);
   routes.On("/friend/updateUserOuchiInfo", UpdateRoom);
   routes.On("/user/loadUserStatusJoin", LoadUserStatusJoin);

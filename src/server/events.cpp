@@ -15,7 +15,7 @@ namespace {
 using engine::Json;
 
 // `second` is the best score of a battle, or the stages cleared on an old map.
-constexpr char kEventTables[] = R"(
+constexpr char EventTables[] = R"(
 CREATE TABLE IF NOT EXISTS event_score(
   user_id INTEGER NOT NULL REFERENCES account ON DELETE CASCADE, series INTEGER NOT NULL, event_id INTEGER NOT NULL,
   value INTEGER NOT NULL DEFAULT 0, second INTEGER NOT NULL DEFAULT 0, at INTEGER NOT NULL DEFAULT 0,
@@ -23,8 +23,8 @@ CREATE TABLE IF NOT EXISTS event_score(
 )";
 
 // The oldest game that knows the old maps on offer.
-constexpr int kOldMapVersion = 7;
-constexpr int kRivalChoices = 5;
+constexpr int OldMapVersion = 7;
+constexpr int RivalChoices = 5;
 
 struct SeriesPaths {
   Series series;
@@ -32,7 +32,7 @@ struct SeriesPaths {
   const char *eventKey, *scoreKey, *rewardsKey, *selfKey, *ranksKey;
 };
 
-constexpr SeriesPaths kSeries[] = {
+constexpr SeriesPaths AllSeries[] = {
     {Series::Normal, "/battle/LoadCurrentEvent", "/battle/insertEventUserScore", "/battle/LoadEventRewards",
      "/battle/LoadEventUserRank", "EventInfoBean", "eventUserValue01", "EventRewardBeanList", "SelfUserRankDto",
      "EventUserRankDtoList"},
@@ -55,7 +55,7 @@ std::vector<Standing> SamplesIn(const Request& request, const Event& event) {
   const double elapsed = static_cast<double>(until - event.start) / static_cast<double>(event.end - event.start);
   const bool battle = event.series == Series::Battle, oldMap = event.scoring == Scoring::OldMap;
   const double head = !battle && event.scoring == Scoring::BestScore ? 0.7 : 0.15;
-  auto samples = SamplePlayers(request, event.id * std::ssize(kSeries) + static_cast<int>(event.series),
+  auto samples = SamplePlayers(request, event.id * std::ssize(AllSeries) + static_cast<int>(event.series),
                                event.top * (head + (1 - head) * elapsed), battle || oldMap ? 1 : 10, until);
   for (Standing& sample : samples) {
     sample.at = std::max(sample.at, event.start);
@@ -88,7 +88,7 @@ Standing DrawRival(Request& request, const Event& event, int userId, int best) {
   // A middling play comes to about this share of the best of several.
   const double aim = 0.7 * (best > 0 ? best : event.rival);
   std::ranges::stable_sort(rivals, {}, [&](const Standing& rival) { return std::abs(rival.second - aim); });
-  return rivals[request.random.Range(0, std::min(kRivalChoices, static_cast<int>(rivals.size())))];
+  return rivals[request.random.Range(0, std::min(RivalChoices, static_cast<int>(rivals.size())))];
 }
 
 Json Describe(const Event& event) {
@@ -99,7 +99,7 @@ Json Describe(const Event& event) {
                        {"eventNameEn", event.name.en},
                        {"rankingType02", battle ? event.rival / 2 : static_cast<int>(event.scoring)},
                        {"rankingType03", battle   ? event.rival
-                                         : oldMap ? kOldMapVersion
+                                         : oldMap ? OldMapVersion
                                                   : 0},
                        {"eventState01", oldMap ? event.table : event.height},
                        {"eventState02", event.width},
@@ -226,8 +226,8 @@ void SettleEvents(Request& request, const Account& account) {
 }
 
 void AddEventPaths(Routes& routes) {
-  routes.Tables(kEventTables);
-  for (const SeriesPaths& paths : kSeries) {
+  routes.Tables(EventTables);
+  for (const SeriesPaths& paths : AllSeries) {
     routes.On(paths.info, [&paths](Request& request) { return LoadInfo(request, paths); });
     routes.On(paths.upload, [&paths](Request& request) { return InsertScore(request, paths); });
     routes.On(paths.rewards, [&paths](Request& request) { return LoadRewards(request, paths); });

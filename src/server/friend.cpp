@@ -9,9 +9,9 @@ namespace {
 
 using engine::Json;
 
-constexpr int kNeighboursListed = 20;
-constexpr int kFirstSampleHouseId = 1'000'000'001;  // No account's id comes near.
-constexpr int kUnplaced = -9999;
+constexpr int NeighboursListed = 20;
+constexpr int FirstSampleHouseId = 1'000'000'001;  // No account's id comes near.
+constexpr int Unplaced = -9999;
 
 // A room in the texts that the game uploads.
 struct SampleHouse {
@@ -36,11 +36,11 @@ Reply LoadOuchiUserList(Request& request) {
   for (const Account& account : request.db.Query<Account>(
            "SELECT * FROM account WHERE user_id != ? AND user_id IN (SELECT user_id FROM backup WHERE copy = 'room') "
            "ORDER BY seen_at DESC, user_id LIMIT ?",
-           caller ? caller->user_id : 0, kNeighboursListed)) {
+           caller ? caller->user_id : 0, NeighboursListed)) {
     const std::string& name = account.user_name.empty() ? account.resistered_id : account.user_name;
     list.Append(House(account.user_id, name, account.icon_id, account.user_level));
   }
-  int sampleId = kFirstSampleHouseId;
+  int sampleId = FirstSampleHouseId;
   for (const SampleHouse& sample : Samples(request)) {
     list.Append(House(sampleId++, sample.name, FirstNumber(sample.cats), FirstNumber(sample.house)));
   }
@@ -48,10 +48,10 @@ Reply LoadOuchiUserList(Request& request) {
 }
 
 Fields FindRoom(Request& request, int userId) {
-  if (userId < kFirstSampleHouseId) return RoomCopy(request, userId);
+  if (userId < FirstSampleHouseId) return RoomCopy(request, userId);
   const auto samples = Samples(request);
   Fields room;
-  if (const int index = userId - kFirstSampleHouseId; index < std::ssize(samples)) {
+  if (const int index = userId - FirstSampleHouseId; index < std::ssize(samples)) {
     samples[index].VisitFields([&](std::string_view key, const std::string& text) { room.emplace(key, text); });
     room.erase("name");
   }
@@ -72,7 +72,7 @@ Json Item(const std::vector<int>& numbers) {
   if (numbers.empty() || numbers[0] <= 0) return {};
   const bool placed = numbers.size() >= 3;
   return Json::Object(
-      {{"id", numbers[0]}, {"x", placed ? numbers[1] : kUnplaced}, {"y", placed ? numbers[2] : kUnplaced}});
+      {{"id", numbers[0]}, {"x", placed ? numbers[1] : Unplaced}, {"y", placed ? numbers[2] : Unplaced}});
 }
 
 Reply LoadUserOuchiInfo(Request& request) {

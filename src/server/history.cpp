@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-constexpr char kHistoryTables[] = R"(
+constexpr char HistoryTables[] = R"(
 CREATE TABLE IF NOT EXISTS history(
   id INTEGER PRIMARY KEY, user_id INTEGER REFERENCES account ON DELETE CASCADE, at INTEGER, path TEXT, form TEXT);
 CREATE TABLE IF NOT EXISTS daily_play(
@@ -14,7 +14,7 @@ CREATE TABLE IF NOT EXISTS daily_play(
 )";
 
 // The database lives on the player's disk, so the history does not grow for ever.
-constexpr int kReportsKept = 2000;
+constexpr int ReportsKept = 2000;
 
 Reply Acknowledge(Request&) { return Done(); }
 
@@ -48,7 +48,7 @@ void OnReport(Routes& routes, const std::string& path, Reply (*answer)(Request&)
     request.db.Execute("INSERT INTO history(user_id, at, path, form) VALUES(?, ?, ?, ?)",
                        account ? std::optional(account->user_id) : std::nullopt, request.now, path,
                        engine::EncodeForm(kept));
-    request.db.Execute("DELETE FROM history WHERE id <= ?", request.db.LastInsertRowId() - kReportsKept);
+    request.db.Execute("DELETE FROM history WHERE id <= ?", request.db.LastInsertRowId() - ReportsKept);
     return answer(request);
   });
 }
@@ -56,7 +56,7 @@ void OnReport(Routes& routes, const std::string& path, Reply (*answer)(Request&)
 }  // namespace
 
 void AddHistoryPaths(Routes& routes) {
-  routes.Tables(kHistoryTables);
+  routes.Tables(HistoryTables);
   OnReport(routes, "/history/insertUserLogin", CountPlay);
   OnReport(routes, "/history/insertUserAction", Acknowledge);
   OnReport(routes, "/history/insertUserAction2", ConfirmAcquisition);

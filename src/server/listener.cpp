@@ -8,9 +8,9 @@
 namespace server {
 namespace {
 
-constexpr char kHost[] = "127.0.0.1";
-constexpr size_t kLargestForm = 512 << 10;
-constexpr size_t kThreads = 4;
+constexpr char Host[] = "127.0.0.1";
+constexpr size_t LargestForm = 512 << 10;
+constexpr size_t Threads = 4;
 
 void Answer(httplib::Response& response, const Reply& reply) {
   response.status = static_cast<int>(reply.status);
@@ -20,7 +20,7 @@ void Answer(httplib::Response& response, const Reply& reply) {
 }  // namespace
 
 Listener::Listener(Service& service, int port) : http_(std::make_unique<httplib::Server>()) {
-  http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  http_->new_task_queue = [] { return new httplib::ThreadPool(Threads); };
   // An idle connection would hold up the game's exit until it timed out.
   http_->set_keep_alive_max_count(1);
   http_->set_tcp_nodelay(true);
@@ -41,16 +41,16 @@ Listener::Listener(Service& service, int port) : http_(std::make_unique<httplib:
     std::string form;
     const bool whole = !request.is_multipart_form_data() && read([&](const char* bytes, size_t count) {
       form.append(bytes, count);
-      return form.size() <= kLargestForm;
+      return form.size() <= LargestForm;
     });
-    const Status refused = form.size() > kLargestForm ? Status::TooLarge : Status::BadRequest;
+    const Status refused = form.size() > LargestForm ? Status::TooLarge : Status::BadRequest;
     Answer(response,
            whole ? service.Handle(request.path, form, url_) : Reply("text/plain", "unreadable form", refused));
   });
 
-  const int bound = port == 0 ? http_->bind_to_any_port(kHost) : http_->bind_to_port(kHost, port) ? port : -1;
-  if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kHost, port));
-  url_ = fmt::format("http://{}:{}", kHost, bound);
+  const int bound = port == 0 ? http_->bind_to_any_port(Host) : http_->bind_to_port(Host, port) ? port : -1;
+  if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", Host, port));
+  url_ = fmt::format("http://{}:{}", Host, bound);
   thread_ = std::jthread([this] { http_->listen_after_bind(); });
   // Stopping does nothing until the loop runs.
   while (!http_->is_running()) std::this_thread::yield();

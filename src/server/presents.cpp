@@ -11,15 +11,15 @@ namespace {
 using engine::Json;
 
 // Ids are never used again: the game grants each only once.
-constexpr char kPresentTables[] = R"(
+constexpr char PresentTables[] = R"(
 CREATE TABLE IF NOT EXISTS present(
   id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL REFERENCES account ON DELETE CASCADE,
   category INTEGER NOT NULL, item INTEGER NOT NULL, amount INTEGER NOT NULL, message TEXT NOT NULL,
   given_at INTEGER NOT NULL, claimed_at INTEGER);
 )";
 
-constexpr int kBadge = 34;
-constexpr int kHistoryShown = 50;
+constexpr int BadgeCategory = 34;
+constexpr int HistoryShown = 50;
 
 struct Present {
   int id = 0, user_id = 0, category = 0, item = 0, amount = 0;
@@ -54,7 +54,7 @@ Reply ListWaiting(Request& request) {
 Reply ListClaimed(Request& request) {
   return PresentList(request.db.Query<Present>(
       "SELECT * FROM present WHERE user_id = ? AND claimed_at IS NOT NULL ORDER BY claimed_at DESC, id DESC LIMIT ?",
-      Caller(request).user_id, kHistoryShown));
+      Caller(request).user_id, HistoryShown));
 }
 
 // Badges are counted here and not in the game. The offer "badge_prizes" says what each count earns, as `to`.
@@ -74,7 +74,7 @@ Reply ClaimPresent(Request& request) {
   if (!present) Refuse(Status::NotFound, "no such present");
   if (present->claimed_at) Refuse(Status::Conflict, "the present has been claimed");
   request.db.Execute("UPDATE present SET claimed_at = ? WHERE id = ?", request.now, present->id);
-  if (present->category == kBadge) AddBadges(request, account, present->amount);
+  if (present->category == BadgeCategory) AddBadges(request, account, present->amount);
   return Done();
 }
 
@@ -86,7 +86,7 @@ void GivePresent(Request& request, int userId, int category, int item, int amoun
 }
 
 void AddPresentPaths(Routes& routes) {
-  routes.Tables(kPresentTables);
+  routes.Tables(PresentTables);
   routes.On("/user/requestPresentList", ListWaiting);
   routes.On("/user/requestPresentHistory", ListClaimed);
   routes.On("/user/requestPresentItem", ClaimPresent);

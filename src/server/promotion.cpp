@@ -10,7 +10,7 @@ namespace {
 
 using engine::Json;
 
-constexpr char kPromotionTables[] = R"(
+constexpr char PromotionTables[] = R"(
 CREATE TABLE IF NOT EXISTS share(
   user_id INTEGER NOT NULL REFERENCES account ON DELETE CASCADE, app TEXT NOT NULL, type INTEGER NOT NULL,
   day INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY(user_id, app, type));
@@ -18,8 +18,8 @@ CREATE TABLE IF NOT EXISTS referrer(
   user_id INTEGER PRIMARY KEY REFERENCES account ON DELETE CASCADE, referrer TEXT, click TEXT, began TEXT);
 )";
 
-constexpr int kPromoSlots = 10;
-constexpr char kPlainText[] = "text/plain; charset=utf-8";
+constexpr int PromoSlots = 10;
+constexpr char PlainText[] = "text/plain; charset=utf-8";
 
 struct AdRow {
   int id = 0, active = 1;
@@ -77,22 +77,22 @@ Reply PromoIcon(const Request& request, int slot) {
 Reply MakerPage(Request& request) {
   std::string page = "ほかのアプリ（サンプル） / Our other apps (samples)\n\n";
   for (const Promo& promo : Promos(request)) page += fmt::format("- {} / {}\n", promo.name_jp, promo.name_en);
-  return Reply(kPlainText, page);
+  return Reply(PlainText, page);
 }
 
 }  // namespace
 
 void AddPromotionPaths(Routes& routes) {
-  routes.Tables(kPromotionTables);
+  routes.Tables(PromotionTables);
   routes.On("/ad/loadAdTable", LoadAdTable);
   routes.On("/twitter/tweet", [](Request& request) { return CountShare(request, "post"); });
   routes.On("/line/sendMessage", [](Request& request) { return CountShare(request, "chat"); });
   routes.On("/InstallReferrer/Register", RegisterReferrer);
   routes.On("/promo/page", MakerPage);
-  for (int slot = 1; slot <= kPromoSlots; ++slot) {
+  for (int slot = 1; slot <= PromoSlots; ++slot) {
     const std::string folder = fmt::format("/promo/Icon/Icon_{}", slot);
     routes.On(folder + "/icon.png", [slot](Request& request) { return PromoIcon(request, slot); });
-    routes.On(folder + "/url.txt", [](Request& request) { return Reply(kPlainText, request.origin + "/promo/page"); });
+    routes.On(folder + "/url.txt", [](Request& request) { return Reply(PlainText, request.origin + "/promo/page"); });
   }
 }
 

@@ -9,21 +9,21 @@ namespace {
 using engine::Json;
 using engine::TicksPerDay;
 
-constexpr char kRankingTables[] = R"(
+constexpr char RankingTables[] = R"(
 CREATE TABLE IF NOT EXISTS star_score(
   user_id INTEGER NOT NULL REFERENCES account ON DELETE CASCADE, world INTEGER NOT NULL,
   value INTEGER NOT NULL, second INTEGER NOT NULL, at INTEGER NOT NULL, PRIMARY KEY(user_id, world));
 )";
 
-constexpr int kDifficult = 1, kNormal = 2;
-constexpr int kStrokes = 1, kMeals = 2;
-constexpr int kYesterday = 1, kSevenDays = 2;
-constexpr int kMostStages = 10'000;
+constexpr int DifficultWorld = 1, NormalWorld = 2;
+constexpr int StrokeRanking = 1, MealRanking = 2;
+constexpr int Yesterday = 1, SevenDays = 2;
+constexpr int MostStages = 10'000;
 
 // What the best of the sample players come to.
-constexpr double kTopNormalStars = 1200, kTopDifficultStars = 240, kTopBadges = 60;
-constexpr double kTopStrokesADay = 60, kTopMealsADay = 24;
-constexpr double kStarsAStage = 2.6;
+constexpr double TopNormalStars = 1200, TopDifficultStars = 240, TopBadges = 60;
+constexpr double TopStrokesADay = 60, TopMealsADay = 24;
+constexpr double StarsAStage = 2.6;
 
 engine::Ticks Midnight(const Request& request) { return request.Today() * TicksPerDay; }
 
@@ -46,22 +46,22 @@ Reply RankList(Request& request, std::vector<Standing> entries, const std::vecto
 
 Reply UpdateStars(Request& request) {
   const int user = Caller(request).user_id;
-  const int stages = request.Int("user_score2", 0, kMostStages);
+  const int stages = request.Int("user_score2", 0, MostStages);
   // A device that is about to reload still holds the stars of the account it has left.
   if (CallerMustReload(request)) return Done();
   request.db.Execute(
       "INSERT INTO star_score VALUES(?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value, "
       "second = excluded.second, at = excluded.at WHERE excluded.value > value",
-      user, request.Int("category_id", kDifficult, kNormal), request.Int("user_score", 0, 3 * stages), stages,
+      user, request.Int("category_id", DifficultWorld, NormalWorld), request.Int("user_score", 0, 3 * stages), stages,
       request.now);
   return Done();
 }
 
 Reply RankStars(Request& request) {
-  const int world = request.Int("category_id", kDifficult, kNormal);
+  const int world = request.Int("category_id", DifficultWorld, NormalWorld);
   auto samples =
-      SamplePlayers(request, world, world == kNormal ? kTopNormalStars : kTopDifficultStars, 1, Midnight(request));
-  for (Standing& sample : samples) sample.second = static_cast<int>(sample.value / kStarsAStage) + 1;
+      SamplePlayers(request, world, world == NormalWorld ? TopNormalStars : TopDifficultStars, 1, Midnight(request));
+  for (Standing& sample : samples) sample.second = static_cast<int>(sample.value / StarsAStage) + 1;
   return RankList(
       request,
       request.db.Query<Standing>("SELECT * FROM star_score JOIN account USING(user_id) WHERE world = ?", world),
@@ -70,33 +70,33 @@ Reply RankStars(Request& request) {
 
 Reply RankBadges(Request& request) {
   return RankList(request, request.db.Query<Standing>("SELECT *, badges AS value, seen_at AS at FROM account"),
-                  SamplePlayers(request, 0, kTopBadges, 1, Midnight(request)));
+                  SamplePlayers(request, 0, TopBadges, 1, Midnight(request)));
 }
 
 Reply RankCare(Request& request) {
-  const int care = request.Int("category_id", kStrokes, kMeals);
-  const int span = request.Int("date_type", 0, kSevenDays);
-  const int64_t last = request.Today() - (span == kYesterday ? 1 : 0);
-  const int64_t first = last - (span == kSevenDays ? 6 : 0);
+  const int care = request.Int("category_id", StrokeRanking, MealRanking);
+  const int span = request.Int("date_type", 0, SevenDays);
+  const int64_t last = request.Today() - (span == Yesterday ? 1 : 0);
+  const int64_t first = last - (span == SevenDays ? 6 : 0);
   const engine::Ticks end = std::min(request.now, (last + 1) * TicksPerDay - 1);
   const double days = static_cast<double>(end - first * TicksPerDay) / TicksPerDay;
 
   auto samples =
-      SamplePlayers(request, 2 * first + care, days * (care == kStrokes ? kTopStrokesADay : kTopMealsADay), 1, end);
+      SamplePlayers(request, 2 * first + care, days * (care == StrokeRanking ? TopStrokesADay : TopMealsADay), 1, end);
   for (Standing& sample : samples) sample.at = std::max(sample.at, first * TicksPerDay);
   return RankList(
       request,
       request.db.Query<Standing>(
           "SELECT account.*, sum(iif(?, strokes, feedings)) AS value, min(seen_at, ?) AS at FROM daily_play "
           "JOIN account USING(user_id) WHERE day BETWEEN ? AND ? GROUP BY user_id",
-          care == kStrokes, end, first, last),
+          care == StrokeRanking, end, first, last),
       samples);
 }
 
 }  // namespace
 
 void AddRankingPaths(Routes& routes) {
-  routes.Tables(kRankingTables);
+  routes.Tables(RankingTables);
   routes.On("/battle/updateUserScore2", UpdateStars);
   routes.On("/battle/loadUserRank2", RankStars);
   routes.On("/battle/loadBadgeRankingList", RankBadges);

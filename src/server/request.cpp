@@ -14,7 +14,7 @@
 namespace server {
 namespace {
 
-constexpr size_t kMaxFields = 100;
+constexpr size_t MaxFields = 100;
 
 [[noreturn]] void RefuseField(std::string_view name) {
   Refuse(Status::BadRequest, fmt::format("the field {} is absent or malformed", name));
@@ -43,7 +43,7 @@ Request::Request(Context& context, std::string origin, std::string_view encodedF
     std::string name = engine::UnescapeUrl(pair.substr(0, equals));
     std::string value = engine::UnescapeUrl(pair.substr(equals + 1));
     if (!IsText(name) || !IsText(value) || Has(name)) Refuse(Status::BadRequest, "the form is malformed");
-    if (form_.size() == kMaxFields) Refuse(Status::TooLarge, "the form has too many fields");
+    if (form_.size() == MaxFields) Refuse(Status::TooLarge, "the form has too many fields");
     form_.emplace_back(std::move(name), std::move(value));
   }
 }

@@ -6,8 +6,8 @@ namespace server {
 namespace {
 
 // Above every real account's.
-constexpr int kFirstSampleId = 1'000'000'000;
-constexpr int kMinutesSinceSeen = 600;
+constexpr int FirstSampleId = 1'000'000'000;
+constexpr int MinutesSinceSeen = 600;
 
 struct SamplePlayer {
   std::string name, country;
@@ -33,20 +33,22 @@ Standing Standings::Of(int userId) const {
   return found == all.end() ? Standing() : *found;
 }
 
-std::vector<Standing> Standings::Listed() const { return {all.begin(), all.begin() + std::min(all.size(), kListed)}; }
+std::vector<Standing> Standings::Listed() const {
+  return {all.begin(), all.begin() + std::min(all.size(), MostListed)};
+}
 
 std::vector<Standing> SamplePlayers(const Request& request, int64_t draw, double top, int step, engine::Ticks until) {
   engine::RandomSource luck(draw);
   std::vector<Standing> entries;
   for (const SamplePlayer& player : request.Offer<std::vector<SamplePlayer>>("players")) {
     const double value = top * player.skill * luck.Range(0.8f, 1.0f);
-    entries.push_back({.user_id = kFirstSampleId + static_cast<int>(entries.size()),
+    entries.push_back({.user_id = FirstSampleId + static_cast<int>(entries.size()),
                        .user_name = player.name,
                        .country_code = player.country,
                        .icon_id = player.cat,
                        .user_level = player.bed,
                        .value = static_cast<int>(value / step) * step,
-                       .at = until - luck.Range(0, kMinutesSinceSeen) * 60 * engine::TicksPerSecond});
+                       .at = until - luck.Range(0, MinutesSinceSeen) * 60 * engine::TicksPerSecond});
   }
   return entries;
 }

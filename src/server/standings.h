@@ -21,7 +21,7 @@ struct Standing {
 };
 
 struct Standings {
-  static constexpr size_t kListed = 100;
+  static constexpr size_t MostListed = 100;
 
   // Best first, the earlier of equals ahead, and without those whose value is 0.
   explicit Standings(std::vector<Standing> entries);

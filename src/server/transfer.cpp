@@ -8,14 +8,14 @@ namespace {
 
 using engine::Json;
 
-constexpr char kTransferTables[] = R"(
+constexpr char TransferTables[] = R"(
 CREATE TABLE IF NOT EXISTS transfer_code(
   user_id INTEGER PRIMARY KEY REFERENCES account ON DELETE CASCADE, code_digest TEXT NOT NULL,
   expires_at INTEGER NOT NULL);
 )";
 
-constexpr size_t kCodeLength = 9;
-constexpr engine::Ticks kLifetime = 7 * engine::TicksPerDay;
+constexpr size_t CodeLength = 9;
+constexpr engine::Ticks Lifetime = 7 * engine::TicksPerDay;
 
 enum class Outcome { Moved, Invalid, Expired };
 
@@ -27,8 +27,8 @@ struct Code {
 
 // A new code replaces the account's earlier one.
 Reply IssueCode(Request& request) {
-  const std::string code = request.Secret(kCodeLength, "0123456789");
-  const engine::Ticks expiry = request.now + kLifetime;
+  const std::string code = request.Secret(CodeLength, "0123456789");
+  const engine::Ticks expiry = request.now + Lifetime;
   request.db.Execute("INSERT OR REPLACE INTO transfer_code VALUES(?, ?, ?)", Caller(request).user_id, Digest(code),
                      expiry);
   return Json::Object({{"newDeviceChangeCode", code}, {"expirationDatetime", TimeText(expiry)}, {"eof", true}});
@@ -65,7 +65,7 @@ Reply RemoveAccount(Request& request) {
 }  // namespace
 
 void AddTransferPaths(Routes& routes) {
-  routes.Tables(kTransferTables);
+  routes.Tables(TransferTables);
   routes.On("/device/loadChangeCode", IssueCode);
   routes.On("/device/executeDeviceChange", ExecuteTransfer);
   routes.On("/user/RemoveAccount", RemoveAccount);

@@ -31,7 +31,7 @@ int Field() {
 
 // In AchieveType order.
 // clang-format off
-const Ladder kLadders[] = {
+const Ladder Ladders[] = {
     {"ネコちゃんをなでよう！", "Please stroke the cat", [] { return CatManager::StrokeNum; }, &Data::strokeAchieveId,
      {{10}, {30}, {100}, {300}, {500, Diamond, 1, 3}, {1000}, {1500}, {3000}, {5000}, {7500}, {10000}, {15000}, {25000},
       {40000}, {60000}, {85000}, {115000}, {150000}, {200000}, {300000}, {400000}, {500000}, {1000000}, {1500000},
@@ -67,10 +67,10 @@ const Ladder kLadders[] = {
      {{10, Cat, 1, 31}}},
 };
 // clang-format on
-static_assert(std::size(kLadders) == static_cast<size_t>(Type::Max));
+static_assert(std::size(Ladders) == static_cast<size_t>(Type::Max));
 
 const Ladder* LadderOf(Type type) {
-  return type >= Type{} && type < Type::Max ? &kLadders[static_cast<int>(type)] : nullptr;
+  return type >= Type{} && type < Type::Max ? &Ladders[static_cast<int>(type)] : nullptr;
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ const Ladder* LadderOf(Type type) {
 const std::vector<Achieve>* AchieveManager::GetAchieveList(AchieveType type) {
   static const auto AchieveAll = [] {
     std::vector<std::vector<Achieve>> all;
-    for (int number = 0; const Ladder& ladder : kLadders) {
+    for (int number = 0; const Ladder& ladder : Ladders) {
       auto& list = all.emplace_back();
       for (const Rung& rung : ladder.rungs) {
         list.push_back({int(list.size()), Type{number}, rung.reward, rung.itemId, rung.amount, rung.target});

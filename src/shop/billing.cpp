@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::string_view kProductIds[] = {
+constexpr std::string_view ProductIds[] = {
     "diamond1",    "diamond2",  "diamond3",    "diamond4",       "diamond5",
     "diamond6",    "lifepoint", "stageunlock", "continueticket", "eventcontinueticket",
     "starterpack", "cat22",
@@ -12,12 +12,12 @@ constexpr std::string_view kProductIds[] = {
 
 }  // namespace
 
-std::string ToString(BillingProductId product) { return std::string(kProductIds[static_cast<int>(product)]); }
+std::string ToString(BillingProductId product) { return std::string(ProductIds[static_cast<int>(product)]); }
 
 std::optional<BillingProductId> ParseBillingProductId(std::string_view name) {
-  const auto found = std::ranges::find(kProductIds, name);
-  if (found == std::end(kProductIds)) return std::nullopt;
-  return static_cast<BillingProductId>(found - kProductIds);
+  const auto found = std::ranges::find(ProductIds, name);
+  if (found == std::end(ProductIds)) return std::nullopt;
+  return static_cast<BillingProductId>(found - ProductIds);
 }
 
 namespace Halv::Android {

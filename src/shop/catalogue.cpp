@@ -15,11 +15,11 @@ struct ItemRow {
   Wording title, text;
 };
 
-constexpr Wording kHammer{"好きな場所のブロックを\n一つ破壊できます", "You can destroy one block"};
-constexpr Wording kRainbow{"一種類のブロックを\n全て消します", "I turn off all the blocks of one type"};
-constexpr Wording kSlow{"スローになりMovesが\n減らなくなります", "Moves will not reduce it becomes slow"};
-constexpr Wording kBomb{"消えると周りの\nブロックを巻き込みます", "The inclusion of the block around it disappears"};
-constexpr Wording kCross{"十字にブロックを\n破壊します", "I will destroy the block to cross"};
+constexpr Wording HammerText{"好きな場所のブロックを\n一つ破壊できます", "You can destroy one block"};
+constexpr Wording RainbowText{"一種類のブロックを\n全て消します", "I turn off all the blocks of one type"};
+constexpr Wording SlowText{"スローになりMovesが\n減らなくなります", "Moves will not reduce it becomes slow"};
+constexpr Wording BombText{"消えると周りの\nブロックを巻き込みます", "The inclusion of the block around it disappears"};
+constexpr Wording CrossText{"十字にブロックを\n破壊します", "I will destroy the block to cross"};
 
 constexpr ItemRow CatPlace(int price) {
   return {Category::CatCapacity,
@@ -31,27 +31,27 @@ constexpr ItemRow CatPlace(int price) {
 }
 
 // clang-format off
-constexpr ItemRow kItems[] = {
+constexpr ItemRow ItemRows[] = {
     {Category::ContinueTicket, 5, 1, "continue", {"コンティニューチケット", "ContinueTicket"},
      {"+5回動かせる\nチケットです", "It is the ticket to move five more times"}},
     {Category::LifeUp, 5, 5, "life", {"ライフポイントx5", "LifePoint x5"},
      {"ステージに挑戦するためのポイントです", "It is a point of order to challenge the stage"}},
-    {Category::Hammer, 9, 3, "sword", {"ねこじゃらし x3", "Setaria x3"}, kHammer},
-    {Category::Rainbow, 9, 3, "block_19_1", {"レインボーブロック x3", "RainbowBlock x3"}, kRainbow},
+    {Category::Hammer, 9, 3, "sword", {"ねこじゃらし x3", "Setaria x3"}, HammerText},
+    {Category::Rainbow, 9, 3, "block_19_1", {"レインボーブロック x3", "RainbowBlock x3"}, RainbowText},
     {Category::LifeLimitPlus, 75, 3, "add_life", {"ライフ上限+3", "LifeLimit+3"},
      {"ライフ上限が増えます", "Life limit increases."}},
-    {Category::Slow, 6, 3, "block_21_1", {"スローブロック x3", "SlowBlock x3"}, kSlow},
-    {Category::Bomb, 6, 3, "block_16_1", {"爆弾ブロック x3", "BombBlock x3"}, kBomb},
-    {Category::Cross, 6, 3, "block_14_1", {"クロスブロック x3", "CrossBlock x3"}, kCross},
+    {Category::Slow, 6, 3, "block_21_1", {"スローブロック x3", "SlowBlock x3"}, SlowText},
+    {Category::Bomb, 6, 3, "block_16_1", {"爆弾ブロック x3", "BombBlock x3"}, BombText},
+    {Category::Cross, 6, 3, "block_14_1", {"クロスブロック x3", "CrossBlock x3"}, CrossText},
     {Category::StageUnlock, 5, 1, "frame_6_lock", {"ステージロック解除", "StageUnlock"},
      {"ステージのロックを解除します", "I will unlock the stage"}},
     {Category::EventContinueTicket, 5, 1, "continue_event", {"イベント用コンティニューチケット", "EventContinueTicket"},
      {"+5回動かせる\nイベント用チケットです", "It is the event ticket to move five more times"}},
-    {Category::Hammer, 3, 1, "sword", {"ねこじゃらし", "Setaria"}, kHammer},
-    {Category::Rainbow, 3, 1, "block_19_1", {"レインボーブロック", "RainbowBlock"}, kRainbow},
-    {Category::Slow, 2, 1, "block_21_1", {"スローブロック", "SlowBlock"}, kSlow},
-    {Category::Bomb, 2, 1, "block_16_1", {"爆弾ブロック", "BombBlock"}, kBomb},
-    {Category::Cross, 2, 1, "block_14_1", {"クロスブロック", "CrossBlock"}, kCross},
+    {Category::Hammer, 3, 1, "sword", {"ねこじゃらし", "Setaria"}, HammerText},
+    {Category::Rainbow, 3, 1, "block_19_1", {"レインボーブロック", "RainbowBlock"}, RainbowText},
+    {Category::Slow, 2, 1, "block_21_1", {"スローブロック", "SlowBlock"}, SlowText},
+    {Category::Bomb, 2, 1, "block_16_1", {"爆弾ブロック", "BombBlock"}, BombText},
+    {Category::Cross, 2, 1, "block_14_1", {"クロスブロック", "CrossBlock"}, CrossText},
     {Category::MovePlus, 3, 1, "move_plus", {"移動回数 +3", "Moves +3"},
      {"+3回動かせるようになります", "It is the item to move three more times"}},
     {Category::Shuffle, 2, 1, "shuffle", {"シャッフル", "Shuffle"},
@@ -72,7 +72,7 @@ constexpr ItemRow kItems[] = {
     {Category::Cat, 8, 22, "", {"Cat22", ""}, {"", ""}},
 };
 // clang-format on
-static_assert(std::size(kItems) == static_cast<size_t>(ItemType::Bed1));
+static_assert(std::size(ItemRows) == static_cast<size_t>(ItemType::Bed1));
 
 struct FurnitureKind {
   Category category;
@@ -80,7 +80,7 @@ struct FurnitureKind {
   std::vector<int> prices;  // by item number
 };
 
-const FurnitureKind kFurniture[] = {
+const FurnitureKind FurnitureKinds[] = {
     {Category::Bed, {"ベッド", "Bed"}, {5, 5, 10, 12, 15, 18, 20, 20, 20, 20, 25}},
     {Category::Bowl, {"エサ入れ", "Bowl"}, {0, 5, 10, 12, 15, 18, 20, 25, 30}},
     {Category::Board, {"爪とぎ", "Trimmer"}, {5, 10, 12, 15, 18, 20, 20, 20, 20, 20, 20, 25}},
@@ -102,7 +102,7 @@ constexpr struct {
   Category category;
   int price, number;
   const char* name;
-} kEventFurniture[] = {
+} EventFurniture[] = {
     {Category::Board, 25, 13, "切り株ボード"},         {Category::Bowl, 20, 10, "ヤシの実ボール"},
     {Category::Bowl, 20, 11, "台付きボール"},          {Category::Dangle, 15, 10, "ライトスタンド"},
     {Category::Food, 20, 8, "ハートのおやつ"},         {Category::Food, 20, 9, "チーズのおやつ"},
@@ -112,13 +112,13 @@ constexpr struct {
 
 std::vector<Item> BuildRows() {
   std::vector<Item> rows;
-  for (const ItemRow& row : kItems) {
+  for (const ItemRow& row : ItemRows) {
     rows.push_back({row.title.jp, row.title.en, row.text.jp, row.text.en, row.sprite, CurrencyType::Diamond, row.price,
                     row.amount, row.category});
   }
   rows.resize(static_cast<size_t>(ItemType::Max));
 
-  for (const FurnitureKind& kind : kFurniture) {
+  for (const FurnitureKind& kind : FurnitureKinds) {
     auto at = static_cast<size_t>(BuyDiamondWindow::GetItemType(kind.category));
     for (int number = 1; int price : kind.prices) {
       const auto numbered = [&](const char* name) { return name ? fmt::format("{}{}", name, number) : ""; };
@@ -135,7 +135,7 @@ std::vector<Item> BuildRows() {
       ++number;
     }
   }
-  for (auto at = static_cast<size_t>(ItemType::EventShop1); const auto& row : kEventFurniture) {
+  for (auto at = static_cast<size_t>(ItemType::EventShop1); const auto& row : EventFurniture) {
     rows[at++] = {row.name,
                   row.name,
                   row.name,

@@ -21,7 +21,7 @@ constexpr struct {
   Category category;
   int Data::*field;
   Way way;
-} kCounters[] = {
+} Counters[] = {
     {Category::Coin, &Data::coinNum, Either},
     {Category::ContinueTicket, &Data::continuePoint, Either},
     {Category::LifeUp, &Data::chancePoint, Either},
@@ -45,7 +45,7 @@ constexpr struct {
 
 // The new count; absent when the category is not counted that way.
 std::optional<int> Count(Category category, int amount, Way way) {
-  for (const auto& counter : kCounters) {
+  for (const auto& counter : Counters) {
     if (counter.category != category || !(counter.way & way)) continue;
     amount = std::max(amount, 0);  // A gift takes nothing away.
     if (category == Category::LifeLimitPlus) AddTo(Player().chancePoint, amount);

@@ -14,10 +14,10 @@ using device::Store;
 using device::StoreProduct;
 using Status = PurchaseManager::InitializeStatus;
 
-constexpr char kOffline[] = "通信ができません";
-constexpr char kBusy[] = "他の課金処理が実行中です";
-constexpr char kInvalid[] = "有効な商品ではありません";
-constexpr char kUnavailable[] = "PurchasingUnavailable";
+constexpr char OfflineText[] = "通信ができません";
+constexpr char BusyText[] = "他の課金処理が実行中です";
+constexpr char InvalidText[] = "有効な商品ではありません";
+constexpr char UnavailableText[] = "PurchasingUnavailable";
 
 bool Reachable() { return Store::current && Store::current->IsReachable(); }
 
@@ -33,9 +33,9 @@ class Pipeline final : public device::StoreListener {
   IPurchaseListener* listener = nullptr;
 
   void Initialize(IPurchaseListener* newListener, const std::string& deviceId) {
-    const char* refusal = !Reachable()                                        ? kOffline
+    const char* refusal = !Reachable()                                        ? OfflineText
                           : PurchaseManager::IsInitialized == Status::Loading ? "初期化処理が実行中です"
-                          : PurchaseManager::IsLoading                        ? kBusy
+                          : PurchaseManager::IsLoading                        ? BusyText
                                                                               : nullptr;
     if (refusal) {
       if (newListener) newListener->OnInitializeFailed(refusal);
@@ -55,9 +55,9 @@ class Pipeline final : public device::StoreListener {
   }
 
   void Purchase(int number) {
-    if (!Reachable()) return Fail(kOffline);
+    if (!Reachable()) return Fail(OfflineText);
     if (PurchaseManager::IsInitialized != Status::Complete) return Fail("初期化処理が終わっていません");
-    if (PurchaseManager::IsLoading) return Fail(kBusy);
+    if (PurchaseManager::IsLoading) return Fail(BusyText);
 
     const bool listed = number >= 1 && number <= std::ssize(products.productList);
     const auto product = listed ? Store::current->Find(products.productList[number - 1].productId) : std::nullopt;
@@ -77,7 +77,7 @@ class Pipeline final : public device::StoreListener {
   void Restore() {
     if (!Store::current || !Store::current->CanRestore()) return FailRestore("iOS環境ではありません");
     if (PurchaseManager::IsInitialized != Status::Complete) return FailRestore("初期化が終わっていません");
-    if (!Reachable()) return FailRestore(kOffline);
+    if (!Reachable()) return FailRestore(OfflineText);
     Store::current->RestoreTransactions([this](bool result) {
       Debug::Log(fmt::format("OnRestoreTransactionsSuccess(bool {})", result));
       if (listener) listener->OnRestoreTransactionsSuccess(result);
@@ -85,7 +85,7 @@ class Pipeline final : public device::StoreListener {
   }
 
   void OnInitialized() override {
-    if (!Reachable()) return OnInitializeFailed(kUnavailable);
+    if (!Reachable()) return OnInitializeFailed(UnavailableText);
     PurchaseManager::IsInitialized = Status::Complete;
     try {
       if (listener) listener->OnInitializeSeccess(products);
@@ -125,7 +125,7 @@ class Pipeline final : public device::StoreListener {
 
  private:
   void StartStore(const ProductJson& reply) {
-    if (!Store::current) return OnInitializeFailed(kUnavailable);
+    if (!Store::current) return OnInitializeFailed(UnavailableText);
     products = reply;
     std::vector<device::ProductDefinition> definitions;
     for (const ProductDto& dto : products.productList) definitions.push_back({dto.productId, dto.productType});
@@ -133,7 +133,7 @@ class Pipeline final : public device::StoreListener {
   }
 
   void TakeUp(const StoreProduct& product) {
-    if (product.receipt.empty()) return checking ? Fail(kInvalid) : Abandon(kInvalid);
+    if (product.receipt.empty()) return checking ? Fail(InvalidText) : Abandon(InvalidText);
     if (checking) return Fail("通信中です");
     CurrenrtProduct = product;
     checking = true;

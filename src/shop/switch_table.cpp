@@ -23,13 +23,13 @@ struct Stored {
   void Set(int value) const { engine::Prefs().SetInt(key, value); }
 };
 
-constexpr Stored kAdDispStage{"AdDispStageKey", 99999}, kAdUserNo{"AdUserNoKey", -1};
-constexpr Stored kRewardVideoUsed{"RewardVideoStartKey"}, kBannerHidden{"BannerDispKey"};
-constexpr Stored kSparePayers{"BannerNoDispAdUserKey"}, kDressCapacityPrice{"DressCapacityPriceKey", 5};
-constexpr Stored kFirstSale{"FirstSaleFlagkey"}, kFirstSaleTimer{"FirstSaleTimerKey", 86400};
-constexpr Stored kFirstSaleStage{"FirstSaleStageKey", 18};
-constexpr Stored kAdFurikun{"AdFurikunParcentKey"}, kIronSouceVideo{"IronSouceVideoParcentKey"};
-constexpr Stored kIronSouceInterstitial{"IronSouceInterstitialParcentKey"};
+constexpr Stored StoredAdDispStage{"AdDispStageKey", 99999}, StoredAdUserNo{"AdUserNoKey", -1};
+constexpr Stored StoredRewardVideoUsed{"RewardVideoStartKey"}, StoredBannerHidden{"BannerDispKey"};
+constexpr Stored StoredSparePayers{"BannerNoDispAdUserKey"}, StoredDressCapacityPrice{"DressCapacityPriceKey", 5};
+constexpr Stored StoredFirstSale{"FirstSaleFlagkey"}, StoredFirstSaleTimer{"FirstSaleTimerKey", 86400};
+constexpr Stored StoredFirstSaleStage{"FirstSaleStageKey", 18};
+constexpr Stored StoredAdFurikun{"AdFurikunParcentKey"}, StoredIronSouceVideo{"IronSouceVideoParcentKey"};
+constexpr Stored StoredIronSouceInterstitial{"IronSouceInterstitialParcentKey"};
 
 // clang-format off
 enum class Switch {
@@ -121,17 +121,17 @@ void Apply(const Row& row) {
       ContactManager::MAIL_ADRESS(row.descriptionJp);
       break;
     case Switch::Banner: ApplyBanner(row); break;
-    case Switch::DressCapacity: kDressCapacityPrice.Set(row.volume); break;
+    case Switch::DressCapacity: StoredDressCapacityPrice.Set(row.volume); break;
     case Switch::FirstSale:
-      kFirstSale.Set(row.volume == 1);
-      kFirstSaleTimer.Set(row.priceJp);
-      if (const auto stage = engine::ParseInt(row.descriptionJp)) kFirstSaleStage.Set(std::max(*stage, 0));
+      StoredFirstSale.Set(row.volume == 1);
+      StoredFirstSaleTimer.Set(row.priceJp);
+      if (const auto stage = engine::ParseInt(row.descriptionJp)) StoredFirstSaleStage.Set(std::max(*stage, 0));
       break;
     case Switch::VideoNetworks:
-      kAdFurikun.Set(row.volume);
-      kIronSouceVideo.Set(row.priceJp);
+      StoredAdFurikun.Set(row.volume);
+      StoredIronSouceVideo.Set(row.priceJp);
       break;
-    case Switch::InterstitialNetwork: kIronSouceInterstitial.Set(row.priceJp); break;
+    case Switch::InterstitialNetwork: StoredIronSouceInterstitial.Set(row.priceJp); break;
   }
 }
 
@@ -179,28 +179,28 @@ void DiamondShop::InitFlag() {
   rewardVideoType = RewardVideoType::None;
   RewardVideoDailyDispNum = RewardVideoHeartMaxNum = 1;
   InitTapjoyAndCAReward();
-  AdUserNo(kAdUserNo.fallback);
+  AdUserNo(StoredAdUserNo.fallback);
   ContactManager::ContactFlag = false;
 }
 
 void DiamondShop::InitTapjoyAndCAReward() { TapjoyAndCARewardList = OfferWallsOff(); }
 
-int DiamondShop::AdDispStage() { return kAdDispStage.Get(); }
-void DiamondShop::AdDispStage(int value) { kAdDispStage.Set(value); }
-int DiamondShop::AdUserNo() { return kAdUserNo.Get(); }
-void DiamondShop::AdUserNo(int value) { kAdUserNo.Set(value); }
-bool DiamondShop::RewardVideoStart() { return kRewardVideoUsed.Get() == 0; }
-void DiamondShop::RewardVideoStart(bool value) { kRewardVideoUsed.Set(!value); }
-bool DiamondShop::BannerDisp() { return kBannerHidden.Get() == 0 && !BannerNoDispAdUser(); }
-void DiamondShop::BannerDisp(bool value) { kBannerHidden.Set(!value); }
+int DiamondShop::AdDispStage() { return StoredAdDispStage.Get(); }
+void DiamondShop::AdDispStage(int value) { StoredAdDispStage.Set(value); }
+int DiamondShop::AdUserNo() { return StoredAdUserNo.Get(); }
+void DiamondShop::AdUserNo(int value) { StoredAdUserNo.Set(value); }
+bool DiamondShop::RewardVideoStart() { return StoredRewardVideoUsed.Get() == 0; }
+void DiamondShop::RewardVideoStart(bool value) { StoredRewardVideoUsed.Set(!value); }
+bool DiamondShop::BannerDisp() { return StoredBannerHidden.Get() == 0 && !BannerNoDispAdUser(); }
+void DiamondShop::BannerDisp(bool value) { StoredBannerHidden.Set(!value); }
 bool DiamondShop::BannerNoDispAdUser() {
-  return kSparePayers.Get() == 1 && SaveData::instance && Player().isPurchase != 0;
+  return StoredSparePayers.Get() == 1 && SaveData::instance && Player().isPurchase != 0;
 }
-void DiamondShop::BannerNoDispAdUser(bool value) { kSparePayers.Set(value); }
-int DiamondShop::DressCapacityPrice() { return kDressCapacityPrice.Get(); }
-bool DiamondShop::FirstSaleFlag() { return kFirstSale.Get() == 1; }
-int DiamondShop::FirstSaleTimer() { return kFirstSaleTimer.Get(); }
-int DiamondShop::FirstSaleStage() { return kFirstSaleStage.Get(); }
+void DiamondShop::BannerNoDispAdUser(bool value) { StoredSparePayers.Set(value); }
+int DiamondShop::DressCapacityPrice() { return StoredDressCapacityPrice.Get(); }
+bool DiamondShop::FirstSaleFlag() { return StoredFirstSale.Get() == 1; }
+int DiamondShop::FirstSaleTimer() { return StoredFirstSaleTimer.Get(); }
+int DiamondShop::FirstSaleStage() { return StoredFirstSaleStage.Get(); }
 
 bool DiamondShop::AdUserCheck() { return SaveData::instance && Player().adUser == AdUserNo(); }
 

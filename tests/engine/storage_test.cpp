@@ -74,11 +74,11 @@ struct Cat {
   RECORD_FIELDS(Id, name, note, notStored)
 };
 
-const std::string kSchema = "CREATE TABLE cat(id INTEGER PRIMARY KEY, name TEXT, note TEXT)";
+const std::string Schema = "CREATE TABLE cat(id INTEGER PRIMARY KEY, name TEXT, note TEXT)";
 
 TEST_F(Storage, RowsAreFilledByColumnNameAndValuesAreBound) {
   Database db(":memory:");
-  db.ExecuteScript(kSchema);
+  db.ExecuteScript(Schema);
   db.Execute("INSERT INTO cat VALUES(?, ?, ?)", 1, "'); DROP TABLE cat; --", std::string_view());
   db.Execute("INSERT INTO cat VALUES(?, ?, ?)", 2, std::nullopt, std::optional<std::string>());
   EXPECT_THAT(db.Query<Cat>("SELECT note, name, id FROM cat"),
@@ -90,7 +90,7 @@ TEST_F(Storage, RowsAreFilledByColumnNameAndValuesAreBound) {
 
 TEST_F(Storage, AFailedStatementUndoesItsTransactionOnly) {
   Database db(file);
-  db.ExecuteScript(kSchema);
+  db.ExecuteScript(Schema);
   Transaction outer(db);
   db.Execute("INSERT INTO cat(id) VALUES(1)");
   const auto clash = [&] {
@@ -105,8 +105,8 @@ TEST_F(Storage, AFailedStatementUndoesItsTransactionOnly) {
 }
 
 TEST_F(Storage, AWorkingCopyIsKeptWhileSoundAndSetAsideWhenDamaged) {
-  const std::string bytes = BuildDatabaseTemplate(kSchema);
-  EXPECT_EQ(bytes, BuildDatabaseTemplate(kSchema));
+  const std::string bytes = BuildDatabaseTemplate(Schema);
+  EXPECT_EQ(bytes, BuildDatabaseTemplate(Schema));
   OpenWorkingCopy(file, bytes).Execute("INSERT INTO cat(id) VALUES(1)");
   EXPECT_EQ(OpenWorkingCopy(file, bytes).First<int>("SELECT count(*) FROM cat"), 1);
 

@@ -5,9 +5,9 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr char kStatus[] = "/user/updateUserStatus";
-constexpr char kJoin[] = "/user/updateJoinStatus";
-constexpr char kRestore[] = "/user/loadUserStatusJoin";
+constexpr char StatusPath[] = "/user/updateUserStatus";
+constexpr char JoinPath[] = "/user/updateJoinStatus";
+constexpr char RestorePath[] = "/user/loadUserStatusJoin";
 
 engine::HttpForm JoinForm(const std::string& key) {
   return {{"device_id", key},
@@ -20,10 +20,10 @@ engine::HttpForm JoinForm(const std::string& key) {
 }
 
 TEST_F(ServerTest, AnEmptyKeyRegistersOnceAndTheKeyIsNotStored) {
-  EXPECT_EQ(PostForText(kRestore, {{"device_id", ""}}), R"({"status":false,"eof":true})");
-  const auto first = Post(kStatus, With(StatusForm(""), {{"user_name", "みけ"}, {"icon_id", "4"}}));
+  EXPECT_EQ(PostForText(RestorePath, {{"device_id", ""}}), R"({"status":false,"eof":true})");
+  const auto first = Post(StatusPath, With(StatusForm(""), {{"user_name", "みけ"}, {"icon_id", "4"}}));
   const auto key = first["deviceId"].As<std::string>();
-  const auto second = Post(kStatus, StatusForm(key));
+  const auto second = Post(StatusPath, StatusForm(key));
 
   EXPECT_EQ(first["isFirst"].As<int>(), 1);
   EXPECT_EQ(second["isFirst"].As(-1), 0);
@@ -36,18 +36,18 @@ TEST_F(ServerTest, AnEmptyKeyRegistersOnceAndTheKeyIsNotStored) {
 }
 
 TEST_F(ServerTest, AProfileFromAnotherServerKeepsItsKeyAndId) {
-  const auto here = Post(kStatus, StatusForm(""));
+  const auto here = Post(StatusPath, StatusForm(""));
   const engine::TemporaryFolder elsewhere;
   const Reply reply =
-      Service(elsewhere.path()).Handle(kStatus, engine::EncodeForm(StatusForm(here["deviceId"].As<std::string>())));
+      Service(elsewhere.path()).Handle(StatusPath, engine::EncodeForm(StatusForm(here["deviceId"].As<std::string>())));
   const auto there = engine::JsonView::Parse(reply.body).value();
   EXPECT_EQ(there["resistered_id"].As<std::string>(), here["resistered_id"].As<std::string>("none"));
 }
 
 TEST_F(ServerTest, UploadsComeBackInTheShapeOfTheRestore) {
   const std::string key = Register();
-  Post(kJoin, JoinForm(key));
-  EXPECT_EQ(PostForText(kRestore, {{"device_id", key}}),
+  Post(JoinPath, JoinForm(key));
+  EXPECT_EQ(PostForText(RestorePath, {{"device_id", key}}),
             R"({"userCats":[{"name":"タマ","st01":10,"st02":4,"st03":0,"st04":100,"st05":0,"no":1,"useFlag":0},)"
             R"({"name":"","st01":0,"st02":0,"st03":1,"st04":95,"st05":60,"no":7,"useFlag":-3}],)"
             R"("h1x":-20,"h1y":35,"h1f":1,"h1Array":[0,1,-1],"w1Array":[1,0],"dress":{"h":"0_2_-1"},)"
@@ -57,20 +57,20 @@ TEST_F(ServerTest, UploadsComeBackInTheShapeOfTheRestore) {
 
 TEST_F(ServerTest, MalformedFormsChangeNothing) {
   const std::string key = Register();
-  Post(kJoin, JoinForm(key));
+  Post(JoinPath, JoinForm(key));
   const std::string before = Database().Bytes();
   const std::pair<const char*, engine::HttpForm> cases[] = {
-      {kStatus, With(StatusForm(""), {{"user_state01", "many"}})},
-      {kStatus, With(StatusForm(key), {{"user_achieve", "3x"}})},
-      {kStatus, With(StatusForm(key), {{"user_name", std::string(65, 'n')}})},
-      {kStatus, With(StatusForm(key), {{"user_name", "\xff"}})},
-      {kStatus, StatusForm("abc")},
-      {kStatus, {{"device_id", key}}},
-      {kStatus, {{"device_id", ""}, {"delete_flg", "0"}}},
-      {kJoin, JoinForm("")},
-      {kJoin, With(JoinForm(key), {{"cat_state", "タマ_1_2"}})},
-      {kJoin, With(JoinForm(key), {{"house", "1_2"}})},
-      {kJoin, With(JoinForm(key), {{"wall", "0_0"}, {"user_achieve", "-"}})},
+      {StatusPath, With(StatusForm(""), {{"user_state01", "many"}})},
+      {StatusPath, With(StatusForm(key), {{"user_achieve", "3x"}})},
+      {StatusPath, With(StatusForm(key), {{"user_name", std::string(65, 'n')}})},
+      {StatusPath, With(StatusForm(key), {{"user_name", "\xff"}})},
+      {StatusPath, StatusForm("abc")},
+      {StatusPath, {{"device_id", key}}},
+      {StatusPath, {{"device_id", ""}, {"delete_flg", "0"}}},
+      {JoinPath, JoinForm("")},
+      {JoinPath, With(JoinForm(key), {{"cat_state", "タマ_1_2"}})},
+      {JoinPath, With(JoinForm(key), {{"house", "1_2"}})},
+      {JoinPath, With(JoinForm(key), {{"wall", "0_0"}, {"user_achieve", "-"}})},
       {"/friend/updateUserOuchiInfo", {{"device_id", key}, {"cats", "1_100"}}},
       {"/history/insertUserAction2", {{"device_id", key}, {"action_state01", "1"}}},
       {"/no/such/path", {}},
@@ -84,11 +84,11 @@ TEST_F(ServerTest, MalformedFormsChangeNothing) {
 TEST_F(ServerTest, ADeviceThatMustReloadCannotOverwriteTheCopy) {
   const std::string key = Register();
   Database().Execute("UPDATE device SET delete_flg = 1");
-  EXPECT_EQ(Post(kStatus, With(StatusForm(key), {{"user_achieve", ""}}))["delete_flg"].As<int>(), 1);
-  EXPECT_EQ(StatusOf(kJoin, JoinForm(key)), Status::Conflict);
+  EXPECT_EQ(Post(StatusPath, With(StatusForm(key), {{"user_achieve", ""}}))["delete_flg"].As<int>(), 1);
+  EXPECT_EQ(StatusOf(JoinPath, JoinForm(key)), Status::Conflict);
 
-  EXPECT_EQ(Post(kStatus, {{"device_id", key}, {"delete_flg", "0"}})["delete_flg"].As(-1), 0);
-  EXPECT_EQ(Post(kRestore, {{"device_id", key}})["userAchieve"].As<std::string>(), "321");
+  EXPECT_EQ(Post(StatusPath, {{"device_id", key}, {"delete_flg", "0"}})["delete_flg"].As(-1), 0);
+  EXPECT_EQ(Post(RestorePath, {{"device_id", key}})["userAchieve"].As<std::string>(), "321");
 }
 
 TEST_F(ServerTest, AnAcquisitionIsEchoedEvenWithoutAnAccount) {

@@ -9,7 +9,7 @@ namespace {
 using engine::JsonView;
 using testing::ElementsAre;
 
-constexpr int kBadge = 34, kCat = 41;
+constexpr int BadgeCategory = 34, CatCategory = 41;
 
 class OnlineTest : public ServerTest {
  protected:
@@ -62,7 +62,7 @@ TEST_F(OnlineTest, TheCalendarCyclesThroughEveryKindAndOffersEveryEventCat) {
     for (size_t i = 0; i < rewards.size(); ++i) {
       EXPECT_GE(rewards[i]["presentId"].As<int>(), 1);
       EXPECT_LE(rewards[i]["ptNeededEnd"].As<int>(), table == 0 ? 30 : 50);
-      if (rewards[i]["presentCatId"].As<int>() == kCat) cats.insert(rewards[i]["presentId"].As<int>());
+      if (rewards[i]["presentCatId"].As<int>() == CatCategory) cats.insert(rewards[i]["presentId"].As<int>());
     }
   }
   EXPECT_THAT(tables, ElementsAre(0, 1, 2, 3, 4));
@@ -122,7 +122,7 @@ TEST_F(OnlineTest, TenBadgesEarnTheGentlemanOnce) {
     Pass(7);
     const JsonView presents = Presents(key);
     for (size_t i = 0; i < presents.size(); ++i) {
-      if (presents[i]["presentType"].As<int>() == kBadge) Claim(key, presents[i]["id"].As<int>());
+      if (presents[i]["presentType"].As<int>() == BadgeCategory) Claim(key, presents[i]["id"].As<int>());
     }
   }
   EXPECT_EQ(Upload(key)["user_state09"].As<int>(), 15);

@@ -14,7 +14,7 @@ namespace {
 constexpr struct Group {
   std::string_view name;
   void (*measure)();
-} kGroups[] = {
+} Groups[] = {
     {"start", bench::MeasureStart},         {"frames", bench::MeasureFrames},
     {"openings", bench::MeasureOpenings},   {"memory", bench::MeasureMemory},
     {"minimised", bench::MeasureMinimised}, {"engine", [] { benchmark::RunSpecifiedBenchmarks(); }},
@@ -22,7 +22,7 @@ constexpr struct Group {
 
 void PrintUsage() {
   fmt::print("usage: felimoor-bench [GROUP]... [--benchmark_filter=PATTERN]\nThe groups, all by default:");
-  for (const Group& group : kGroups) fmt::print(" {}", group.name);
+  for (const Group& group : Groups) fmt::print(" {}", group.name);
   fmt::print(". Only the last needs no display.\n");
 }
 
@@ -32,11 +32,11 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv, PrintUsage);
   std::vector<Group> chosen;
   for (const std::string_view name : std::span(argv + 1, argv + argc)) {
-    const Group* group = std::ranges::find(kGroups, name, &Group::name);
-    if (group == std::end(kGroups)) return PrintUsage(), 1;
+    const Group* group = std::ranges::find(Groups, name, &Group::name);
+    if (group == std::end(Groups)) return PrintUsage(), 1;
     chosen.push_back(*group);
   }
-  if (chosen.empty()) chosen.assign(std::begin(kGroups), std::end(kGroups));
+  if (chosen.empty()) chosen.assign(std::begin(Groups), std::end(Groups));
   try {
     for (const Group& group : chosen) group.measure();
   } catch (const std::exception& error) {

@@ -9,7 +9,7 @@
 namespace drive {
 namespace {
 
-constexpr std::pair<std::string_view, int SaveRecord::*> kCurrencies[] = {
+constexpr std::pair<std::string_view, int SaveRecord::*> Currencies[] = {
     {"hearts", &SaveRecord::chancePoint},
     {"cat food", &SaveRecord::diamondPoint},
     {"coins", &SaveRecord::coinNum},
@@ -45,7 +45,7 @@ Holdings CurrentHoldings() {
 
 void Audit(Holdings& known) {
   if (!SaveData::instance) return;
-  for (const auto& [name, field] : kCurrencies) {
+  for (const auto& [name, field] : Currencies) {
     const int amount = SaveData::instance->data.*field;
     if (amount < 0) throw Failure(fmt::format("the player has {} {}", amount, name));
   }

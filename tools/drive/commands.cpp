@@ -41,13 +41,13 @@ struct Call {
 
 using Finder = std::optional<Vec2> (*)(std::string_view);
 
-const std::map<std::string, Finder, std::less<>> kFinders = {
+const std::map<std::string, Finder, std::less<>> Finders = {
     {"text", FindText}, {"sprite", FindSprite}, {"object", FindObject}};
 
 // For the commands whose words are KIND WHAT.
 std::optional<Vec2> Find(const Call& call) {
-  const auto finder = kFinders.find(call.words[0]);
-  if (finder == kFinders.end()) throw Failure(fmt::format("\"{}\" is not text, sprite or object", call.words[0]));
+  const auto finder = Finders.find(call.words[0]);
+  if (finder == Finders.end()) throw Failure(fmt::format("\"{}\" is not text, sprite or object", call.words[0]));
   call.game.Start();
   return finder->second(call.words[1]);
 }
@@ -59,7 +59,7 @@ Vec2 Require(const Call& call) {
   throw Failure(fmt::format("no {} in sight in the scene {}", Sought(call), engine::world::ActiveSceneName()));
 }
 
-void Tap(Call& call) { call.game.Tap(kFinders.contains(call.words[0]) ? Require(call) : call.Point(0)); }
+void Tap(Call& call) { call.game.Tap(Finders.contains(call.words[0]) ? Require(call) : call.Point(0)); }
 
 void ExpectNone(Call& call) {
   if (Find(call)) throw Failure(fmt::format("the {} is in sight", Sought(call)));
@@ -83,10 +83,10 @@ void Load(Call& call) {
 
 void PressKey(Call& call) {
   using engine::Key;
-  static const std::map<std::string, Key> kKeys = {
+  static const std::map<std::string, Key> Keys = {
       {"back", Key::Back}, {"menu", Key::Menu}, {"enter", Key::Enter}, {"backspace", Key::Backspace}};
-  const auto key = kKeys.find(call.words[0]);
-  if (key == kKeys.end()) throw Failure(fmt::format("there is no key \"{}\"", call.words[0]));
+  const auto key = Keys.find(call.words[0]);
+  if (key == Keys.end()) throw Failure(fmt::format("there is no key \"{}\"", call.words[0]));
   call.game.Key(key->second);
 }
 
@@ -152,9 +152,9 @@ void Offer(Call& call) {
 
 // The first column of each row.
 std::vector<std::string> Query(const Call& call) {
-  static const std::map<std::string, std::string> kFiles = {{"user", "DB/user.bytes"}, {"server", "server/server.db"}};
-  const auto file = kFiles.find(call.words[0]);
-  if (file == kFiles.end() || !std::filesystem::exists(call.game.DataFolder() / file->second)) {
+  static const std::map<std::string, std::string> Files = {{"user", "DB/user.bytes"}, {"server", "server/server.db"}};
+  const auto file = Files.find(call.words[0]);
+  if (file == Files.end() || !std::filesystem::exists(call.game.DataFolder() / file->second)) {
     throw Failure(fmt::format("there is no database \"{}\"", call.words[0]));
   }
   return engine::Database(call.game.DataFolder() / file->second).Query<std::string>(call.words[1]);
@@ -180,7 +180,7 @@ struct Command {
 };
 
 // A name comes before any name that begins it. KIND is text, sprite or object.
-constexpr Command kCommands[] = {
+constexpr Command Commands[] = {
     {"wait", "SECONDS", [](Call& c) { c.game.Wait(c.Seconds(0)); }, "let game time pass"},
     {"frames", "COUNT", [](Call& c) { c.game.Frames(static_cast<int>(c.Number(0, 0))); }, "the same, by frames"},
     {"repeat", "COUNT COMMANDS", Repeat, "commands of this table, with ; between them"},
@@ -247,7 +247,7 @@ std::vector<std::string> WordsFor(const Command& command, std::string_view rest)
 
 std::string RunCommand(Driver& driver, std::string_view line) {
   line = engine::Trim(line);
-  for (const Command& command : kCommands) {
+  for (const Command& command : Commands) {
     if (line != command.name && !line.starts_with(fmt::format("{} ", command.name))) continue;
     Call call{driver, WordsFor(command, line.substr(command.name.size()))};
     command.run(call);
@@ -258,7 +258,7 @@ std::string RunCommand(Driver& driver, std::string_view line) {
 
 std::string CommandHelp() {
   std::string help;
-  for (const Command& command : kCommands) {
+  for (const Command& command : Commands) {
     help += fmt::format("  {:<28}{}\n", fmt::format("{} {}", command.name, command.pattern), command.help);
   }
   return help;

@@ -14,7 +14,7 @@ namespace {
 namespace input = engine::input;
 
 // A server slower than this is left to answer when it will, as in the real game.
-constexpr std::chrono::seconds kPatience{5};
+constexpr std::chrono::seconds ServerPatience{5};
 
 int FramesIn(float seconds) { return engine::Truncate(std::round(seconds / engine::clock::FrameSeconds)); }
 
@@ -51,7 +51,7 @@ void Driver::Close() {
 
 void Driver::Settle() {
   if (std::exchange(requestsAwaited_, engine::http::StartedCount()) != engine::http::StartedCount()) {
-    engine::http::WaitForAll(kPatience);
+    engine::http::WaitForAll(ServerPatience);
   }
   if (const std::string fault = engine::TakeFault(); !fault.empty()) {
     faulted_ = true;

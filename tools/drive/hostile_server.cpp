@@ -15,20 +15,20 @@ using engine::HttpReply;
 using Json = nlohmann::json;
 
 // Nothing listens there.
-const std::string kOrigin = "http://127.0.0.1:9";
-constexpr int kLongText = 20'000, kLongList = 500;
-constexpr int kLongestDelay = 40 * 60;  // In frames; past the game's time limit.
+const std::string Origin = "http://127.0.0.1:9";
+constexpr int LongText = 20'000, LongList = 500;
+constexpr int LongestDelay = 40 * 60;  // In frames; past the game's time limit.
 
 class HostileServer {
  public:
   HostileServer(const std::filesystem::path& folder, uint64_t seed) : service_(folder, seed), random_(seed) {}
 
   std::optional<HttpReply> Answer(const std::string& url, const std::optional<engine::HttpForm>& form) {
-    if (!url.starts_with(kOrigin)) return HttpReply{.status = 0};
+    if (!url.starts_with(Origin)) return HttpReply{.status = 0};
     const size_t query = std::min(url.find('?'), url.size());
-    const std::string path = url.substr(kOrigin.size(), query - kOrigin.size());
+    const std::string path = url.substr(Origin.size(), query - Origin.size());
     const std::string fields = form ? engine::EncodeForm(*form) : url.substr(std::min(query + 1, url.size()));
-    const server::Reply honest = service_.Handle(path, fields, kOrigin);
+    const server::Reply honest = service_.Handle(path, fields, Origin);
 
     HttpReply reply{.status = static_cast<int>(honest.status), .body = honest.body};
     switch (Draw(20)) {
@@ -38,7 +38,7 @@ class HostileServer {
       case 3: reply.body.resize(Draw(reply.body.size())); break;
       case 4 ... 9: reply.body = Garbled(reply.body); break;
     }
-    if (Draw(4) == 0) reply.framesLate = Draw(Draw(4) ? 120 : kLongestDelay);
+    if (Draw(4) == 0) reply.framesLate = Draw(Draw(4) ? 120 : LongestDelay);
     engine::LogInfo("{} answers {} frames late: {:.2000}", path, reply.framesLate, reply.body);
     return reply;
   }
@@ -84,8 +84,8 @@ class HostileServer {
       return numbers[Draw(std::size(numbers))];
     }
     if (value.is_string()) return ExtremeText(value.get<std::string>());
-    if (!value.is_array() || value.empty() || value[0].dump().size() > kLongText / 10) return value;
-    return Json(static_cast<size_t>(Draw(2) * kLongList), value[0]);
+    if (!value.is_array() || value.empty() || value[0].dump().size() > LongText / 10) return value;
+    return Json(static_cast<size_t>(Draw(2) * LongList), value[0]);
   }
 
   // Many texts are lists of numbers, or dates.
@@ -98,7 +98,7 @@ class HostileServer {
                           numbers[Draw(std::size(numbers))]);
     }
     if (text.empty() || Draw(3) == 0) return Draw(2) ? "" : "[ff0000]{0}%s'\"\n../";
-    while (text.size() < kLongText) text += text;
+    while (text.size() < LongText) text += text;
     return text;
   }
 
@@ -110,7 +110,7 @@ class HostileServer {
 
 std::string StartHostileServer(const std::filesystem::path& folder, uint64_t seed) {
   engine::http::Intercept(std::bind_front(&HostileServer::Answer, std::make_shared<HostileServer>(folder, seed)));
-  return kOrigin;
+  return Origin;
 }
 
 }  // namespace drive

@@ -18,14 +18,14 @@ namespace world = engine::world;
 using engine::Node;
 using Tally = Monkey::Tally;
 
-constexpr int kMoodEvents = 60;
-constexpr int kLongestWait = 120;  // frames
-constexpr int kEventsPerStart = 3000;
+constexpr int MoodEvents = 60;
+constexpr int LongestWait = 120;  // frames
+constexpr int EventsPerStart = 3000;
 // Several times the longest stay that has been seen in a sound game.
-constexpr int kLongestOnScreen = 2500, kLongestInScene = 20'000;
+constexpr int LongestOnScreen = 2500, LongestInScene = 20'000;
 
-constexpr std::string_view kWaysOn[] = {"Play", "OK", "Onward"};
-constexpr const char* kTexts[] = {
+constexpr std::string_view WaysOn[] = {"Play", "OK", "Onward"};
+constexpr const char* TypedTexts[] = {
     "Mochi",        "ねこ",         "123456789", " ",
     "a_b&c'\"%s{}", "[ff0000]x[-]", "é\n★",      "a name that is far too long for any field that the game has"};
 
@@ -60,13 +60,13 @@ int Monkey::Run(int events) {
       ++memory_.events;
       Act();
       if (game_.closed()) {
-        CountOf(memory_.targets, lastButton_) += kEventsPerStart;  // Starts are slow.
+        CountOf(memory_.targets, lastButton_) += EventsPerStart;  // Starts are slow.
         break;
       }
       Observe();
       RequireWayOut();
       // A restart must not rescue the monkey from a dead end.
-      restart = eventsOnScreen_ < kMoodEvents && eventsInScene_ < kEventsPerStart && OneIn(kEventsPerStart);
+      restart = eventsOnScreen_ < MoodEvents && eventsInScene_ < EventsPerStart && OneIn(EventsPerStart);
     }
   } catch (const std::exception& failure) {
     const std::string shot = fmt::format("monkey-{}.png", memory_.events);
@@ -78,8 +78,8 @@ int Monkey::Run(int events) {
 }
 
 double Monkey::Absence() {
-  constexpr int kLongest[] = {5, 5, 1500, 1500, 15 * 3600, 2 * 86400, 9 * 86400};
-  return random_.Range(0, kLongest[random_.Range(0, std::size(kLongest))]);
+  constexpr int Longest[] = {5, 5, 1500, 1500, 15 * 3600, 2 * 86400, 9 * 86400};
+  return random_.Range(0, Longest[random_.Range(0, std::size(Longest))]);
 }
 
 std::string Monkey::Report() const {
@@ -134,8 +134,8 @@ void Monkey::EnterScene() {
 bool Monkey::Neglected(const std::string& scene) { return 4 * CountOf(memory_.scenes, scene) <= memory_.events; }
 
 void Monkey::RequireWayOut() {
-  if (++eventsOnScreen_ > kLongestOnScreen) throw Failure("no input leaves this screen");
-  if (++eventsInScene_ > kLongestInScene) throw Failure("no input leaves this scene");
+  if (++eventsOnScreen_ > LongestOnScreen) throw Failure("no input leaves this screen");
+  if (++eventsInScene_ > LongestInScene) throw Failure("no input leaves this scene");
 }
 
 void Monkey::Act() {
@@ -143,20 +143,20 @@ void Monkey::Act() {
     int weight;
     void (Monkey::*act)();
   };
-  static constexpr Habit kHabits[] = {
+  static constexpr Habit Habits[] = {
       {655, &Monkey::TapTarget}, {70, &Monkey::TapAnywhere}, {70, &Monkey::DragTarget}, {70, &Monkey::Swipe},
       {35, &Monkey::Hold},       {40, &Monkey::TurnWheel},   {35, &Monkey::PressKey},   {15, &Monkey::Linger},
       {7, &Monkey::Leave},       {3, &Monkey::Interrupt},
   };
 
-  if (OneIn(mood_ == Mood::Playing && play_ ? 4 * kMoodEvents : kMoodEvents))
+  if (OneIn(mood_ == Mood::Playing && play_ ? 4 * MoodEvents : MoodEvents))
     mood_ = static_cast<Mood>(random_.Range(0, 3));
   // Between stages it is easily distracted.
   if (mood_ == Mood::Playing && !OneIn(play_ ? 20 : 2) && (PlayWell() || PressOn())) return;
   if (engine::TextField::Selected() && !OneIn(3)) return TypeText();
 
   int draw = random_.Range(0, 1000);
-  const Habit& habit = *std::ranges::find_if(kHabits, [&](const Habit& one) { return (draw -= one.weight) < 0; });
+  const Habit& habit = *std::ranges::find_if(Habits, [&](const Habit& one) { return (draw -= one.weight) < 0; });
   (this->*habit.act)();
   if (mood_ != Mood::Frantic && !game_.closed()) game_.Frames(random_.Range(0, 16));
 }
@@ -204,14 +204,14 @@ void Monkey::TurnWheel() {
 }
 
 void Monkey::PressKey() {
-  constexpr const char* kKeys[] = {"back", "back", "back", "back", "menu", "enter", "backspace"};
+  constexpr const char* Keys[] = {"back", "back", "back", "back", "menu", "enter", "backspace"};
   if (eventsInScene_ < plannedStay_ && screen_ == world::ActiveSceneName() && !OneIn(5)) return TapTarget();
-  Note(fmt::format("key {}", kKeys[random_.Range(0, std::size(kKeys))]));
+  Note(fmt::format("key {}", Keys[random_.Range(0, std::size(Keys))]));
   game_.Run(lastEvent_);
 }
 
 void Monkey::TypeText() {
-  const char* text = kTexts[random_.Range(0, std::size(kTexts))];
+  const char* text = TypedTexts[random_.Range(0, std::size(TypedTexts))];
   Note(fmt::format("type {}", text));
   game_.Type(text);
 }
@@ -244,7 +244,7 @@ bool Monkey::PressOn() {
   if (!toStage && !toRoom) return false;
   for (const Target& target : Targets()) {
     const std::string& name = target.node->name;
-    if (toRoom ? name != "SceneMove" : name != nextStage && std::ranges::count(kWaysOn, name) == 0) continue;
+    if (toRoom ? name != "SceneMove" : name != nextStage && std::ranges::count(WaysOn, name) == 0) continue;
     Note(fmt::format("tap {:.0f} {:.0f}, {}", target.point.x, target.point.y, name));
     game_.Tap(target.point);
     if (!game_.closed()) game_.Frames(20);
@@ -256,7 +256,7 @@ bool Monkey::PressOn() {
 // Lets the board settle and makes a good move, if it can.
 bool Monkey::PlayWell() {
   const auto playing = [&] { return play_ && !play_->resultFlag && !play_->blockManager->stopFlag; };
-  for (int frames = 0; frames < kLongestWait && playing() && !play_->blockManager->Settled(); ++frames) game_.Frames();
+  for (int frames = 0; frames < LongestWait && playing() && !play_->blockManager->Settled(); ++frames) game_.Frames();
   const bool covered = screen_ != world::ActiveSceneName() && screen_.find("Lesson") == std::string::npos;
   const auto move = playing() && !covered && play_->blockManager->Settled() ? ChooseMove(*play_) : std::nullopt;
   if (!move) return false;

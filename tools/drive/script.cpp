@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using Line = Script::Line;
 
-constexpr int kDeepestInclude = 16;
+constexpr int DeepestInclude = 16;
 
 bool IsCommand(std::string_view text) { return !text.empty() && !text.starts_with('#'); }
 
@@ -28,7 +28,7 @@ std::optional<std::string> ArgumentOf(std::string_view name, std::string_view te
 void Read(const fs::path& file, int depth, bool answering, std::vector<Line>& lines) {
   const auto content = engine::ReadFile(file);
   if (!content) throw Failure("cannot read " + file.string());
-  if (depth > kDeepestInclude) throw Failure(file.string() + " includes itself");
+  if (depth > DeepestInclude) throw Failure(file.string() + " includes itself");
   int number = 0;
   for (const std::string& raw : engine::Split(*content, "\n")) {
     Line line{std::string(engine::Trim(raw)), fmt::format("{}:{}", file.string(), ++number), answering};

@@ -13,19 +13,19 @@ namespace {
 
 using engine::Image;
 
-constexpr int kPageSize = 1500, kGap = 10, kCaptionSize = 12, kCaptionHeight = 18;
-constexpr uint32_t kGround = 0xfffff6e3, kCell = 0xfff3e6cc;
+constexpr int PageSize = 1500, Gap = 10, CaptionSize = 12, CaptionHeight = 18;
+constexpr uint32_t GroundColor = 0xfffff6e3, CellColor = 0xfff3e6cc;
 
 Image Caption(const std::string& text) {
   engine::Font& font = engine::Font::Get(engine::FontWeight::Bold);
   const std::u32string codes = engine::utf8::Decode(text);
   float width = 1, x = 0;
-  for (char32_t code : codes) width += font.Advance(code) * kCaptionSize;
-  Image caption(int(width) + 1, kCaptionHeight);
+  for (char32_t code : codes) width += font.Advance(code) * CaptionSize;
+  Image caption(int(width) + 1, CaptionHeight);
   for (char32_t code : codes) {
-    const auto glyph = font.Rasterise(code, kCaptionSize, 0, x - std::floor(x));
-    caption.Blend(glyph.image, int(x) + glyph.left, kCaptionSize + 1 + glyph.top);
-    x += font.Advance(code) * kCaptionSize;
+    const auto glyph = font.Rasterise(code, CaptionSize, 0, x - std::floor(x));
+    caption.Blend(glyph.image, int(x) + glyph.left, CaptionSize + 1 + glyph.top);
+    x += font.Advance(code) * CaptionSize;
   }
   for (uint32_t& pixel : caption.pixels) pixel &= 0xff000000;
   return caption;
@@ -38,34 +38,34 @@ class Pages {
 
   void Add(const std::string& name, const Image& sprite) {
     const Image caption = Caption(name);
-    const int width = std::max(sprite.width, caption.width), height = sprite.height + kCaptionHeight;
-    if (x_ + width + kGap > kPageSize) x_ = kGap, y_ = bottom_;
-    if (y_ + height + kGap > kPageSize) Flush();
+    const int width = std::max(sprite.width, caption.width), height = sprite.height + CaptionHeight;
+    if (x_ + width + Gap > PageSize) x_ = Gap, y_ = bottom_;
+    if (y_ + height + Gap > PageSize) Flush();
     const int left = x_ + (width - sprite.width) / 2;
-    page_.Blend(Image(sprite.width, sprite.height, kCell), left, y_);
+    page_.Blend(Image(sprite.width, sprite.height, CellColor), left, y_);
     page_.Blend(sprite, left, y_);
     page_.Blend(caption, x_ + (width - caption.width) / 2, y_ + sprite.height);
-    x_ += width + kGap;
+    x_ += width + Gap;
     right_ = std::max(right_, x_);
-    bottom_ = std::max(bottom_, y_ + height + kGap);
+    bottom_ = std::max(bottom_, y_ + height + Gap);
   }
 
   void Flush() {
     if (right_ == 0) return;
-    Image used(right_, bottom_, kGround);
+    Image used(right_, bottom_, GroundColor);
     used.Blend(page_, 0, 0);
     const std::string file = fmt::format("{}-{}.png", stem_, ++count_);
     if (!used.SavePng(file)) throw std::runtime_error("cannot write " + file);
     fmt::print("{}\n", file);
-    page_ = Image(kPageSize, kPageSize);
-    x_ = y_ = bottom_ = kGap;
+    page_ = Image(PageSize, PageSize);
+    x_ = y_ = bottom_ = Gap;
     right_ = 0;
   }
 
  private:
   std::string stem_;
-  Image page_{kPageSize, kPageSize};
-  int x_ = kGap, y_ = kGap, right_ = 0, bottom_ = kGap, count_ = 0;
+  Image page_{PageSize, PageSize};
+  int x_ = Gap, y_ = Gap, right_ = 0, bottom_ = Gap, count_ = 0;
 };
 
 struct Options {
@@ -105,7 +105,7 @@ size_t Run(const Options& options) {
           continue;
         }
         const float scale =
-            std::min(options.scale, (kPageSize - 2 * kGap - kCaptionHeight - 1) / std::max(size.width, size.height));
+            std::min(options.scale, (PageSize - 2 * Gap - CaptionHeight - 1) / std::max(size.width, size.height));
         const Image picture =
             library.Rasterise(name, int(std::ceil(size.width * scale)), int(std::ceil(size.height * scale)));
         if (!options.separate) {

@@ -76,7 +76,7 @@ double Noise(Operand seed) {
   return double(hash >> 11) / double(1ULL << 53);
 }
 
-constexpr double kDegree = std::numbers::pi / 180;
+constexpr double Degree = std::numbers::pi / 180;
 
 struct Function {
   std::string_view name;
@@ -84,9 +84,9 @@ struct Function {
   Value (*call)(Arguments);
 };
 
-constexpr Function kFunctions[] = {
-    {"sin", 1, [](Arguments a) -> Value { return std::sin(a[0].Number() * kDegree); }},
-    {"cos", 1, [](Arguments a) -> Value { return std::cos(a[0].Number() * kDegree); }},
+constexpr Function Functions[] = {
+    {"sin", 1, [](Arguments a) -> Value { return std::sin(a[0].Number() * Degree); }},
+    {"cos", 1, [](Arguments a) -> Value { return std::cos(a[0].Number() * Degree); }},
     {"min", 2, [](Arguments a) -> Value { return std::min(a[0].Number(), a[1].Number()); }},
     {"max", 2, [](Arguments a) -> Value { return std::max(a[0].Number(), a[1].Number()); }},
     {"abs", 1, [](Arguments a) -> Value { return std::abs(a[0].Number()); }},
@@ -113,7 +113,7 @@ struct Operator {
 };
 
 // Longer symbols come before their prefixes.
-constexpr Operator kOperators[] = {
+constexpr Operator Operators[] = {
     {"||", 1, nullptr},
     {"&&", 2, nullptr},
     {"==", 3, [](Operand a, Operand b) -> Value { return Equal(a, b); }},
@@ -179,8 +179,8 @@ class Parser {
     Expression left = Unary();
     while (true) {
       Peek();
-      auto* op = std::ranges::find_if(kOperators, [&](const Operator& o) { return rest_.starts_with(o.symbol); });
-      if (op == std::end(kOperators) || op->precedence < lowest) return left;
+      auto* op = std::ranges::find_if(Operators, [&](const Operator& o) { return rest_.starts_with(o.symbol); });
+      if (op == std::end(Operators) || op->precedence < lowest) return left;
       Take(op->symbol);
       left = [op, left, right = Binary(op->precedence + 1)](const Variables& v) {
         Value first = left(v);
@@ -251,8 +251,8 @@ class Parser {
         return found == v.end() ? Value{} : found->second;
       };
     }
-    auto* function = std::ranges::find(kFunctions, name, &Function::name);
-    if (function == std::end(kFunctions)) Fail("unknown function " + name);
+    auto* function = std::ranges::find(Functions, name, &Function::name);
+    if (function == std::end(Functions)) Fail("unknown function " + name);
     auto arguments = Items(")");
     if (arguments.size() != function->arity) Fail(fmt::format("{} takes {} arguments", name, function->arity));
     return [function, arguments](const Variables& v) { return function->call(Evaluate(arguments, v)); };

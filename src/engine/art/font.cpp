@@ -17,12 +17,12 @@
 namespace engine {
 namespace {
 
-constexpr const char* kExtraBoldFile = "/usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf";
-constexpr const char* kBoldFile = "/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf";
-constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf";
+constexpr const char* ExtraBoldFile = "/usr/share/fonts/opentype/mplus/Mplus1-ExtraBold.otf";
+constexpr const char* BoldFile = "/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf";
+constexpr const char* FallbackFile = "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf";
 
 // The fallback font is much lighter; thickening it by this share of an em lets it pass among the others.
-constexpr float kFallbackThickening = 0.04f;
+constexpr float FallbackThickening = 0.04f;
 
 struct PathWriter {
   static int Write(void* self, char command, std::initializer_list<const FT_Vector*> points) {
@@ -56,7 +56,7 @@ struct Font::Faces {
       const FT_UInt index = FT_Get_Char_Index(face, code);
       if (!index || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE)) continue;
       if (face == fallback) {
-        const auto strength = FT_Pos(kFallbackThickening * face->units_per_EM);
+        const auto strength = FT_Pos(FallbackThickening * face->units_per_EM);
         FT_Outline_Embolden(&face->glyph->outline, strength);
         FT_Outline_Translate(&face->glyph->outline, -strength / 2, -strength / 2);
       }
@@ -72,8 +72,8 @@ struct Font::Faces {
 
 Font::Font(FontWeight weight) : faces_(std::make_unique<Faces>()) {
   if (FT_Init_FreeType(&faces_->library)) throw std::runtime_error("cannot start FreeType");
-  faces_->primary = faces_->Open(weight == FontWeight::Bold ? kBoldFile : kExtraBoldFile);
-  faces_->fallback = faces_->Open(kFallbackFile);
+  faces_->primary = faces_->Open(weight == FontWeight::Bold ? BoldFile : ExtraBoldFile);
+  faces_->fallback = faces_->Open(FallbackFile);
 }
 
 Font::~Font() = default;
@@ -106,18 +106,18 @@ std::string Font::Path(char32_t code, float x, float y, float size) {
   FT_Face face = faces_->Load(code);
   if (!face) return {};
   using Point = const FT_Vector*;
-  static constexpr FT_Outline_Funcs kSegments = {[](Point to, void* w) { return PathWriter::Write(w, 'M', {to}); },
-                                                 [](Point to, void* w) { return PathWriter::Write(w, 'L', {to}); },
-                                                 [](Point a, Point to, void* w) {
-                                                   return PathWriter::Write(w, 'Q', {a, to});
-                                                 },
-                                                 [](Point a, Point b, Point to, void* w) {
-                                                   return PathWriter::Write(w, 'C', {a, b, to});
-                                                 },
-                                                 0,
-                                                 0};
+  static constexpr FT_Outline_Funcs Segments = {[](Point to, void* w) { return PathWriter::Write(w, 'M', {to}); },
+                                                [](Point to, void* w) { return PathWriter::Write(w, 'L', {to}); },
+                                                [](Point a, Point to, void* w) {
+                                                  return PathWriter::Write(w, 'Q', {a, to});
+                                                },
+                                                [](Point a, Point b, Point to, void* w) {
+                                                  return PathWriter::Write(w, 'C', {a, b, to});
+                                                },
+                                                0,
+                                                0};
   PathWriter writer{x, y, size / face->units_per_EM, {}};
-  FT_Outline_Decompose(&face->glyph->outline, &kSegments, &writer);
+  FT_Outline_Decompose(&face->glyph->outline, &Segments, &writer);
   return writer.data.empty() ? "" : writer.data + 'Z';
 }
 

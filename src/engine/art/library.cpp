@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using Rows = std::vector<std::shared_ptr<const Variables>>;
 
-constexpr int kMaxEmbedDepth = 8;
+constexpr int MaxEmbedDepth = 8;
 thread_local int embedDepth = 0;
 
 std::string Read(const fs::path& file) {
@@ -161,7 +161,7 @@ const Template* Library::FindPart(const std::string& name, const Template& from)
 std::string Library::Embed(const std::string& name, const Variables& variables) {
   const Source& source = Find(name);
   if (source.file.extension() != ".svg") throw Error(name + " is not a drawing");
-  if (++embedDepth > kMaxEmbedDepth) throw Error(name + " includes itself");
+  if (++embedDepth > MaxEmbedDepth) throw Error(name + " includes itself");
   // A family member is drawn from its own rows alone: the includer's variables would fill in those it leaves unset.
   const std::string contents = Svg(Expand(source, source.rows.empty() ? variables : Variables{})).Contents();
   --embedDepth;

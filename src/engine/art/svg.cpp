@@ -43,9 +43,9 @@ std::string TextPath(pugi::xml_node text) {
 
   float y = text.attribute("y").as_float();
   if (const float limit = text.attribute("data-max-width").as_float(); limit > 0 && width > limit) {
-    constexpr float kMiddleHeight = 0.37f;  // Shrinking about the letters' middle keeps them centred on their plate.
+    constexpr float MiddleHeight = 0.37f;  // Shrinking about the letters' middle keeps them centred on their plate.
     const float shrink = limit / width;
-    y -= size * (1 - shrink) * kMiddleHeight;
+    y -= size * (1 - shrink) * MiddleHeight;
     size *= shrink;
     spacing *= shrink;
     width = limit;

@@ -23,9 +23,9 @@ namespace {
 using Step = Template::Step;
 using Steps = std::vector<Step>;
 
-constexpr std::string_view kSpace = " \t\r\n";
-constexpr int kMaxIncludeDepth = 48;
-constexpr int kMaxRepeats = 100000;
+constexpr std::string_view WhiteSpace = " \t\r\n";
+constexpr int MaxIncludeDepth = 48;
+constexpr int MaxRepeats = 100000;
 
 // An error that already names its file and line.
 struct PlacedError : Error {
@@ -34,8 +34,8 @@ struct PlacedError : Error {
 };
 
 std::string_view Trim(std::string_view text) {
-  text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
-  return text.substr(0, text.find_last_not_of(kSpace) + 1);
+  text.remove_prefix(std::min(text.find_first_not_of(WhiteSpace), text.size()));
+  return text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
 }
 
 // Takes text up to the first space that is outside brackets and quotes.
@@ -49,7 +49,7 @@ std::string_view TakeWord(std::string_view& text) {
       if (c == quote) quote = 0;
     } else if (c == '\'' || c == '"') {
       quote = c;
-    } else if (depth == 0 && kSpace.find(c) != kSpace.npos) {
+    } else if (depth == 0 && WhiteSpace.find(c) != WhiteSpace.npos) {
       break;
     } else {
       depth += (c == '(' || c == '[') - (c == ')' || c == ']');
@@ -198,7 +198,7 @@ struct Template::Expansion {
     const Value range = step.value(variables);
     const Value shadowed = variables[step.text];
     const double count = range.AsList() ? double(range.AsList()->size()) : range.Number();
-    if (count > kMaxRepeats) throw Error("too many repeats");
+    if (count > MaxRepeats) throw Error("too many repeats");
     for (int i = 0; i < count; ++i) {
       variables[step.text] = range.AsList() ? (*range.AsList())[i] : Value(i);
       Run(owner, step.body, variables);
@@ -209,7 +209,7 @@ struct Template::Expansion {
   void Include(const Template& owner, const Step& step, const Variables& outer) {
     const std::string name = step.value ? step.value(outer).Text() : step.text;
     if (name.empty()) return;
-    if (++depth > kMaxIncludeDepth) throw Error(name + " includes itself");
+    if (++depth > MaxIncludeDepth) throw Error(name + " includes itself");
     Variables inner = outer;
     for (const auto& [key, value] : step.arguments) inner[key] = value(outer);
     if (const auto part = parts.find(name); part != parts.end()) {

@@ -5,18 +5,18 @@
 namespace engine::audio {
 namespace {
 
-constexpr double kLongestEffect = 6;
-constexpr double kBufferSeconds = 0.2;
+constexpr double LongestEffect = 6;
+constexpr double BufferSeconds = 0.2;
 
 }  // namespace
 
 Channel::Channel(std::filesystem::path file, double seconds)
-    : file_(std::move(file)), streamed_(seconds > kLongestEffect) {
+    : file_(std::move(file)), streamed_(seconds > LongestEffect) {
   alGenSources(1, &source_);
   alGenBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
   if (streamed_) return;
   OggFile whole(file_);
-  if (Fill(buffers_[0], whole, seconds + kBufferSeconds, false)) {
+  if (Fill(buffers_[0], whole, seconds + BufferSeconds, false)) {
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffers_[0]));
   }
 }
@@ -61,7 +61,7 @@ void Channel::Feed() {
     alSourceUnqueueBuffers(source_, 1, &spare_.emplace_back());
   }
   // A few buffers at a time, so that a stream is heard soon after it starts.
-  for (int i = 0; i < 3 && !spare_.empty() && Fill(spare_.back(), *stream_, kBufferSeconds, loop_); ++i) {
+  for (int i = 0; i < 3 && !spare_.empty() && Fill(spare_.back(), *stream_, BufferSeconds, loop_); ++i) {
     alSourceQueueBuffers(source_, 1, &spare_.back());
     spare_.pop_back();
   }

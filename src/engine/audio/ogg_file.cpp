@@ -17,14 +17,14 @@ OggFile::~OggFile() {
 }
 
 std::vector<char> OggFile::Read(double seconds, bool wrap) {
-  constexpr int kSampleBytes = 2;
-  constexpr int kBigEndian = std::endian::native == std::endian::big;
-  std::vector<char> bytes(static_cast<size_t>(seconds * rate_) * channels_ * kSampleBytes);
+  constexpr int SampleBytes = 2;
+  constexpr int BigEndian = std::endian::native == std::endian::big;
+  std::vector<char> bytes(static_cast<size_t>(seconds * rate_) * channels_ * SampleBytes);
   size_t filled = 0;
   bool justWrapped = false;
   while (filled < bytes.size()) {
     const int room = static_cast<int>(bytes.size() - filled);
-    const long count = ov_read(&file_, bytes.data() + filled, room, kBigEndian, kSampleBytes, 1, nullptr);
+    const long count = ov_read(&file_, bytes.data() + filled, room, BigEndian, SampleBytes, 1, nullptr);
     if (count > 0) {
       filled += count;
     } else if (count < 0 || !wrap || justWrapped || ov_pcm_seek(&file_, 0) != 0) {

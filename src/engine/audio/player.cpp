@@ -2,7 +2,7 @@
 
 namespace engine::audio {
 
-constexpr std::chrono::milliseconds kFeedingInterval{200};
+constexpr std::chrono::milliseconds FeedingInterval{200};
 
 Player::Player() : thread_([this](std::stop_token stop) { Run(stop); }) {}
 
@@ -28,7 +28,7 @@ void Player::Post(std::function<void()> work) {
 void Player::Run(std::stop_token stop) {
   while (!stop.stop_requested()) {
     std::unique_lock lock(mutex_);
-    posted_.wait_for(lock, stop, kFeedingInterval, [this] { return !waiting_.empty(); });
+    posted_.wait_for(lock, stop, FeedingInterval, [this] { return !waiting_.empty(); });
     const auto due = std::exchange(waiting_, {});
     lock.unlock();
     for (const auto& work : due) work();

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 512, kLargestShared = 180, kBorder = 2;
+constexpr int PageSize = 512, LargestShared = 180, Border = 2;
 
 }  // namespace
 
@@ -17,12 +17,12 @@ struct Atlas::Page : Texture {
 
   std::optional<glm::ivec2> Allot(int width, int height) {
     for (Shelf& shelf : shelves) {
-      if (height > shelf.height || height < shelf.height * 2 / 3 || shelf.used + width > kPageSize) continue;
+      if (height > shelf.height || height < shelf.height * 2 / 3 || shelf.used + width > PageSize) continue;
       shelf.used += width;
       return glm::ivec2(shelf.used - width, shelf.top);
     }
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height, rounded = (height + 7) / 8 * 8;
-    if (top + rounded > kPageSize) return std::nullopt;
+    if (top + rounded > PageSize) return std::nullopt;
     shelves.push_back({top, rounded, width});
     return glm::ivec2(0, top);
   }
@@ -41,26 +41,26 @@ Atlas::Page& Atlas::NewPage(int width, int height) {
 }
 
 Atlas::Region Atlas::Reserve(glm::ivec2 size) {
-  const int width = size.x + 2 * kBorder, height = size.y + 2 * kBorder;
+  const int width = size.x + 2 * Border, height = size.y + 2 * Border;
   std::shared_ptr<Page> page = open_.lock();
   std::optional<glm::ivec2> at;
-  if (width > kPageSize || height > kPageSize || width * height > kLargestShared * kLargestShared) {
+  if (width > PageSize || height > PageSize || width * height > LargestShared * LargestShared) {
     NewPage(width, height);
     page = pages_.back();
     at = glm::ivec2(0);
   } else if (!page || !(at = page->Allot(width, height))) {
-    at = NewPage(kPageSize, kPageSize).Allot(width, height);
+    at = NewPage(PageSize, PageSize).Allot(width, height);
     open_ = page = pages_.back();
   }
 
-  const glm::ivec2 inner = *at + kBorder;
+  const glm::ivec2 inner = *at + Border;
   page->written.push_back({at->x, at->y, at->x + width, at->y + height});
   return {page, {inner.x, inner.y, inner.x + size.x, inner.y + size.y}};
 }
 
 void Atlas::Write(const Region& region, const Image& band, int top, Edge edge) {
   Image& page = region.page.lock()->image;
-  const int reach = edge == Edge::Repeat ? kBorder : 0;
+  const int reach = edge == Edge::Repeat ? Border : 0;
   const int above = top == 0 ? reach : 0, below = top + band.height == region.rect.height() ? reach : 0;
   for (int y = -above; y < band.height + below; ++y) {
     const uint32_t* from = band.Row(std::clamp(y, 0, band.height - 1));

@@ -14,13 +14,13 @@ namespace {
 
 using glm::vec2;
 
-constexpr int kFramesToSteady = 10, kFramesToRest = 3;
-constexpr float kMostMagnification = 4, kLongestRaster = 4000, kLargestGlyph = 500;
-constexpr float kSoftest = 1.25f;         // How far a raster may be enlarged before a bigger one is made.
-constexpr int kCostlyPixels = 600 * 600;  // Rasterising more than this drops frames.
-constexpr float kIdleBytes = 10 << 20;    // At one pixel a unit: enough for a map and the title.
+constexpr int FramesToSteady = 10, FramesToRest = 3;
+constexpr float MostMagnification = 4, LongestRaster = 4000, LargestGlyph = 500;
+constexpr float Softest = 1.25f;         // How far a raster may be enlarged before a bigger one is made.
+constexpr int CostlyPixels = 600 * 600;  // Rasterising more than this drops frames.
+constexpr float IdleBytes = 10 << 20;    // At one pixel a unit: enough for a map and the title.
 // A big picture is shared among the cores in bands, each of which reads the whole drawing again.
-constexpr int kBandPixels = 60'000, kMostBands = 8;
+constexpr int BandPixels = 60'000, MostBands = 8;
 
 struct Box {
   vec2 min, max;
@@ -33,22 +33,22 @@ vec2 Round(vec2 point) { return glm::floor(point + 0.5f); }
 Box ToBox(const PixelRect& rect) { return {vec2(rect.left, rect.top), vec2(rect.right, rect.bottom)}; }
 
 // The power of two, at least 1, that brings a raster near enough to `magnification`.
-float Level(float magnification) { return std::exp2(std::max(0.f, std::ceil(std::log2(magnification / kSoftest)))); }
+float Level(float magnification) { return std::exp2(std::max(0.f, std::ceil(std::log2(magnification / Softest)))); }
 
 // Also turns away what has been scaled to nothing or flung beyond the reach of arithmetic.
 bool Visible(const Brush& brush, const Box& box) {
-  constexpr float kFarthest = 1e8f, kThinnest = 0.01f;
-  vec2 low(kFarthest), high(-kFarthest);
+  constexpr float Farthest = 1e8f, Thinnest = 0.01f;
+  vec2 low(Farthest), high(-Farthest);
   for (vec2 corner : box.Corners()) {
     const vec2 pixel = brush.placement(corner);
-    if (!(std::abs(pixel.x) + std::abs(pixel.y) < kFarthest)) return false;
+    if (!(std::abs(pixel.x) + std::abs(pixel.y) < Farthest)) return false;
     low = glm::min(low, pixel);
     high = glm::max(high, pixel);
   }
   const Box clip = ToBox(brush.clip);
   const vec2 overlap = glm::min(high, clip.max) - glm::max(low, clip.min);
   const vec2 sides = Scale(brush.placement) * (box.max - box.min);
-  return brush.color.a > 0 && std::min({overlap.x, overlap.y, sides.x, sides.y}) > kThinnest;
+  return brush.color.a > 0 && std::min({overlap.x, overlap.y, sides.x, sides.y}) > Thinnest;
 }
 
 Quad MakeQuad(const Texture* texture, const Brush& brush, std::array<vec2, 4> corners,
@@ -60,8 +60,8 @@ Quad MakeQuad(const Texture* texture, const Brush& brush, std::array<vec2, 4> co
 
 // Moves an upright drawing's edges to whole pixels, each on its own, so that tiles still meet.
 void Snap(Placement& placement, vec2 size) {
-  constexpr float kTieBreak = 0.01f;  // Edges often lie on half pixels, where noise would round them either way.
-  const vec2 near = placement.origin + kTieBreak, far = placement(size) + kTieBreak;
+  constexpr float TieBreak = 0.01f;  // Edges often lie on half pixels, where noise would round them either way.
+  const vec2 near = placement.origin + TieBreak, far = placement(size) + TieBreak;
   const vec2 span =
       glm::sign(vec2(placement.right.x, placement.down.y)) * glm::max(glm::abs(Round(far) - Round(near)), 1.f);
   placement = {Round(near), {span.x / size.x, 0}, {0, span.y / size.y}};
@@ -119,13 +119,13 @@ void AddSector(DrawList& quads, const Texture* texture, const Box& source, const
   }
 
   // Each cut fades out over a pixel, in thin strips, or it would look like a stair.
-  constexpr int kStrips = 4;
+  constexpr int Strips = 4;
   for (const auto& [end, side] : {std::pair(rim(0), -sense), std::pair(rim(shape.amount), sense)}) {
     const vec2 along = glm::normalize(end - centre);
-    const vec2 strip = side * vec2(-along.y, along.x) / (shape.size * Scale(brush.placement) * float(kStrips));
-    for (float i = 0; i < kStrips; ++i) {
+    const vec2 strip = side * vec2(-along.y, along.x) / (shape.size * Scale(brush.placement) * float(Strips));
+    for (float i = 0; i < Strips; ++i) {
       add({centre + strip * i, end + strip * i, end + strip * (i + 1), centre + strip * (i + 1)},
-          1 - (i + 0.5f) / kStrips);
+          1 - (i + 0.5f) / Strips);
     }
   }
 }
@@ -139,8 +139,8 @@ bool Placement::upright() const {
 Motion MotionTracker::Track(const Placement& placement, vec2 size) {
   if (size_) {
     if (size != *size_ || glm::distance(Scale(placement), Scale(last_)) > 1e-4f * glm::length(Scale(placement)))
-      framesUntilSteady_ = kFramesToSteady;
-    if (glm::distance(placement.origin, last_.origin) > 0.002f) framesUntilResting_ = kFramesToRest;
+      framesUntilSteady_ = FramesToSteady;
+    if (glm::distance(placement.origin, last_.origin) > 0.002f) framesUntilResting_ = FramesToRest;
   }
   last_ = placement;
   size_ = size;
@@ -152,7 +152,7 @@ Motion MotionTracker::Track(const Placement& placement, vec2 size) {
 void Painter::BeginFrame(float pixelScale) {
   pixelScale_ = pixelScale;
   quads_.clear();
-  if (!atlas_.BeginFrame(size_t(kIdleBytes * pixelScale * pixelScale))) return;
+  if (!atlas_.BeginFrame(size_t(IdleBytes * pixelScale * pixelScale))) return;
   for (auto& [picture, rasters] : rasters_)
     std::erase_if(rasters, [](const Raster& r) { return r.region.page.expired(); });
   std::erase_if(rasters_, [](const auto& entry) { return entry.second.empty(); });
@@ -162,11 +162,11 @@ void Painter::BeginFrame(float pixelScale) {
 Painter::Raster Painter::Choose(const Picture& picture, vec2 units, vec2 scale, Motion motion, Atlas::Edge edge) {
   const vec2 natural = vec2(picture.metrics().width, picture.metrics().height) * pixelScale_;
   const auto limited = [&](vec2 size) {
-    size = glm::min(size, natural * kMostMagnification);
-    return glm::ivec2(glm::max(Round(size * std::min(1.f, kLongestRaster / std::max(size.x, size.y))), 1.f));
+    size = glm::min(size, natural * MostMagnification);
+    return glm::ivec2(glm::max(Round(size * std::min(1.f, LongestRaster / std::max(size.x, size.y))), 1.f));
   };
   const glm::ivec2 exact = limited(units * scale), unscaled = limited(glm::min(natural, units * pixelScale_));
-  const bool resizing = motion == Motion::Resizing, costly = exact.x * exact.y > kCostlyPixels;
+  const bool resizing = motion == Motion::Resizing, costly = exact.x * exact.y > CostlyPixels;
 
   std::vector<Raster>& rasters = rasters_[picture.id()];
   const Raster* best = nullptr;
@@ -176,8 +176,8 @@ Painter::Raster Painter::Choose(const Picture& picture, vec2 units, vec2 scale, 
     const vec2 stretch = vec2(exact) / vec2(raster.size());
     const float enlargement = std::max(stretch.x, stretch.y);
     const bool serves =
-        resizing ? enlargement <= (costly ? 2 : kSoftest) && raster.size().x <= 3 * std::max(exact.x, unscaled.x)
-                 : costly && raster.pixelScale == pixelScale_ && enlargement <= kSoftest && enlargement > 0.6f;
+        resizing ? enlargement <= (costly ? 2 : Softest) && raster.size().x <= 3 * std::max(exact.x, unscaled.x)
+                 : costly && raster.pixelScale == pixelScale_ && enlargement <= Softest && enlargement > 0.6f;
     if (serves && (!best || raster.size().x < best->size().x)) best = &raster;
   }
   if (best) return *best;
@@ -208,7 +208,7 @@ void Painter::EndFrame() {
   };
   std::vector<Band> bands;
   for (size_t i = 0; i < due.size(); ++i) {
-    const int height = due[i].raster.size().y, count = std::clamp(area(due[i]) / kBandPixels, 1, kMostBands);
+    const int height = due[i].raster.size().y, count = std::clamp(area(due[i]) / BandPixels, 1, MostBands);
     for (int band = 0; band < count; ++band) bands.push_back({i, height * band / count, height * (band + 1) / count});
   }
   ParallelFor(bands.size(), [&](size_t i) {
@@ -244,8 +244,8 @@ void Painter::Draw(const Picture& picture, const PictureShape& shape, Brush brus
   if (snapped) whole = glm::max(Round(whole * scale), 1.f) / scale;
 
   // A clear edge is a texel wide, so it only suits a picture that is not stretched far.
-  const bool soft = !upright && whole.x * scale.x < metrics.width * pixelScale_ * kMostMagnification &&
-                    whole.y * scale.y < metrics.height * pixelScale_ * kMostMagnification;
+  const bool soft = !upright && whole.x * scale.x < metrics.width * pixelScale_ * MostMagnification &&
+                    whole.y * scale.y < metrics.height * pixelScale_ * MostMagnification;
   const Raster raster = Choose(picture, whole, scale, brush.motion, soft ? Atlas::Edge::Clear : Atlas::Edge::Repeat);
   const Texture* texture = atlas_.Use(raster.region);
   const Box source = ToBox(raster.region.rect);
@@ -297,9 +297,9 @@ void Painter::DrawGlyphs(const TextLayout& text, const Brush& brush, float sprea
   const vec2 scale = Scale(brush.placement);
   const float drawn = std::max(scale.x, scale.y);
   const float wanted = brush.motion == Motion::Resizing ? pixelScale_ * Level(drawn / pixelScale_) : drawn;
-  const float pixelSize = std::clamp(std::round(text.size * wanted * 4) / 4, 1.f, kLargestGlyph);
+  const float pixelSize = std::clamp(std::round(text.size * wanted * 4) / 4, 1.f, LargestGlyph);
   const float density = pixelSize / text.size, pixelSpread = std::round(spread * density * 4) / 4;
-  const bool snapped = brush.motion == Motion::Resting && brush.placement.upright() && pixelSize < kLargestGlyph &&
+  const bool snapped = brush.motion == Motion::Resting && brush.placement.upright() && pixelSize < LargestGlyph &&
                        glm::distance(vec2(brush.placement.right.x, brush.placement.down.y), vec2(drawn)) < 1e-3f;
 
   for (const TextLayout::Glyph& glyph : text.glyphs) {

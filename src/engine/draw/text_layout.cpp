@@ -12,9 +12,9 @@ namespace {
 
 using Glyphs = std::vector<TextLayout::Glyph>;
 
-constexpr float kMiddleHeight = 0.37f;  // Of capitals and kana above the baseline, in ems.
-constexpr float kShrinkForWord = 0.7f;  // A word that is still too long at this share of the size is split.
-constexpr float kSmallestSize = 4, kShrinkStep = 0.5f, kTolerance = 0.01f;
+constexpr float MiddleHeight = 0.37f;  // Of capitals and kana above the baseline, in ems.
+constexpr float ShrinkForWord = 0.7f;  // A word that is still too long at this share of the size is split.
+constexpr float SmallestSize = 4, ShrinkStep = 0.5f, Tolerance = 0.01f;
 
 std::optional<glm::vec4> ParseColor(std::string_view tag) {
   uint32_t value = 0;
@@ -80,7 +80,7 @@ Block BreakLines(const Glyphs& glyphs, const std::vector<char>& breaks, const Te
     for (float pen = 0; line.end < glyphs.size() && glyphs[line.end].code != U'\n'; ++line.end) {
       pen += glyphs[line.end].advance * size;
       if (glyphs[line.end].code != U' ') {  // Spaces may hang past the edge.
-        full = !breaks.empty() && pen > format.box.x + kTolerance && line.end > first;
+        full = !breaks.empty() && pen > format.box.x + Tolerance && line.end > first;
         if (full) break;
         line.width = pen;
       }
@@ -102,8 +102,8 @@ Block BreakLines(const Glyphs& glyphs, const std::vector<char>& breaks, const Te
 
 bool Fits(const Block& block, const TextFormat& format, float size) {
   const glm::vec2 box = format.box;
-  return !(block.splitsWord && size > format.size * kShrinkForWord) &&
-         (box.x <= 0 || block.extent.x <= box.x + kTolerance) && (box.y <= 0 || block.extent.y <= box.y + kTolerance);
+  return !(block.splitsWord && size > format.size * ShrinkForWord) &&
+         (box.x <= 0 || block.extent.x <= box.x + Tolerance) && (box.y <= 0 || block.extent.y <= box.y + Tolerance);
 }
 
 }  // namespace
@@ -116,13 +116,13 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format) {
   const std::vector<char> breaks =
       format.wrap && format.box.x > 0 && !glyphs.empty() ? FindBreaks(glyphs) : std::vector<char>{};
   Block block = BreakLines(glyphs, breaks, format, layout.size);
-  while (format.shrink && !Fits(block, format, layout.size) && layout.size > kSmallestSize) {
-    layout.size -= kShrinkStep;
+  while (format.shrink && !Fits(block, format, layout.size) && layout.size > SmallestSize) {
+    layout.size -= ShrinkStep;
     block = BreakLines(glyphs, breaks, format, layout.size);
   }
 
   layout.extent = block.extent;
-  float baseline = layout.size * (0.5f + kMiddleHeight);
+  float baseline = layout.size * (0.5f + MiddleHeight);
   for (const Block::Line& line : block.lines) {
     float x = (block.extent.x - line.width) * format.align;
     for (size_t i = line.first; i < line.end; ++i) {

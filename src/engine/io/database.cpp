@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Some statements are put together from numbers, so the cache needs a bound.
-constexpr size_t kCachedStatements = 256;
+constexpr size_t CachedStatements = 256;
 
 [[noreturn]] void Fail(sqlite3* connection, std::string_view doing) {
   const std::string what = fmt::format("{} ({})", sqlite3_errmsg(connection), doing);
@@ -26,11 +26,10 @@ constexpr size_t kCachedStatements = 256;
 
 // SQLite's own check passes a file in which a name has been scrambled.
 bool HasColumnsOf(Database& database, std::string_view templateBytes) {
-  constexpr std::string_view kColumns =
+  constexpr std::string_view Columns =
       "SELECT t.name || '.' || c.name FROM sqlite_schema t, pragma_table_info(t.name) c ORDER BY 1";
-  return templateBytes.empty() ||
-         std::ranges::includes(database.Query<std::string>(kColumns),
-                               Database::FromBytes(templateBytes).Query<std::string>(kColumns));
+  return templateBytes.empty() || std::ranges::includes(database.Query<std::string>(Columns),
+                                                        Database::FromBytes(templateBytes).Query<std::string>(Columns));
 }
 
 }  // namespace
@@ -96,7 +95,7 @@ Database::Database(const std::filesystem::path& file) {
 Statement Database::Prepare(std::string_view sql) {
   auto cached = statements_.find(sql);
   if (cached == statements_.end()) {
-    if (statements_.size() >= kCachedStatements) {
+    if (statements_.size() >= CachedStatements) {
       std::erase_if(statements_, [](const auto& entry) { return !sqlite3_stmt_busy(entry.second.get()); });
     }
     sqlite3_stmt* statement = nullptr;

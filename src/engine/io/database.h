@@ -45,7 +45,7 @@ class Statement {
   // Binds the next parameter: a number, an enumeration, a text, or an optional of those (absent is NULL).
   template <class T>
   void Bind(const T& value) {
-    if constexpr (detail::kIsOptional<T>) {
+    if constexpr (detail::IsOptional<T>) {
       value ? Bind(*value) : BindNull();
     } else if constexpr (std::is_same_v<T, std::nullopt_t>) {
       BindNull();
@@ -80,7 +80,7 @@ class Statement {
   template <class T>
   void Read(int column, T& out) const {
     if (column < 0 || IsNull(column)) return;
-    if constexpr (detail::kIsOptional<T>) {
+    if constexpr (detail::IsOptional<T>) {
       Read(column, out.emplace());
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
       out = static_cast<T>(Integer(column));

@@ -27,9 +27,9 @@ namespace {
 using Request = std::shared_ptr<HttpRequest::State>;
 using Outcome = std::pair<Request, HttpReply>;
 
-constexpr size_t kLargestReply = 16 << 20;
+constexpr size_t LargestReply = 16 << 20;
 // Well past any caller's patience: this only keeps a dead connection from staying for ever.
-constexpr long kGiveUpSeconds = 120;
+constexpr long GiveUpSeconds = 120;
 
 // One request in libcurl's hands.
 class Transfer {
@@ -41,7 +41,7 @@ class Transfer {
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 8L);
     curl_easy_setopt(easy_, CURLOPT_NOPROXY, "127.0.0.1,localhost");
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT, kGiveUpSeconds);
+    curl_easy_setopt(easy_, CURLOPT_TIMEOUT, GiveUpSeconds);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     if (request_->form) curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, EncodeForm(*request_->form).c_str());
@@ -62,7 +62,7 @@ class Transfer {
  private:
   static size_t Receive(char* bytes, size_t, size_t count, void* self) {
     std::string& body = static_cast<Transfer*>(self)->body_;
-    if (body.size() + count > kLargestReply) return 0;
+    if (body.size() + count > LargestReply) return 0;
     body.append(bytes, count);
     return count;
   }

@@ -36,11 +36,11 @@ class JsonView {
     if constexpr (Record<T>) {
       if (!IsObject()) return false;
       out.VisitFields([this](std::string_view key, auto& field) { (*this)[key].Read(field); });
-    } else if constexpr (detail::kIsVector<T>) {
+    } else if constexpr (detail::IsVector<T>) {
       if (!IsArray()) return false;
       out.clear();
       for (size_t i = 0; i < size(); ++i) out.push_back((*this)[i].As<typename T::value_type>());
-    } else if constexpr (detail::kIsOptional<T>) {
+    } else if constexpr (detail::IsOptional<T>) {
       typename T::value_type value{};
       if (!Read(value)) return false;
       out = std::move(value);
@@ -90,10 +90,10 @@ class Json {
     if constexpr (Record<T>) {
       *this = Object();
       value.VisitFields([this](std::string_view key, const auto& field) { Set(key, field); });
-    } else if constexpr (detail::kIsVector<T>) {
+    } else if constexpr (detail::IsVector<T>) {
       *this = Array();
       for (const auto& element : value) Append(element);
-    } else if constexpr (detail::kIsOptional<T>) {
+    } else if constexpr (detail::IsOptional<T>) {
       if (value) *this = Json(*value);
     } else if constexpr (std::is_same_v<T, bool> || std::is_floating_point_v<T>) {
       Assign(value);

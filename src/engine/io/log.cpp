@@ -39,13 +39,13 @@ void SetLogListener(void (*listener)(LogLevel, std::string_view)) {
 }
 
 void Log(LogLevel level, std::string_view text) {
-  static constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+  static constexpr spdlog::level::level_enum Levels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
   std::scoped_lock lock(mutex);
   if (currentListener) currentListener(level, text);
   if (capture) {
     capture->lines.emplace_back(text);
   } else if (level >= lowest) {
-    Logger().log(kLevels[static_cast<int>(level)], spdlog::string_view_t(text.data(), text.size()));
+    Logger().log(Levels[static_cast<int>(level)], spdlog::string_view_t(text.data(), text.size()));
   }
 }
 

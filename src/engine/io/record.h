@@ -54,14 +54,14 @@ struct IgnoreField {
 };
 
 template <class T>
-inline constexpr bool kIsOptional = false;
+inline constexpr bool IsOptional = false;
 template <class T>
-inline constexpr bool kIsOptional<std::optional<T>> = true;
+inline constexpr bool IsOptional<std::optional<T>> = true;
 
 template <class T>
-inline constexpr bool kIsVector = false;
+inline constexpr bool IsVector = false;
 template <class T>
-inline constexpr bool kIsVector<std::vector<T>> = true;
+inline constexpr bool IsVector<std::vector<T>> = true;
 
 }  // namespace detail
 

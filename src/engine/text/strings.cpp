@@ -28,10 +28,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\n\v\f\r";
-  const size_t first = text.find_first_not_of(kSpace);
+  constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
+  const size_t first = text.find_first_not_of(WhiteSpace);
   if (first == std::string_view::npos) return text.substr(0, 0);
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+  return text.substr(first, text.find_last_not_of(WhiteSpace) - first + 1);
 }
 
 std::string PercentEncode(std::string_view text, std::string_view keep) {

@@ -16,17 +16,17 @@ size_t Skip(std::string_view text, size_t at, size_t count) {
 }  // namespace
 
 char32_t Next(std::string_view text, size_t& at) {
-  static constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  static constexpr char32_t SmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
   const auto lead = static_cast<unsigned char>(text[at++]);
   const size_t length = std::countl_one(lead);
   if (length == 0) return lead;
-  if (length == 1 || length > 4 || at + length - 1 > text.size()) return kReplacement;
+  if (length == 1 || length > 4 || at + length - 1 > text.size()) return ReplacementCharacter;
   char32_t code = lead & (0x7F >> length);
   for (const unsigned char byte : text.substr(at, length - 1)) {
-    if ((byte & 0xC0) != 0x80) return kReplacement;
+    if ((byte & 0xC0) != 0x80) return ReplacementCharacter;
     code = code << 6 | (byte & 0x3F);
   }
-  if (code < kSmallestOfLength[length] || !IsCharacter(code)) return kReplacement;
+  if (code < SmallestOfLength[length] || !IsCharacter(code)) return ReplacementCharacter;
   at += length - 1;
   return code;
 }
@@ -38,7 +38,7 @@ std::u32string Decode(std::string_view text) {
 }
 
 std::string Encode(char32_t character) {
-  if (!IsCharacter(character)) character = kReplacement;
+  if (!IsCharacter(character)) character = ReplacementCharacter;
   if (character < 0x80) return std::string(1, static_cast<char>(character));
   const size_t length = character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
   std::string bytes(length, '\0');
@@ -56,7 +56,7 @@ std::string Encode(std::u32string_view characters) {
 bool IsValid(std::string_view text) {
   for (size_t at = 0; at < text.size();) {
     const size_t start = at;
-    if (Next(text, at) == kReplacement && at == start + 1) return false;
+    if (Next(text, at) == ReplacementCharacter && at == start + 1) return false;
   }
   return true;
 }

@@ -7,7 +7,7 @@
 
 namespace engine::utf8 {
 
-inline constexpr char32_t kReplacement = 0xFFFD;
+inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 // Decodes the character that starts at byte `at`, and moves `at` past it.
 char32_t Next(std::string_view text, size_t& at);

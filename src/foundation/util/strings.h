@@ -70,7 +70,7 @@ struct XmlElement {
           found->Read(field);
         }
       });
-    } else if constexpr (engine::detail::kIsVector<T>) {
+    } else if constexpr (engine::detail::IsVector<T>) {
       out.clear();
       for (const XmlElement& child : children) child.Read(out.emplace_back());
     } else if constexpr (std::is_same_v<T, std::string>) {
