@@ -178,7 +178,9 @@ void VisitManager::SetVisitReturnCage() {
 }
 
 void VisitManager::OnDestroy() {
-  if (!leaving) return;
+  // A change to another scene may have begun before the house arrived; the visit must not follow the player there.
+  const bool roomNext = SceneManager2::instance && SceneManager2::instance->nextSceneName == RoomScene;
+  if (!VisitMode || (roomNext && !leaving)) return;
   VisitMode = false;
   CageManager::DressUpScene = CageManager::DressUpScenePrev;
 }

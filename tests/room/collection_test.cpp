@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/message_window.h"
+#include "core/scene_manager2.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "room/cat_select_window.h"
@@ -131,6 +132,17 @@ TEST_F(Visits, ASecondTapChangesNeitherTheHouseNorItsNameAndAFullMeterGivesOneHe
     EXPECT_EQ(data().chancePoint, stroke < 9 ? 5 : 6);
   }
   EXPECT_EQ(data().friendStrokeGetNum, 1);
+}
+
+TEST_F(Visits, AHouseThatArrivesOnTheWayOutLeavesTheMapAlone) {
+  Enter();
+  TapObject("Visit");
+  engine::world::FindFirst<VisitUserButton>()->OnClick();
+  SceneManager2::instance->Load("StageSelect000");
+  game.Run("until scene StageSelect000");
+  game.Wait(1);
+  EXPECT_FALSE(VisitManager::VisitMode);
+  game.Run("expect object Header/Hearts");
 }
 
 TEST_F(Wardrobe, AFullCapacityAllowsASwapButNoSecondType) {
