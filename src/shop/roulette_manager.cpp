@@ -265,8 +265,8 @@ void RouletteManager::Pay(bool reloadScene) {
   engine::Prefs().Save();
   const int held = BuyDiamondWindow::GetItem(prize.category, prize.itemId, prize.itemNum, 0, reloadScene);
   BuyDiamondWindow::SendUserItemsData(prize.category, shop::ItemId::Roulette, prize.itemId, prize.itemNum,
-                                      held - prize.itemNum, held, slice.id, static_cast<int>(slice.percentage),
-                                      Player().diamondPoint);
+                                      held - std::max(prize.itemNum, 0), held, slice.id,
+                                      engine::Truncate(slice.percentage), Player().diamondPoint);
 }
 
 void RouletteManager::EndAnime() {
