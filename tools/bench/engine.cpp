@@ -13,7 +13,7 @@ enum class Move { Slide, Spin, Pulse };
 
 // A background and 300 sprites the size of a block, all moving. The argument is the window's height.
 void DrawFrame(benchmark::State& state, Move move) {
-  constexpr const char* Names[] = {"heart", "star_on", "lock", "round_go", "tile_gold", "button_close"};
+  constexpr const char* Names[] = {"heart", "star_on", "lock", "round_go", "round_gold", "button_close"};
   world::NewNode("Background").Add<Sprite>("backdrop");
   std::vector<Node*> nodes;
   for (int i = 0; i < 300; ++i) {

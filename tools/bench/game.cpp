@@ -4,6 +4,7 @@
 
 #include <span>
 #include <thread>
+#include <utility>
 
 #include "bench/process.h"
 #include "drive/stopwatch.h"
@@ -112,8 +113,8 @@ void MeasureOpenings() {
   for (const char* tour : kTours) {
     Frames frames = Play({tour});
     // The start, up to the title's first frame, is a figure of its own.
-    for (size_t i = 0; i + 1 < frames.size(); ++i) {
-      if (frames[i].scene == "Start") frames[i].stepAndDraw = frames[i + 1].stepAndDraw = 0;
+    for (bool starting = false; FrameTiming& frame : frames) {
+      if (std::exchange(starting, frame.scene == "Start") || starting) frame.stepAndDraw = 0;
     }
     const FrameTiming longest = std::ranges::max(frames, {}, &FrameTiming::stepAndDraw);
     Report("longest frame of " + fs::path(tour).filename().string(), longest.stepAndDraw, "ms", 100,
