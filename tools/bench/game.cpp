@@ -113,7 +113,7 @@ void MeasureOpenings() {
   for (const char* tour : kTours) {
     Frames frames = Play({tour});
     // The start, up to the title's first frame, is a figure of its own.
-    for (bool starting = false; FrameTiming& frame : frames) {
+    for (bool starting = false; FrameTiming & frame : frames) {
       if (std::exchange(starting, frame.scene == "Start") || starting) frame.stepAndDraw = 0;
     }
     const FrameTiming longest = std::ranges::max(frames, {}, &FrameTiming::stepAndDraw);
