@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kMostStartFrames = 30;
+constexpr int MostStartFrames = 30;
 
 void Play(const app::Options& options) {
   // Whatever can stop the start comes before the App, which is the first to write anything.
@@ -31,7 +31,7 @@ void Play(const app::Options& options) {
   device::desktop::UseSystemBrowser();
   sound.Await();
   // The start scene shows nothing, so its few frames need not wait for their time.
-  for (int frame = 0; frame < kMostStartFrames && engine::world::ActiveSceneName() != "Title"; ++frame) game.Frame();
+  for (int frame = 0; frame < MostStartFrames && engine::world::ActiveSceneName() != "Title"; ++frame) game.Frame();
   window.Run({.frame = [&] { game.Frame(); },
               .pause = [&] { game.Pause(); },
               .resume = [&](double secondsAway) { game.Resume(secondsAway); }});

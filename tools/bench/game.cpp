@@ -21,13 +21,13 @@ using drive::FrameTiming;
 using Frames = std::vector<FrameTiming>;
 using Steady = std::chrono::steady_clock;
 
-constexpr char kTitleLine[] = "showing the scene Title", kEmptyLine[] = "showing nothing";
+constexpr char TitleLine[] = "showing the scene Title", EmptyLine[] = "showing nothing";
 
 // Between them these open every scene and most windows.
-constexpr const char* kTours[] = {"tools/bench/scripts/windows", "tests/play/title",      "tests/play/first_stage",
-                                  "tests/play/map_menu",         "tests/play/map_worlds", "tests/play/map_settings",
-                                  "tests/play/stage_items",      "tests/play/gacha",      "tests/play/room_mix",
-                                  "tests/play/room_visit"};
+constexpr const char* Tours[] = {"tools/bench/scripts/windows", "tests/play/title",      "tests/play/first_stage",
+                                 "tests/play/map_menu",         "tests/play/map_worlds", "tests/play/map_settings",
+                                 "tests/play/stage_items",      "tests/play/gacha",      "tests/play/room_mix",
+                                 "tests/play/room_visit"};
 
 void Report(std::string_view figure, double value, std::string_view unit, double limit, std::string_view remark = "") {
   fmt::print("{:<42}{:>8.2f} {:<3} {:<5} {:<6}{}\n", figure, value, unit, value <= limit ? "<=" : "OVER", limit,
@@ -76,19 +76,19 @@ Frames Play(const std::vector<std::string>& scripts) {
 }  // namespace
 
 void MeasureStart() {
-  constexpr int kRuns = 9;
+  constexpr int Runs = 9;
   // An X server starts itself anew whenever its last window has gone.
   const Process keeper = StartEmptyWindow();
   std::vector<double> empty, first, later;
-  for (int run = 0; run < kRuns; ++run) {
+  for (int run = 0; run < Runs; ++run) {
     const engine::TemporaryFolder profile;
     const auto game = [&] { return StartGame(profile.path()); };
-    empty.push_back(MillisecondsToLine(StartEmptyWindow, kEmptyLine));
-    first.push_back(MillisecondsToLine(game, kTitleLine));
-    later.push_back(MillisecondsToLine(game, kTitleLine));
+    empty.push_back(MillisecondsToLine(StartEmptyWindow, EmptyLine));
+    first.push_back(MillisecondsToLine(game, TitleLine));
+    later.push_back(MillisecondsToLine(game, TitleLine));
   }
   const double yardstick = Percentile(empty, 50);
-  const std::string remark = fmt::format("median of {}, beyond an empty window's {:.0f} ms", kRuns, yardstick);
+  const std::string remark = fmt::format("median of {}, beyond an empty window's {:.0f} ms", Runs, yardstick);
   Report("first start to the title", Percentile(first, 50) - yardstick, "ms", 150, remark);
   Report("later start to the title", Percentile(later, 50) - yardstick, "ms", 150, remark);
 }
@@ -110,7 +110,7 @@ void MeasureFrames() {
 }
 
 void MeasureOpenings() {
-  for (const char* tour : kTours) {
+  for (const char* tour : Tours) {
     Frames frames = Play({tour});
     // The start, up to the title's first frame, is a figure of its own.
     for (bool starting = false; FrameTiming & frame : frames) {
@@ -123,8 +123,8 @@ void MeasureOpenings() {
 }
 
 void MeasureMemory() {
-  constexpr int kChangesInRound = 8, kChanges = 200, kWarmUp = 3 * kChangesInRound;
-  std::vector<std::string> scripts((kWarmUp + kChanges) / kChangesInRound, "tools/bench/scripts/round");
+  constexpr int ChangesInRound = 8, Changes = 200, WarmUp = 3 * ChangesInRound;
+  std::vector<std::string> scripts((WarmUp + Changes) / ChangesInRound, "tools/bench/scripts/round");
   scripts.insert(scripts.begin(), "tools/bench/scripts/player");
   const Frames frames = Play(scripts);
   std::vector<double> atChange;
@@ -133,30 +133,30 @@ void MeasureMemory() {
   }
   // Caches fill and empty in the course of a round, so whole rounds are compared.
   const auto mostInRound = [&](int changesFromEnd) {
-    return std::ranges::max(std::span(atChange).last(changesFromEnd + kChangesInRound).first(kChangesInRound));
+    return std::ranges::max(std::span(atChange).last(changesFromEnd + ChangesInRound).first(ChangesInRound));
   };
 
   Process empty = StartEmptyWindow();
-  empty.AwaitLine(kEmptyLine);
+  empty.AwaitLine(EmptyLine);
   const double yardstick = drive::Megabytes(empty.id(), "VmHWM");
   Report("most memory", frames.back().peakMemory - yardstick, "MB", 80,
          fmt::format("beyond an empty window's {:.0f} MB", yardstick));
-  Report("growth over 200 scene changes", mostInRound(0) - mostInRound(kChanges), "MB", 1,
-         fmt::format("from {:.1f} MB", mostInRound(kChanges)));
+  Report("growth over 200 scene changes", mostInRound(0) - mostInRound(Changes), "MB", 1,
+         fmt::format("from {:.1f} MB", mostInRound(Changes)));
 }
 
 void MeasureMinimised() {
   const engine::TemporaryFolder profile;
   Process game = StartGame(profile.path());
-  game.AwaitLine(kTitleLine);
+  game.AwaitLine(TitleLine);
   std::this_thread::sleep_for(1s);
   // Unmapping is what a window manager does to minimise, and works without one.
   Process({"xdotool", "search", "--all", "--pid", game.id(), "--name", "Felimoor", "windowunmap"}).AwaitEnd();
   std::this_thread::sleep_for(1s);
   const double before = game.ProcessorSeconds();
-  constexpr auto kWatched = 5s;
-  std::this_thread::sleep_for(kWatched);
-  Report("share of a core while minimised", (game.ProcessorSeconds() - before) / kWatched.count() * 100, "%", 1);
+  constexpr auto Watched = 5s;
+  std::this_thread::sleep_for(Watched);
+  Report("share of a core while minimised", (game.ProcessorSeconds() - before) / Watched.count() * 100, "%", 1);
 }
 
 }  // namespace bench

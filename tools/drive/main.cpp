@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--resume", resume)->group("");
   commandLine.add_option("SCRIPT", script, "A file of commands, or - for standard input");
   commandLine.footer("Commands (points are pixels from the top left of 480 x 800):\n" + drive::CommandHelp() +
-                     drive::kScriptCommandHelp);
+                     drive::ScriptCommandHelp);
   CLI11_PARSE(commandLine, argc, argv);
 
   try {

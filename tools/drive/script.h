@@ -49,7 +49,7 @@ class Script {
   Driver driver_;
 };
 
-inline constexpr char kScriptCommandHelp[] =
+inline constexpr char ScriptCommandHelp[] =
     "  include FILE                run a file, named from the including one's folder, as one command\n"
     "  restart [SECONDS]           close the game; it starts again, that much later, when a command needs it\n"
     "  monkey EVENTS               random input, with restarts; answers with the scenes and windows it reached\n";

@@ -10,14 +10,14 @@
 namespace engine {
 namespace {
 
-constexpr unsigned kMostThreads = 8;
+constexpr unsigned MostThreads = 8;
 
 using Job = std::function<void(std::size_t)>;
 
 class Crew {
  public:
   Crew() {
-    while (helpers_.size() + 1 < std::min(std::thread::hardware_concurrency(), kMostThreads)) {
+    while (helpers_.size() + 1 < std::min(std::thread::hardware_concurrency(), MostThreads)) {
       helpers_.emplace_back([this](std::stop_token stop) {
         std::unique_lock lock(mutex_);
         while (offered_.wait(lock, stop, [this] { return next_ < count_; })) Work(lock);

@@ -13,12 +13,12 @@
 namespace engine {
 namespace {
 
-constexpr int kLanes = 8;
+constexpr int Lanes = 8;
 using Pixels = uint32_t __attribute__((vector_size(32)));
 using Channels = uint16_t __attribute__((vector_size(32)));
 using Halves = uint64_t __attribute__((vector_size(32)));
 
-constexpr Pixels kLaneNumbers{0, 1, 2, 3, 4, 5, 6, 7};
+constexpr Pixels LaneNumbers{0, 1, 2, 3, 4, 5, 6, 7};
 
 struct Split {
   Channels blueRed, greenAlpha;
@@ -71,16 +71,16 @@ class Blender {
   template <class Sampler>
   void Row(Span span, Sampler sample) const {
     int i = 0;
-    for (; i + kLanes <= span.count; i += kLanes) {
+    for (; i + Lanes <= span.count; i += Lanes) {
       const Pixels source = sample(i);
       if (AllZero(source)) continue;
       Store(span.pixels + i, plain_ && AllZero(~source >> 24) ? source : Over(source, Load(span.pixels + i)));
     }
     if (i == span.count) return;
     // A clear source leaves a pixel as it is, so the last lanes may run past the span where the row has room.
-    const Pixels source = sample(i) & Pixels(kLaneNumbers < uint32_t(span.count - i));
-    if (i + kLanes <= span.room) return Store(span.pixels + i, Over(source, Load(span.pixels + i)));
-    uint32_t rest[kLanes] = {};
+    const Pixels source = sample(i) & Pixels(LaneNumbers < uint32_t(span.count - i));
+    if (i + Lanes <= span.room) return Store(span.pixels + i, Over(source, Load(span.pixels + i)));
+    uint32_t rest[Lanes] = {};
     std::copy(span.pixels + i, span.pixels + span.count, rest);
     Store(rest, Over(source, Load(rest)));
     std::copy_n(rest, span.count - i, span.pixels + i);
@@ -103,7 +103,7 @@ class Blender {
 };
 
 // Texel positions along a row are 16.16 fixed point.
-constexpr int kOne = 1 << 16;
+constexpr int One = 1 << 16;
 
 // Whether a span that runs along two rows of texels meets only one colour in each, as it does in a plain box or in the
 // stretched middle of a frame.
@@ -123,18 +123,18 @@ void DrawSpan(const Blender& blender, const Image& image, Span span, glm::ivec2 
     return Bilinear(Load(p), Load(p + 1), Load(p + stride), Load(p + stride + 1), Channels{} + across,
                     Channels{} + down);
   };
-  if (step == glm::ivec2(kOne, 0)) {
+  if (step == glm::ivec2(One, 0)) {
     if (across == 0 && down == 0) return blender.Row(span, [&](int i) { return Load(top + i); });
     return blender.Row(span, unstretched);
   }
-  if (step.y == 0 && step.x >= 0 && IsFlat(top, stride, ((start.x & 0xffff) + step.x * (span.count - 1)) / kOne + 1)) {
+  if (step.y == 0 && step.x >= 0 && IsFlat(top, stride, ((start.x & 0xffff) + step.x * (span.count - 1)) / One + 1)) {
     const Pixels colour = Pixels{} + unstretched(0)[0];
     return blender.Row(span, [&](int) { return colour; });
   }
 
   const uint32_t* texels = image.pixels.data();
   blender.Row(span, [&](int i) {
-    const Pixels wanted = kLaneNumbers + uint32_t(i), last = Pixels{} + uint32_t(span.count - 1);
+    const Pixels wanted = LaneNumbers + uint32_t(i), last = Pixels{} + uint32_t(span.count - 1);
     const Pixels steps = wanted < last ? wanted : last;
     const Pixels xs = uint32_t(start.x) + steps * uint32_t(step.x), ys = uint32_t(start.y) + steps * uint32_t(step.y);
     const Pixels at = (ys >> 16) * uint32_t(stride) + (xs >> 16);
@@ -223,14 +223,14 @@ DrawQuad(const Quad& quad, const PixelTarget& target, const PixelRect& strip) {
 
 void Composite(const DrawList& quads, const PixelTarget& target) {
   // A light frame is not worth waking other cores for.
-  constexpr float kPixelsForACore = 800'000, kMostStrips = 12;
+  constexpr float PixelsForACore = 800'000, MostStrips = 12;
   float covered = 0;
   for (const Quad& quad : quads) {
     const auto& p = quad.corners;
     covered += std::min(float(quad.clip.width() * quad.clip.height()),
                         std::abs(glm::determinant(glm::mat2(p[1] - p[0], p[2] - p[0]))));
   }
-  const int strips = int(std::clamp(covered / kPixelsForACore, 1.f, kMostStrips));
+  const int strips = int(std::clamp(covered / PixelsForACore, 1.f, MostStrips));
   ParallelFor(strips, [&](size_t i) {
     const PixelRect strip{0, target.height * int(i) / strips, target.width, target.height * int(i + 1) / strips};
     for (const Quad& quad : quads) DrawQuad(quad, target, strip);

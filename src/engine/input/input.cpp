@@ -8,7 +8,7 @@
 namespace engine::input {
 namespace {
 
-constexpr float kFlick = 12;  // Less than this is a click with an unsteady hand.
+constexpr float Flick = 12;  // Less than this is a click with an unsteady hand.
 
 struct Switch {
   bool changed() const { return down || up; }
@@ -38,7 +38,7 @@ void QueueButton(Vec2 position, bool held) {
     if (state.button.changed()) return false;
     state.position = position;
     // A flick can fit into one frame, and must still be seen to move before it ends.
-    if (!held && state.button.held && glm::distance(position, state.lastPosition) > kFlick) return false;
+    if (!held && state.button.held && glm::distance(position, state.lastPosition) > Flick) return false;
     if (held != state.button.held) state.button = {held, held, !held};
     return true;
   });

@@ -16,10 +16,10 @@ void KeepFreedMemory() {
 
 void WarmUpMemory() {
   static const std::jthread toucher([] {
-    constexpr size_t kBytes = 24 << 20, kPage = 4096;
-    const auto block = std::make_unique_for_overwrite<char[]>(kBytes);
+    constexpr size_t Bytes = 24 << 20, Page = 4096;
+    const auto block = std::make_unique_for_overwrite<char[]>(Bytes);
     volatile char* bytes = block.get();
-    for (size_t at = 0; at < kBytes; at += kPage) bytes[at] = 0;
+    for (size_t at = 0; at < Bytes; at += Page) bytes[at] = 0;
   });
 }
 

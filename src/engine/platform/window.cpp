@@ -24,9 +24,9 @@ namespace {
 using Steady = std::chrono::steady_clock;
 using InSeconds = std::chrono::duration<double>;
 
-constexpr std::chrono::nanoseconds kStep{1'000'000'000 / 60};
+constexpr std::chrono::nanoseconds FrameStep{1'000'000'000 / 60};
 // After a longer stall the game goes on from where it was rather than race to catch up.
-constexpr int kMostStepsAtOnce = 6;
+constexpr int MostStepsAtOnce = 6;
 
 std::atomic<bool> signalled = false;
 
@@ -114,9 +114,9 @@ void Window::Run(const Hooks& hooks) {
     int steps = 0;
     do {
       hooks.frame();
-      due += kStep;
-    } while (now - due > kStep && ++steps < kMostStepsAtOnce && !IsClosing());
-    if (now - due > kStep) clock::Skip(InSeconds(now - std::exchange(due, now)).count());
+      due += FrameStep;
+    } while (now - due > FrameStep && ++steps < MostStepsAtOnce && !IsClosing());
+    if (now - due > FrameStep) clock::Skip(InSeconds(now - std::exchange(due, now)).count());
 
     FollowTextField();
     Draw();
