@@ -28,8 +28,6 @@ TEST_F(Storage, PreferencesKeepTheirKindsAcrossASave) {
   written.SetFloat("whole float", 1);
   written.SetFloat("float", 0.1f);
   written.SetString("text", "ねこ\n");
-  written.SetInt("gone", 1);
-  written.DeleteKey("gone");
   ASSERT_TRUE(written.Save());
 
   const Preferences read(file);
@@ -38,7 +36,6 @@ TEST_F(Storage, PreferencesKeepTheirKindsAcrossASave) {
   EXPECT_EQ(read.GetFloat("float"), 0.1f);
   EXPECT_EQ(read.GetString("text"), "ねこ\n");
   EXPECT_EQ(read.GetInt("text", 7), 7);
-  EXPECT_FALSE(read.HasKey("gone"));
 }
 
 TEST_F(Storage, DamagedPreferencesAreSetAsideAndNeverOverwritten) {

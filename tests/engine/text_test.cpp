@@ -34,8 +34,6 @@ TEST(Number, ParsesOnlyWholeNumbersThatFit) {
 TEST(Number, FormatsPlainly) {
   EXPECT_EQ(FormatNumber(0.1f), "0.1");
   EXPECT_EQ(FormatNumber(6e10), "60000000000");
-  EXPECT_EQ(FormatGrouped(-123456), "-123,456");
-  EXPECT_EQ(FormatGrouped(1000000), "1,000,000");
 }
 
 TEST(Form, KeepsItsOrderAndEscapesSeparators) {

@@ -65,8 +65,6 @@ void Preferences::SetString(std::string_view key, std::string_view value) { Set(
 
 bool Preferences::HasKey(std::string_view key) const { return values_.contains(key); }
 
-void Preferences::DeleteKey(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
-
 void Preferences::DeleteAll() {
   changed_ |= !values_.empty();
   values_.clear();

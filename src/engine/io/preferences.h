@@ -24,7 +24,6 @@ class Preferences {
   void SetString(std::string_view key, std::string_view value);
 
   bool HasKey(std::string_view key) const;
-  void DeleteKey(std::string_view key);
   void DeleteAll();
 
   // Writes the file when something has changed; false when that failed.

@@ -15,10 +15,6 @@ Wait Seconds(float seconds) {
   return {[end = clock::GameTime() + seconds - Slack] { return clock::GameTime() >= end; }};
 }
 
-Wait RealSeconds(float seconds) {
-  return {[end = clock::RealTime() + seconds - Slack] { return clock::RealTime() >= end; }};
-}
-
 void Routine::promise_type::unhandled_exception() { ReportCurrentException(); }
 
 Routine::promise_type::Suspend Routine::promise_type::await_transform(Wait next) {

@@ -22,7 +22,6 @@ inline Wait NextFrame() { return {}; }
 inline Wait EndOfFrame() { return {.endOfFrame = true}; }
 inline Wait Until(std::function<bool()> condition) { return {std::move(condition)}; }
 Wait Seconds(float seconds);
-Wait RealSeconds(float seconds);
 
 class [[nodiscard]] Routine {
  public:

@@ -35,11 +35,4 @@ std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(
 std::string FormatNumber(float value) { return Format(value); }
 std::string FormatNumber(double value) { return Format(value); }
 
-std::string FormatGrouped(int64_t value) {
-  std::string text = std::to_string(value);
-  const int firstDigit = value < 0 ? 1 : 0;
-  for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, 1, ',');
-  return text;
-}
-
 }  // namespace engine

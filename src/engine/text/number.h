@@ -24,7 +24,4 @@ std::string FormatNumber(T value) {
   return std::to_string(value);
 }
 
-// With a comma between thousands: "1,234,567".
-std::string FormatGrouped(int64_t value);
-
 }  // namespace engine

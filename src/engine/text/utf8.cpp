@@ -72,16 +72,6 @@ std::string Substring(std::string_view text, size_t first, size_t count) {
   return std::string(text.substr(start, Skip(text, start, count) - start));
 }
 
-std::vector<std::string> Characters(std::string_view text) {
-  std::vector<std::string> characters;
-  for (size_t at = 0; at < text.size();) {
-    const size_t start = at;
-    Next(text, at);
-    characters.emplace_back(text.substr(start, at - start));
-  }
-  return characters;
-}
-
 void RemoveLast(std::string& text) {
   if (!text.empty()) text.resize(Skip(text, 0, Length(text) - 1));
 }

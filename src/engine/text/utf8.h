@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine::utf8 {
 
@@ -20,8 +19,6 @@ bool IsValid(std::string_view text);
 size_t Length(std::string_view text);
 // Up to `count` characters from character `first` on; empty past the end.
 std::string Substring(std::string_view text, size_t first, size_t count = std::string_view::npos);
-// Each character as a text of its own.
-std::vector<std::string> Characters(std::string_view text);
 void RemoveLast(std::string& text);
 
 }  // namespace engine::utf8
