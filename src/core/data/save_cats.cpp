@@ -1,5 +1,6 @@
 // The owned cats, the running mixes, and the server's confirmation of whatever the player acquires.
 #include "core/data/counts.h"
+#include "core/data/database_manager.h"
 #include "core/data/save_data.h"
 #include "core/global.h"
 #include "core/main_manager.h"
