@@ -34,7 +34,8 @@ App::App(const Options& options, std::optional<uint64_t> seed) {
   ApplySettings(options);
   SetDataFolder(DataFolderOf(options));
   lock_.emplace(DataFolder());
-  std::filesystem::create_directories(PersistentFolder());
+  std::error_code noRoom;  // Whatever writes there makes the folder itself, once there is room.
+  std::filesystem::create_directories(PersistentFolder(), noRoom);
 
   if (settings::Text("server.url").empty()) {
     service_ = std::make_unique<server::Service>(DataFolder() / "server", seed);

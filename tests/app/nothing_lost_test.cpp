@@ -153,6 +153,26 @@ TEST_F(NothingLost, ToAFullDiskThatIsFreedInTime) {
   EXPECT_EQ(StoredCats(), 1);
 }
 
+// Not even the first files can be made: the game, and the server with it, play on in memory until there is room.
+TEST_F(NothingLost, ToADiskThatIsFullFromTheFirstStart) {
+  FillDisk(true);
+  const pid_t child = Launch([](drive::Driver& game) {
+    game.Run("expect text The disk is full");
+    game.Run("tap text OK");
+    WinNextStage(game);
+    FillDisk(false);
+    game.Close();
+  });
+  FillDisk(false);
+  EXPECT_EQ(Await(child), 0);
+  EXPECT_GT(StoredStars(), 0);
+  EXPECT_EQ(StoredCats(), 1);
+  const int account = Stored("SELECT Data FROM Tbl_Data_Int WHERE Id = 0");
+  EXPECT_GT(account, 0);
+  EXPECT_EQ(engine::Database(profile.path() / "server/server.db").First<int>("SELECT user_id FROM account"), account);
+  EXPECT_TRUE(fs::exists(preferences));
+}
+
 TEST_F(NothingLost, ButTheLatestToADiskThatStaysFull) {
   Session(WinNextStage);
   const auto before = engine::ReadFile(save);

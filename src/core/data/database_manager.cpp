@@ -40,21 +40,39 @@ bool DatabaseManager::Transact(const std::function<void()>& work) {
 
 bool DatabaseManager::Attempt(const std::function<void(engine::Database&)>& work) {
   try {
-    if (!connection) connection = engine::OpenWorkingCopy(WorkingCopyPath(), TemplateBytes());
+    if (!Open()) return false;
     work(*connection);
     return true;
   } catch (const engine::DatabaseError& error) {
     if (inTransaction) throw;
-    // Not through Debug: a save that fails must leave a trace in a release build too.
-    engine::LogError("{}: {}", name, error.what());
-    if (dynamic_cast<const engine::DiskError*>(&error)) MoveIntoMemory();
+    Report(error);
     return false;
   }
 }
 
+bool DatabaseManager::Open() {
+  if (connection) return true;
+  try {
+    connection = engine::OpenWorkingCopy(WorkingCopyPath(), TemplateBytes());
+  } catch (const engine::DatabaseError& error) {
+    Report(error);
+  }
+  return connection.has_value();
+}
+
+void DatabaseManager::Report(const engine::DatabaseError& error) {
+  // Not through Debug: a save that fails must leave a trace in a release build too.
+  engine::LogError("{}: {}", name, error.what());
+  if (dynamic_cast<const engine::DiskError*>(&error)) MoveIntoMemory();
+}
+
 // Without this a star or a cat won meanwhile would be lost for good, even if room were made a moment later.
+// A first start has no file to copy, and so none to spoil when the copy is written back; an existing file that did
+// not open is left alone.
 void DatabaseManager::MoveIntoMemory() {
-  const std::string bytes = connection ? connection->Bytes() : "";
+  std::error_code unknown;
+  const bool absent = !connection && !std::filesystem::exists(WorkingCopyPath(), unknown) && !unknown;
+  const std::string bytes = connection ? connection->Bytes() : absent ? TemplateBytes() : "";
   if (bytes.empty()) return;
   connection = engine::Database::FromBytes(bytes);
   inMemory = true;

@@ -1,6 +1,7 @@
 // One database: its template, built from "master/NAME.sql", and its working copy "DB/NAME.bytes", opened on first use.
 // A failing statement is logged and reads as nothing; inside Transact it undoes the whole transaction instead.
-// When the disk fills up the database moves into memory, and goes back after the first transaction that finds room.
+// When the disk fills up, or has no room for a first working copy, the database works in memory, and goes back after
+// the first transaction that finds room.
 #pragma once
 
 #include <filesystem>
@@ -47,6 +48,9 @@ class DatabaseManager : public engine::Component {
 
  private:
   bool Attempt(const std::function<void(engine::Database&)>& work);
+  // False when the working copy did not open and could not be started in memory either.
+  bool Open();
+  void Report(const engine::DatabaseError& error);
   void MoveIntoMemory();
 
   std::string name;

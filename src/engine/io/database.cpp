@@ -178,7 +178,7 @@ Database OpenWorkingCopy(const std::filesystem::path& file, std::string_view tem
     if (Database database(file); database.IsSound() && HasColumnsOf(database, templateBytes)) return database;
     if (!SetAside(file)) throw DatabaseError(fmt::format("{} is damaged", file.string()));
   }
-  if (!WriteFile(file, templateBytes)) throw DatabaseError(fmt::format("cannot make {}", file.string()));
+  if (!WriteFile(file, templateBytes)) throw DiskError(fmt::format("cannot make {}", file.string()));
   return Database(file);
 }
 

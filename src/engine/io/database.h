@@ -185,7 +185,7 @@ class Transaction {
 std::string BuildDatabaseTemplate(const std::string& sql);
 
 // Opens a working copy, first making it from the template when it is missing, or damaged (it is then set aside).
-// One that lacks a column of the template counts as damaged.
+// One that lacks a column of the template counts as damaged. When it cannot be made, it throws DiskError.
 Database OpenWorkingCopy(const std::filesystem::path& file, std::string_view templateBytes);
 
 }  // namespace engine
