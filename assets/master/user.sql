@@ -6,7 +6,7 @@ CREATE TABLE Tbl_Data_Int (Id INTEGER, Data INTEGER);
 -- TEXT, so that SQLite never turns a stored "0100" or a tick count into a number.
 CREATE TABLE Tbl_Data_Str (Id INTEGER, Data TEXT);
 
--- No index: the star lists are rebuilt from the rows in the order they were inserted.
+-- No key: the stars are read back by Stage_Id, and of two rows for one stage the better counts.
 CREATE TABLE Tbl_Stage (Game_Mode INTEGER, Stage_Id INTEGER, Stage_Data INTEGER);
 
 -- No unique key: a repeating sale moves all its rows to one cycle number.

@@ -138,11 +138,19 @@ bool WorldManager::SaveStarData(std::vector<int> starDataTemp, int stageNumber, 
   return true;
 }
 
+// Each row goes to the stage it names, so that a row missing, doubled or out of order moves no other stage's stars.
+// A stage between two that have rows counts as reached, with no star.
 void WorldManager::LoadStageData() {
+  const int stages = StageData::stageTotal();
   for (int mode = 0; mode < std::ssize(Worlds); ++mode) {
     std::vector<int>& stars = *GetStageStars(static_cast<Mode>(mode));
     if (!stars.empty()) continue;
-    for (const auto& row : UserItems().GetStageList(mode)) stars.push_back(std::clamp(row.Stage_Data, 0, 3));
+    for (const auto& row : UserItems().GetStageList(mode)) {
+      if (row.Stage_Id < 1 || row.Stage_Id > stages) continue;
+      if (row.Stage_Id > std::ssize(stars)) stars.resize(row.Stage_Id);
+      int& stored = stars[row.Stage_Id - 1];
+      stored = std::max(stored, std::clamp(row.Stage_Data, 0, 3));
+    }
   }
 }
 

@@ -105,7 +105,7 @@ bool StageModeManager::CheckFirstClear(int stageStarsCount) {
 void StageModeManager::SaveStarData(int stageNumber, int stars) {
   firstClearFlag = false;
   const int clearedStages = WorldManager::GetStageStarsCount();
-  // Rows are loaded back by their order, so one beyond a gap would become another stage's stars.
+  // One past the next stage would open those between it and the last one cleared.
   if (stageNumber > clearedStages + 1) return;
 
   if (CheckFirstClear(clearedStages)) {

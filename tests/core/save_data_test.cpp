@@ -37,6 +37,42 @@ TEST_F(Save, SlotsThatAnOlderBuildLackedLoadAsDefaultsAndAreAdded) {
   EXPECT_EQ(items().GetDataStr().size(), 12u);
 }
 
+// A changed or half-written save must not move one stage's stars onto another, nor cost a good row.
+TEST_F(Save, ChangedRowsCostOnlyWhatTheyHold) {
+  struct Case {
+    std::string change;
+    std::vector<int> stars;
+    int diamonds = 40;
+  };
+  const Case cases[] = {
+      {"DELETE FROM Tbl_Stage WHERE Stage_Id = 3", {3, 2, 0, 3, 2, 1}},
+      {"INSERT INTO Tbl_Stage VALUES (0, 2, 3), (0, 5, 1)", {3, 3, 1, 3, 2, 1}},
+      {"UPDATE Tbl_Stage SET Stage_Id = 7 - Stage_Id, Stage_Data = 4 - Stage_Data", {3, 2, 1, 3, 2, 1}},
+      {"UPDATE Tbl_Stage SET Stage_Data = CASE Stage_Id WHEN 1 THEN 9 WHEN 2 THEN -4 WHEN 3 THEN NULL END "
+       "WHERE Stage_Id <= 3",
+       {3, 0, 0, 3, 2, 1}},
+      {"UPDATE Tbl_Stage SET Stage_Data = 'three' WHERE Stage_Id = 6", {3, 2, 1, 3, 2, 0}},
+      {"INSERT INTO Tbl_Stage VALUES (0, 0, 3), (0, -1, 3), (0, NULL, 3), (0, 100000, 3), (0, 4294967298, 3)",
+       {3, 2, 1, 3, 2, 1}},
+      {"UPDATE Tbl_Stage SET Game_Mode = 1 WHERE Stage_Id = 6", {3, 2, 1, 3, 2}},
+      {"UPDATE Tbl_Data_Int SET Data = -5 WHERE Id = 12", {3, 2, 1, 3, 2, 1}, 0},
+      {"UPDATE Tbl_Data_Int SET Data = 4294967336 WHERE Id = 12", {3, 2, 1, 3, 2, 1}, 0},
+      {"INSERT INTO Tbl_Data_Int VALUES (NULL, 7), (12, -1)", {3, 2, 1, 3, 2, 1}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.change);
+    sql().Execute("DELETE FROM Tbl_Stage");
+    ClearStages({3, 2, 1, 3, 2, 1});
+    data().diamondPoint = 40;
+    SaveData::Save();
+    sql().Execute(test.change);
+    Relaunch();
+    EXPECT_EQ(data().stageStars, test.stars);
+    EXPECT_EQ(data().diamondPoint, test.diamonds);
+    sql().Execute("DELETE FROM Tbl_Data_Int WHERE Id IS NULL OR Data < 0");
+  }
+}
+
 TEST_F(Save, AFailedSaveIsUndoneAndTheNextOneWorks) {
   engine::LogCapture log;
   Break("UPDATE ON Tbl_Data_Str");

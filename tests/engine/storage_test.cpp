@@ -82,6 +82,9 @@ TEST_F(Storage, RowsAreFilledByColumnNameAndValuesAreBound) {
               testing::ElementsAre(testing::FieldsAre(1, "'); DROP TABLE cat; --", "", 9),
                                    testing::FieldsAre(2, "unnamed", std::nullopt, 9)));
   EXPECT_FALSE(db.First<Cat>("SELECT * FROM cat WHERE id = ?", 3));
+  // Wrapped, these would read as 2 and -2.
+  EXPECT_EQ(db.First<Cat>("SELECT 4294967298 AS id")->Id, std::numeric_limits<int>::max());
+  EXPECT_EQ(db.First<int>("SELECT -4294967298"), std::numeric_limits<int>::min());
   EXPECT_THROW(db.Execute("DELETE FROM cat WHERE id = ?"), DatabaseError);
 }
 

@@ -30,7 +30,7 @@ class ORMAccess : public Halv::SingletonDontDestroy<ORMAccess> {
   void UpdateDataStr2(int id, const std::optional<std::string>& data);
   void InsertDataStr2(int id, const std::optional<std::string>& data);
 
-  // Stars. The game mode is a WorldManager::Mode, and rows come in the order in which they were inserted.
+  // Stars. The game mode is a WorldManager::Mode; stages count from 1.
   std::vector<Tbl_Stage> GetStageList(int gamemode);
   Tbl_Stage GetStage(int gamemode, int stageid);
   void UpdateStage(int gamemode, int stage, int stagestatus);

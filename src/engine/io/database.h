@@ -8,8 +8,10 @@
 // Every failure throws DatabaseError. One thread at a time.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,12 +85,25 @@ class Statement {
     if constexpr (detail::IsOptional<T>) {
       Read(column, out.emplace());
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
-      out = static_cast<T>(Integer(column));
+      out = Narrow<T>(Integer(column));
     } else if constexpr (std::is_floating_point_v<T>) {
       out = static_cast<T>(Real(column));
     } else if constexpr (std::is_same_v<T, std::string>) {
       out = Text(column);
     }  // Lists and nested records are no column's: a record that has them fills them itself.
+  }
+
+  // A number too big for its field saturates: wrapped, a huge id or count from a changed file would pass for a
+  // small sound one.
+  template <class T>
+  static T Narrow(int64_t value) {
+    using Held = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    if constexpr (std::is_same_v<Held, bool> || sizeof(Held) >= sizeof(int64_t)) {
+      return static_cast<T>(value);
+    } else {
+      using Limits = std::numeric_limits<Held>;
+      return static_cast<T>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
+    }
   }
 
   void BindNull();
