@@ -138,7 +138,7 @@ void EventManager::LockPlayButton(bool locked) {
 }
 
 void EventManager::SetRival(const EventInformation& information) {
-  StageModeManager::EnemyScore = information.rivalScore;
+  StageModeManager::EnemyScore = std::clamp(information.rivalScore, 0, LargestCount);
   StageModeManager::EnemyId = information.rivalId;
   StageModeManager::EnemyName = information.rivalName;
   StageModeManager::EnemyCatNo = information.rivalCatId;

@@ -218,8 +218,8 @@ void GachaTest::GetItem() {
   const Kind paidWith = PriceRow().currency == CurrencyType::Coin ? Kind::Coin : Kind::Diamond;
   BuyDiamondWindow::SendUserItemsData(piece.grant.category, shop::ItemId::DressUpGacha, piece.grant.itemId,
                                       piece.grant.itemNum, held, static_cast<int>(paidWith),
-                                      prize.id + static_cast<int>(pieceListNo), engine::Truncate(perMille),
-                                      PriceRow().itemPrice);
+                                      engine::Truncate(double(prize.id) + double(pieceListNo)),
+                                      engine::Truncate(perMille), PriceRow().itemPrice);
 }
 
 void GachaTest::ShowPiece(const Piece& piece) {

@@ -1,5 +1,6 @@
 // A battle. The rival does not play: its shown score climbs in random steps and reaches its final score at time-up.
 #include "board/block_manager.h"
+#include "core/data/counts.h"
 #include "core/message_window.h"
 #include "engine/ui/label.h"
 #include "room/cat_manager.h"
@@ -93,7 +94,7 @@ void StageModeManager::UpdateEnemyScore() {
   enemyScoreTimer += std::exchange(prevRestTime, timeGauge->restTime) - timeGauge->restTime;
   if (enemyScoreTimer >= EnemyScoreTimeAnswer) {
     enemyScoreTimer -= EnemyScoreTimeAnswer;
-    enemyDispScore += engine::Truncate(EnemyScore / timeGauge->maxTime * EnemyScoreTime);
+    AddTo(enemyDispScore, engine::Truncate<std::int64_t>(EnemyScore / timeGauge->maxTime * EnemyScoreTime));
     CalcEnemyScoreTime();
   }
   if (timeGauge->restTime <= 0 || enemyDispScore > EnemyScore) enemyDispScore = EnemyScore;

@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# An installed game runs from any folder, even after it has been moved. Takes the build folder.
+# An installed game, moved elsewhere, starts from its desktop entry in a real window, from any folder, and draws its
+# title. Takes the build folder.
 set -euo pipefail
+# A virtual screen of its own, so that a run on a desktop shows nothing there.
+if [[ -z ${FELIMOOR_INSTALL_SCREEN:-} ]]; then
+  exec env FELIMOOR_INSTALL_SCREEN=1 xvfb-run -a -n 80 -s '-screen 0 1280x1000x24 -nolisten tcp' "$0" "$@"
+fi
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
 cmake --install "$1" --prefix "$work/first" >/dev/null
 mv "$work/first" "$work/moved"
-test -s "$work/moved/share/applications/felimoor.desktop"
-test -s "$work/moved/share/icons/hicolor/256x256/apps/felimoor.png"
+entry=$work/moved/share/applications/felimoor.desktop
+if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry"; fi
+# The icon that the entry names, as a 256-pixel square PNG.
+icon=$work/moved/share/icons/hicolor/256x256/apps/$(sed -n 's/^Icon=//p' "$entry").png
+[[ $(od -An -tx1 -N24 "$icon" | tr -d ' \n') == 89504e470d0a1a0a0000000d494844520000010000000100 ]]
 
 cd /
 unset FELIMOOR_ASSETS
-SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null "$work/moved/bin/felimoor" --data-dir "$work/profile" 2>"$work/said" &
-for _ in {1..300}; do [[ -e $work/profile/DB/user.bytes ]] || sleep 0.1; done
-sleep 2
-kill -TERM $!
-wait $!
+read -ra command <<<"$(sed -n 's/^Exec=//p' "$entry")"
+PATH=$work/moved/bin:$PATH ALSOFT_DRIVERS=null "${command[@]}" --data-dir "$work/profile" --verbose 2>"$work/said" &
+game=$!
+for _ in {1..300}; do grep -q 'showing the scene Title' "$work/said" || sleep 0.1; done
+grep -q 'showing the scene Title' "$work/said"
+# The window is the one that the entry's StartupWMClass claims.
+timeout 10 xdotool search --sync --onlyvisible --class "$(sed -n 's/^StartupWMClass=//p' "$entry")" >/dev/null
+kill -TERM $game
+wait $game
 test -s "$work/profile/DB/user.bytes"
-! grep -E '^(missing|error)' "$work/said"
+! grep -E '^(missing|error|critical)' "$work/said"

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <numeric>
 
+#include "engine/art/image.h"
 #include "engine/art/library.h"
 #include "engine/io/files.h"
 
@@ -76,6 +78,30 @@ TEST(ArtLibrary, ABandIsThoseRowsOfTheWhole) {
     EXPECT_LT(std::inner_product(band.pixels.begin(), band.pixels.end(), whole.Row(170), 0, std::plus(), differs), 60)
         << name;
   }
+}
+
+// As a download cut short or damaged may be. The SVG reader would keep the memory of each one that has no size.
+TEST(Image, RefusesADrawingWithoutASizeAndKeepsNothingOfIt) {
+  const std::string icon = R"(<svg width="4" height="2"><rect width="4" height="2" fill="#f00"/></svg>)";
+  ASSERT_TRUE(Image::Decode(icon));
+  EXPECT_EQ(Image::Decode(icon)->width, 4);
+  const std::string damaged[] = {
+      icon.substr(0, 12),
+      icon.substr(0, 40),
+      "<svg/>",
+      "<svg><g></g></svg>",
+      R"(<svg width="0" height="2"><rect width="4" height="2"/></svg>)",
+      R"(<svg width="4" height="50%"><rect width="4" height="2"/></svg>)",
+      R"(<svg width="4" height="2" width="-4"><rect width="4" height="2"/></svg>)",
+      R"(<svg width="4" height="2"><svg width="inf"/><rect width="4" height="2"/></svg>)",
+  };
+  for (const std::string& bytes : damaged) EXPECT_FALSE(Image::Decode(bytes)) << bytes;
+  const auto inUse = [] { return static_cast<long>(mallinfo2().uordblks); };
+  const long before = inUse();
+  for (int round = 0; round < 200; ++round) {
+    for (const std::string& bytes : damaged) Image::Decode(bytes);
+  }
+  EXPECT_LT(inUse() - before, 4096);
 }
 
 }  // namespace

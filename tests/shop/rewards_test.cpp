@@ -160,6 +160,19 @@ TEST_F(RoomShopTest, AnOwnedCatGivesWayToItsStandInEvenWithoutWeights) {
   EXPECT_EQ(sent["/history/insertUserItems"].back()["coin_before"], "0");
 }
 
+// The server numbers the prizes, and may use any number.
+TEST_F(RoomShopTest, TheGachaReportsAPieceOfAPrizeWithTheLargestNumber) {
+  auto& gacha = InRoom<GachaTest>();
+  GachaTest::roulette_list = {
+      {.id = std::numeric_limits<int>::max(), .gacca_id = 2, .piece_id = 1, .e_cat = Category::Coin, .e_vol = 1},
+      {.id = 2, .gacca_id = 2, .piece_id = 1, .piece_weight = 1, .e_cat = Category::Coin, .e_vol = 7}};
+  TakeOverServer();
+  gacha.TouchStart("2");
+  game.Frames(2);
+  EXPECT_EQ(data().coinNum, 7);
+  EXPECT_EQ(sent["/history/insertUserItems"].back()["coin_usage"], "2147483647");
+}
+
 TEST_F(RoomShopTest, AClaimIsStoredWithItsRewardAndLongListsReuseTheirRows) {
   using Type = AchieveManager::AchieveType;
   size_t total = 0;

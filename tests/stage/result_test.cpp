@@ -1,6 +1,7 @@
 // Stars, cats, treasures and the scores of events.
 #include "core/data/database_manager.h"
 #include "engine/io/http.h"
+#include "engine/text/number.h"
 #include "online/event_ranking_manager.h"
 #include "play.h"
 #include "progression/stage_map_manager.h"
@@ -231,6 +232,24 @@ TEST_F(Result, ABattleCountsDownAndATieWins) {
   EXPECT_EQ(play->winSprite->spriteName(), "efect_4");
   EXPECT_EQ(play->enemyScoreLabel->text(), "4000");
   EXPECT_EQ(player().chancePoint, 4);
+}
+
+// The server names the rival's score, and may name any.
+TEST_F(Result, ARivalsScoreClimbsToItsEndWithoutOverflowing) {
+  StageModeManager::BattleFlag = true;
+  StageModeManager::EnemyScore = std::numeric_limits<int>::max();
+  OpenEvent();
+  long shown = 0;
+  game.Until(
+      [&] {
+        const long now = engine::ParseInt(play->enemyScoreLabel->text()).value_or(0);
+        EXPECT_GE(now, shown);
+        shown = now;
+        return play->winWindow->openFlag();
+      },
+      "the outcome");
+  EXPECT_EQ(shown, std::numeric_limits<int>::max());
+  EXPECT_FALSE(play->battleWin);
 }
 
 TEST_F(Result, TheTalkAfterAClearComesBeforeTheResult) {

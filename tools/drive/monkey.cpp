@@ -23,6 +23,8 @@ constexpr int LongestWait = 120;  // frames
 constexpr int EventsPerStart = 3000;
 // Several times the longest stay that has been seen in a sound game.
 constexpr int LongestOnScreen = 2500, LongestInScene = 20'000;
+// Quitting is no way out: a stay this long before it was a dead end.
+constexpr int LongestBeforeQuitting = LongestOnScreen / 4;
 
 constexpr std::string_view WaysOn[] = {"Play", "OK", "Onward"};
 constexpr const char* TypedTexts[] = {
@@ -60,6 +62,7 @@ int Monkey::Run(int events) {
       ++memory_.events;
       Act();
       if (game_.closed()) {
+        if (eventsOnScreen_ > LongestBeforeQuitting) throw Failure("only quitting leaves this screen");
         CountOf(memory_.targets, lastButton_) += EventsPerStart;  // Starts are slow.
         break;
       }

@@ -1,7 +1,7 @@
 // A player who does anything: taps, drags, keys, typing, absences and restarts, by turns in haste and at leisure. It
 // prefers the buttons that it has pressed least and knows a good move when it sees one, which takes it deep into the
-// game. It fails when the game throws, a board needs its watchdog, a screen cannot be left, or the audit (audit.h)
-// does. One seed and one save always give the same run; --verbose lists its events.
+// game. It fails when the game throws, a board needs its watchdog, a screen cannot be left short of quitting, or the
+// audit (audit.h) does. One seed and one save always give the same run; --verbose lists its events.
 #pragma once
 
 #include <optional>

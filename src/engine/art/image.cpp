@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <pugixml.hpp>
 
 namespace engine {
 namespace {
@@ -40,11 +42,40 @@ Image ResampleAndTranspose(const Image& source, int length) {
   return result;
 }
 
+// A length in pixels, as the SVG reader takes it: a number and perhaps "px", without entities.
+bool PositiveLength(std::string_view text) {
+  if (text.ends_with("px")) text.remove_suffix(2);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value > 0;
+}
+
+// The SVG reader keeps the memory of a drawing that turns out to have no size, as a download cut short in its first
+// tag does, so such a drawing must not reach it. It takes every size that any <svg> gives, the nested ones' too.
+bool SizedSvg(std::string_view bytes) {
+  pugi::xml_document document;
+  if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_minimal)) return false;
+  const pugi::xml_node root = document.document_element();
+  if (std::string_view(root.name()) != "svg" || !root.attribute("width") || !root.attribute("height")) return false;
+  for (const pugi::xpath_node& svg : document.select_nodes("//svg")) {
+    for (const pugi::xml_attribute& attribute : svg.node().attributes()) {
+      const std::string_view name = attribute.name();
+      if ((name == "width" || name == "height") && !PositiveLength(attribute.value())) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
   if (bytes.empty()) return std::nullopt;
-  const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1), SDL_FreeSurface);
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  if (stream && IMG_isSVG(stream) && !SizedSvg(bytes)) {
+    SDL_RWclose(stream);
+    return std::nullopt;
+  }
+  const Surface loaded(IMG_Load_RW(stream, 1), SDL_FreeSurface);
   if (!loaded) return std::nullopt;
   const Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
   if (!argb) return std::nullopt;
