@@ -73,7 +73,7 @@ ShopWindow& BuildItemShop(engine::Node& parent, BuyDiamondWindow& buyWindow) {
   ShopItem& row = *shop.shopItemBase;
   row.itemSprite->size = {62, 62};
   row.addNumLabel = card.Label({-124, -24}, {}, kit::Bright.Size(18));
-  row.descriptionLabel = card.Label({-100, 2}, {}, kit::Body.Size(14).Left(), {154, 78});
+  row.descriptionLabel = card.Label({-106, 2}, {}, kit::Body.Size(14).Left(), {154, 78});
 
   shop.haveItemLabel = popup.Label({-194, -224}, {}, kit::Body.Size(18).Left());
   Balance(popup, {140, -224}, shop::CurrencyType::Diamond);
