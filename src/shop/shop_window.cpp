@@ -15,8 +15,8 @@ using engine::White;
 
 namespace {
 
-constexpr engine::Color Grey{0.7f, 0.7f, 0.7f};
-// Green puts a piece in the room and pink takes it away, as on every other button; a locked grade is pink too.
+constexpr engine::Color Grey{0.7f, 0.7f, 0.7f}, Red{1, 0, 0};
+// Green puts a piece in the room and pink takes it away, as on every other button.
 constexpr engine::Color PlaceTint = engine::Color::Hex(0x4fb548), RemoveTint = engine::Color::Hex(0xf4557a);
 
 const Item& RowOf(ItemType type) { return BuyDiamondButton::itemList[type]; }
@@ -55,7 +55,7 @@ void ShopItem::ShowGrade() {
   const int grade = static_cast<int>(itemType) - static_cast<int>(first) + 1;
   gradeLabel->text(lockFlag ? Localized(fmt::format("グレード{}購入", grade - 1), fmt::format("Buy Grade{}", grade - 1))
                             : Localized(fmt::format("グレード{}", grade), fmt::format("Grade{}", grade)));
-  gradeLabel->color = lockFlag ? RemoveTint : White;
+  gradeLabel->color = lockFlag ? Red : White;
   gradeLabel->outlineColor = lockFlag ? White : descriptionLabel->color;
 }
 
