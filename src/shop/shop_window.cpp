@@ -15,9 +15,7 @@ using engine::White;
 
 namespace {
 
-constexpr engine::Color Grey{0.7f, 0.7f, 0.7f}, Red{1, 0, 0};
-// Green puts a piece in the room and pink takes it away, as on every other button.
-constexpr engine::Color PlaceTint = engine::Color::Hex(0x4fb548), RemoveTint = engine::Color::Hex(0xf4557a);
+constexpr engine::Color Grey{0.7f, 0.7f, 0.7f}, Red{1, 0, 0}, RemoveTint{0, 1, 0.2f}, PlaceTint{1, 0.5f, 0};
 
 const Item& RowOf(ItemType type) { return BuyDiamondButton::itemList[type]; }
 
