@@ -182,8 +182,9 @@ void StageModeManager::InitSpecialCat() {
   (cat->continueCatFlag ? continueSpecialCatFlag : specialCatFlag) = true;
   (cat->continueCatFlag ? mst_catContinue : mst_cat) = SaveData::instance->oRMAccessMst->GetMstCat(cat->catNo);
   specialCatTitle->text(Localized("レアにゃんこ発見", "Rare cat found"));
-  specialCatDes->text(Localized("今回に限り、[F4557A]ステージクリア[-]で\n[F4557A]レアにゃんこ[-]ゲット！",
-                                "Only now, get [F4557A]rare cats [-]by [F4557A]clearing stages!"));
+  specialCatDes->text(
+      Localized("[000000]今回に限り、[FF0000]ステージクリア[000000]で\n[FF0000]レアにゃんこ[000000]ゲット！",
+                "[000000]Only now, get [FF0000]rare cats [000000]by [FF0000]clearing stages!"));
 }
 
 void StageModeManager::BuySccessContinueTicket() {
