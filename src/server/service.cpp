@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/io/files.h"
 #include "engine/io/log.h"
 
 namespace server {

@@ -22,7 +22,7 @@ unset FELIMOOR_ASSETS
 read -ra command <<<"$(sed -n 's/^Exec=//p' "$entry")"
 PATH=$work/moved/bin:$PATH ALSOFT_DRIVERS=null "${command[@]}" --data-dir "$work/profile" --verbose 2>"$work/said" &
 game=$!
-for _ in {1..300}; do grep -q 'showing the scene Title' "$work/said" || sleep 0.1; done
+for _ in {1..300}; do grep -q 'showing the scene Title' "$work/said" && break || sleep 0.1; done
 grep -q 'showing the scene Title' "$work/said"
 # The window is the one that the entry's StartupWMClass claims.
 timeout 10 xdotool search --sync --onlyvisible --class "$(sed -n 's/^StartupWMClass=//p' "$entry")" >/dev/null
