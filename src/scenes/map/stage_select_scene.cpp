@@ -124,7 +124,45 @@ void BuildStarCounter(Header& header, StageSelectManager& select) {
   counter.Icon("icon_ranking", {44, 0}, 26);
 }
 
-void PutOnCarousel(CircleRotation& carousel, engine::Node& button) {
+// On the turntable only the button in front is big enough to read. The others show their discs without words and keep
+// their balloons, marks and captions until they come round: their colours and pictures tell them apart meanwhile.
+class FrontWords : public engine::Component {
+ public:
+  // The words fade in over the last stretch of the approach, so they are never seen much smaller than they are made.
+  static constexpr float FadeFrom = 0.9f;
+
+  // A lettered sign. Its bare twin, the same disc and picture without the words, is laid over it while it is behind.
+  void Sign(engine::Sprite& sign) { signs.push_back({&sign, &sign.node().Add<engine::Sprite>("", sign.size)}); }
+  // Whatever is drawn in that subtree.
+  void Words(engine::Node& node) {
+    for (const auto& widget : node.GetAllInChildren<engine::Widget>(engine::Search::All)) words.push_back(widget);
+  }
+
+  void OnLateFrame() override {
+    const float shown = std::clamp((node().localScale.x - FadeFrom) / (1 - FadeFrom), 0.0f, 1.0f);
+    for (const auto& [sign, bare] : signs) {
+      if (!sign || !bare) continue;
+      // The sign changes with the language and the world, and its twin with it.
+      std::string name = sign->spriteName();
+      if (name.ends_with("_jp")) name.resize(name.size() - 3);
+      if (name += "_bare"; bare->spriteName() != name) bare->spriteName(name);
+      sign->color.a = shown;
+      bare->color = {sign->color.r, sign->color.g, sign->color.b, shown < 1 ? 1.0f : 0.0f};
+    }
+    for (const auto& widget : words) {
+      if (widget) widget->color.a = shown;
+    }
+  }
+
+ private:
+  struct Lettered {
+    engine::Ref<engine::Sprite> sign, bare;
+  };
+  std::vector<Lettered> signs;
+  engine::Refs<engine::Widget> words;
+};
+
+FrontWords& PutOnCarousel(CircleRotation& carousel, engine::Node& button) {
   const auto attach = [](engine::Node& node) -> CircleRotationItem& {
     auto& item = node.Add<CircleRotationItem>();
     item.Attach();
@@ -135,6 +173,15 @@ void PutOnCarousel(CircleRotation& carousel, engine::Node& button) {
     if (&face->node() != &button) attach(face->node());
   }
   carousel.itemList.emplace_back(attach(button));
+  return button.Add<FrontWords>();
+}
+
+void ShowEventWordsInFront(FrontWords& words, const EventManager& event) {
+  words.Sign(*words.node().FindChild("Open/Face")->Get<engine::Sprite>());
+  engine::Node& levelLock = *event.eventButtonLevelLockSprite;
+  words.Sign(*levelLock.FindChild("Face")->Get<engine::Sprite>());
+  words.Words(levelLock.GetInChildren<engine::Label>(engine::Search::All)->node());
+  words.Words(*event.baloon);
 }
 
 engine::Node& BuildDifficultButton(kit::View seat, Header& header) {
@@ -164,15 +211,20 @@ void BuildEvents(engine::Node& root, Header& header, StageSelectManager& select)
   carousel.scale = true;
   carousel.scaleMin = 0.62f;
 
-  const auto event = [&](EventKind kind, kit::View buttons, Vec2 at) {
-    select.readyWindowList.push_back(BuildEvent(root, kind, header, select, buttons, at).eventWindow->window);
+  const auto event = [&](EventKind kind, kit::View buttons, Vec2 at) -> EventManager& {
+    EventManager& event = BuildEvent(root, kind, header, select, buttons, at);
+    select.readyWindowList.push_back(event.eventWindow->window);
+    return event;
   };
   event(EventKind::Normal, bar, EventAt);
-  event(EventKind::Weekly, turntable.Panel("Seat", 0), {0, 0});
-  event(EventKind::Battle, turntable.Panel("Seat", 0), {0, 0});
-  PutOnCarousel(carousel, *header.weeklyEventButton);
-  PutOnCarousel(carousel, BuildDifficultButton(turntable.Panel("Seat", 0), header));
-  PutOnCarousel(carousel, *header.battleEventButton);
+  const EventManager& weekly = event(EventKind::Weekly, turntable.Panel("Seat", 0), {0, 0});
+  const EventManager& battle = event(EventKind::Battle, turntable.Panel("Seat", 0), {0, 0});
+  ShowEventWordsInFront(PutOnCarousel(carousel, *header.weeklyEventButton), weekly);
+  FrontWords& hard = PutOnCarousel(carousel, BuildDifficultButton(turntable.Panel("Seat", 0), header));
+  hard.Sign(*header.difficultButtonSprite);
+  hard.Words(*header.difficultFree);
+  hard.Words(*header.difficultBaloon);
+  ShowEventWordsInFront(PutOnCarousel(carousel, *header.battleEventButton), battle);
 }
 
 void BuildShelves(engine::Node& root, Header& header, StageSelectObjects& objects) {
