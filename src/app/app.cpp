@@ -50,6 +50,7 @@ App::App(const Options& options, std::optional<uint64_t> seed) {
   device::desktop::ProvideAds(scenes::DesktopScreens());
   device::desktop::ProvideSharing(scenes::DesktopScreens());
   scenes::RegisterScenes();
+  audio::SurveyClips();
   world::LoadScene(options.firstScene);
 }
 

@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 
+#include "engine/audio/ogg_file.h"
 #include "engine/audio/player.h"
 #include "engine/core/fault.h"
 #include "engine/io/files.h"
@@ -27,6 +31,26 @@ std::set<AudioSource::Voice*>& Voices() {
   // Never destroyed: a static object may hold a source.
   static auto& voices = *new std::set<AudioSource::Voice*>;
   return voices;
+}
+
+// A clip's length takes the parsing of all its headers, a millisecond or more in the middle of a frame, and clip files
+// do not change while the game runs: so each is measured once, and the survey measures them all ahead.
+struct Lengths {
+  double Of(const std::filesystem::path& file) {
+    if (std::scoped_lock lock(mutex); seconds.contains(file)) return seconds[file];
+    const double measured = audio::OggFile(file).seconds();
+    const std::scoped_lock lock(mutex);
+    return seconds.try_emplace(file, measured).first->second;
+  }
+
+  std::mutex mutex;
+  std::map<std::filesystem::path, double> seconds;
+  std::jthread survey;  // last, so that it stops before the table goes
+};
+
+Lengths& ClipLengths() {
+  static Lengths lengths;
+  return lengths;
 }
 
 }  // namespace
@@ -52,7 +76,7 @@ struct AudioSource::Voice {
   // False when there is nothing to play.
   bool Load() {
     if (!length && !settings.clip.empty()) {
-      length = audio::OggFile(File()).seconds();
+      length = ClipLengths().Of(File());
       if (*length <= 0) ReportMissing("sound", settings.clip);
     }
     return length > 0;
@@ -186,6 +210,19 @@ void Close() {
   if (device) alcCloseDevice(device);
   context = nullptr;
   device = nullptr;
+}
+
+void SurveyClips() {
+  Lengths& lengths = ClipLengths();
+  if (lengths.survey.joinable()) return;
+  lengths.survey = std::jthread([&lengths, folder = AssetPath("audio")](std::stop_token stop) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+      if (stop.stop_requested()) return;
+      if (entry->path().extension() == ".ogg") lengths.Of(entry->path());
+    }
+  });
 }
 
 void Update(float seconds) {

@@ -45,6 +45,8 @@ namespace audio {
 // Opens the sound card. Until then, and when there is none, everything runs silent.
 void Open();
 void Close();
+// Learns the length of every clip on another thread, so that no frame waits to open one. Once a process is enough.
+void SurveyClips();
 // Moves every source on by unscaled time and feeds the card. The app calls this once a frame.
 void Update(float seconds);
 // Holds all sound while the app is paused.
