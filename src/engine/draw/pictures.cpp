@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <future>
+#include <unordered_map>
 
 #include "engine/art/library.h"
 #include "engine/core/fault.h"
@@ -11,11 +12,18 @@
 namespace engine {
 namespace {
 
+// Looks a name up without making a string of it.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct Catalogue {
   std::future<std::unique_ptr<art::Library>> opening;
   std::unique_ptr<art::Library> library;
   std::deque<Picture> pictures;  // Never shrinks: sprites point into it.
-  std::map<std::string, const Picture*, std::less<>> byName;
+  // Hashed, since a blast on the board looks up a few thousand names in a frame.
+  std::unordered_map<std::string, const Picture*, NameHash, std::equal_to<>> byName;
 };
 
 Catalogue& catalogue() {
