@@ -72,7 +72,7 @@ void Node::RefreshActivity() {
   Refs<Component> affected = SubtreeComponents(Search::Active);
   UpdateActivity();
   if (activeInHierarchy_) affected = SubtreeComponents(Search::Active);
-  Scheduler::Get().Wake(affected);
+  Scheduler::Get().Wake(std::move(affected));
 }
 
 // The tree
@@ -153,7 +153,19 @@ bool Node::Walk(Search search, const std::function<bool(Component&)>& visit) con
          std::ranges::all_of(children_, [&](const auto& child) { return child->Walk(search, visit); });
 }
 
-Refs<Component> Node::SubtreeComponents(Search search) const { return GetAllInChildren<Component>(search); }
+Refs<Component> Node::SubtreeComponents(Search search) const {
+  Refs<Component> all;
+  ListComponents(search, all);
+  return all;
+}
+
+// Walk's order, without a call through a std::function for each component: activation runs this for every effect
+// that the board shows.
+void Node::ListComponents(Search search, Refs<Component>& all) const {
+  if (search == Search::Active && !activeInHierarchy_) return;
+  for (const auto& component : components_) all.emplace_back(*component);
+  for (const auto& child : children_) child->ListComponents(search, all);
+}
 
 void Node::Attach(std::unique_ptr<Component> component) {
   RequireAlive();
@@ -215,7 +227,7 @@ Node& Node::Copy(Node* parent) const {
   Refs<Component> components = copy.SubtreeComponents(Search::All);
   Scheduler::SortByOrder(components);
   for (const Ref<Component>& component : components) Scheduler::Get().Enlist(*component);
-  Scheduler::Get().Wake(components);
+  Scheduler::Get().Wake(std::move(components));
   return copy;
 }
 

@@ -34,7 +34,15 @@ void Scheduler::Invoke(Component& component, void (Component::*hook)()) {
 
 void Scheduler::SortByOrder(Refs<Component>& components) {
   std::erase_if(components, [](const Ref<Component>& component) { return !component; });
-  std::ranges::sort(components, {}, [](const Ref<Component>& component) { return component->order_; });
+  const auto order = [](const Ref<Component>& component) { return component.get()->order_; };
+  // A subtree mostly lists its components in the order of building already.
+  if (std::ranges::is_sorted(components, {}, order)) return;
+  // Each resolved once, and not at every comparison.
+  std::vector<std::pair<std::uint64_t, Component*>> keyed;
+  keyed.reserve(components.size());
+  for (const Ref<Component>& component : components) keyed.emplace_back(order(component), component.get());
+  std::ranges::sort(keyed, {}, &std::pair<std::uint64_t, Component*>::first);
+  std::ranges::transform(keyed, components.begin(), [](const auto& entry) { return Ref<Component>(entry.second); });
 }
 
 void Scheduler::Enlist(Component& component) {
@@ -44,13 +52,16 @@ void Scheduler::Enlist(Component& component) {
   }
 }
 
-void Scheduler::Wake(const Refs<Component>& components) {
-  Refs<Component> due;
-  for (const Ref<Component>& component : components) {
-    if (component) (building() && !component->created_ ? sleeping_ : due).push_back(component);
+void Scheduler::Wake(Refs<Component> components) {
+  if (building()) {
+    std::erase_if(components, [this](const Ref<Component>& component) {
+      const bool asleep = component && !component->created_;
+      if (asleep) sleeping_.push_back(component);
+      return asleep;
+    });
   }
-  SortByOrder(due);
-  for (const Ref<Component>& component : due) {
+  SortByOrder(components);
+  for (const Ref<Component>& component : components) {
     if (component) component->Refresh();
   }
 }

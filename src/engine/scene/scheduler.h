@@ -25,7 +25,7 @@ class Scheduler {
 
   // Takes a new component into the frame; Wake then creates it, now or when the building is over.
   void Enlist(Component& component);
-  void Wake(const Refs<Component>& components);
+  void Wake(Refs<Component> components);
   bool building() const { return buildDepth_ > 0; }
   void BeginBuild() { ++buildDepth_; }
   void EndBuild();
