@@ -17,6 +17,21 @@ class RandomSource {
   std::uint64_t state_;
 };
 
+// Inline, since a blast on the board draws some thousands of these in one frame.
+
+// SplitMix64: the standard library's distributions differ between implementations.
+inline std::uint64_t RandomSource::Next() {
+  std::uint64_t z = state_ += 0x9e3779b97f4a7c15;
+  z = (z ^ z >> 30) * 0xbf58476d1ce4e5b9;
+  z = (z ^ z >> 27) * 0x94d049bb133111eb;
+  return z ^ z >> 31;
+}
+
+inline float RandomSource::Range(float low, float high) {
+  constexpr float Largest = (1 << 24) - 1;
+  return low + (high - low) * (static_cast<float>(Next() >> 40) / Largest);
+}
+
 namespace random {
 
 void Seed(std::uint64_t seed);

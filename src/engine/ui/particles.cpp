@@ -10,7 +10,6 @@ namespace {
 
 constexpr float FadingShare = 0.5f;  // the end of a particle's life, over which it fades
 
-float Within(Vec2 range) { return random::Decoration().Range(std::min(range.x, range.y), std::max(range.x, range.y)); }
 Vec2 Heading(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
 
 }  // namespace
@@ -39,18 +38,36 @@ void Particles::OnDisable() {
 
 void Particles::Emit(int count) {
   if (count <= 0) return;
+  // A blast on the board emits over a thousand particles in one frame, so the stream is looked up once.
+  RandomSource& dice = random::Decoration();
+  const auto within = [&dice](Vec2 range) {
+    return dice.Range(std::min(range.x, range.y), std::max(range.x, range.y));
+  };
   const Affine toSpace = worldSpace ? node().LocalToWorld() : Affine{};
+  const float scale = glm::length(toSpace.x);
   const Rect area = Bounds();
+  // One allocation for a burst, rather than a doubling for each few particles.
+  if (const size_t needed = particles_.size() + count; needed > particles_.capacity()) {
+    particles_.reserve(std::max(needed, 2 * particles_.capacity()));
+  }
+  // The draws come in a fixed order, which seeded runs repeat.
   for (int i = 0; i < count; ++i) {
-    Vec2 birthplace{Within({area.min.x, area.max.x}), Within({area.min.y, area.max.y})};
-    if (size == Vec2(0)) birthplace = Heading(Within({0, 360})) * radius * std::sqrt(Within({0, 1}));
-    particles_.push_back({.position = toSpace * birthplace,
-                          .velocity = toSpace.Direction(Heading(Within(direction)) * Within(speed)),
-                          .size = Within(startSize) * glm::length(toSpace.x),
-                          .angle = spin == Vec2(0) ? 0 : Within({0, 360}),
-                          .spin = Within(spin),
-                          .lifetime = Within(lifetime),
-                          .age = 0});
+    Particle& particle = particles_.emplace_back();
+    Vec2 birthplace;
+    birthplace.x = within({area.min.x, area.max.x});
+    birthplace.y = within({area.min.y, area.max.y});
+    if (size == Vec2(0)) {
+      const float root = std::sqrt(within({0, 1}));
+      birthplace = Heading(within({0, 360})) * radius * root;
+    }
+    particle.position = toSpace * birthplace;
+    const float pace = within(speed);
+    particle.velocity = toSpace.Direction(Heading(within(direction)) * pace);
+    particle.size = within(startSize) * scale;
+    particle.angle = spin == Vec2(0) ? 0 : within({0, 360});
+    particle.spin = within(spin);
+    particle.lifetime = within(lifetime);
+    particle.age = 0;
   }
 }
 
