@@ -70,6 +70,8 @@ class Component : public Object {
  private:
   friend class Node;
   friend class Scheduler;
+  template <class T>
+  friend T* As(Component& component);
 
   // Brings the hooks into line with the node's activity and the enabled flag.
   void Refresh();

@@ -20,6 +20,9 @@ enum class Search { Active, All };
 // Which placement stays the same when a node changes its parent.
 enum class Keep { Local, World };
 
+template <class T>
+T* As(Component& component);
+
 class Node final : public Object {
  public:
   ~Node() override;
@@ -74,7 +77,7 @@ class Node final : public Object {
   template <class T>
   T* Get() const {
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = As<T>(*component)) return found;
     }
     return nullptr;
   }
@@ -89,14 +92,14 @@ class Node final : public Object {
   template <class T>
   T* GetInChildren(Search search = Search::Active) const {
     T* found = nullptr;
-    Walk(search, [&](Component& component) { return (found = dynamic_cast<T*>(&component)) == nullptr; });
+    Walk(search, [&](Component& component) { return (found = As<T>(component)) == nullptr; });
     return found;
   }
   template <class T>
   Refs<T> GetAllInChildren(Search search = Search::Active) const {
     Refs<T> all;
     Walk(search, [&](Component& component) {
-      if (auto* found = dynamic_cast<T*>(&component)) all.emplace_back(found);
+      if (auto* found = As<T>(component)) all.emplace_back(found);
       return true;
     });
     return all;
@@ -128,6 +131,7 @@ class Node final : public Object {
   // Depth first, until the visitor returns false.
   bool Walk(Search search, const std::function<bool(Component&)>& visit) const;
   Refs<Component> SubtreeComponents(Search search) const;
+  void ListComponents(Search search, Refs<Component>& all) const;
   void ListSubtree(std::vector<const Object*>& objects) const;
   std::unique_ptr<Node> CopySubtree() const;
   void RetireSubtree();
@@ -173,6 +177,17 @@ inline constexpr ComponentType TypeOf{
 // clang-format on
 
 }  // namespace detail
+
+// The component as a T, or null. A final class is known by its type record alone, which costs far less than a cast
+// through the hierarchy: a touch surveys every component on the screen.
+template <class T>
+T* As(Component& component) {
+  if constexpr (std::is_final_v<T>) {
+    return component.type_ == &detail::TypeOf<T> ? static_cast<T*>(&component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(&component);
+  }
+}
 
 template <class T, class... Args>
 T& Node::Add(Args&&... args) {

@@ -8,7 +8,7 @@ namespace engine {
 
 class Camera;
 
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
  public:
   BoxCollider() = default;
   explicit BoxCollider(Vec2 size, Vec2 center = {0, 0}) : size(size), center(center) {}

@@ -9,7 +9,7 @@ namespace engine {
 
 class Camera;
 
-class Panel : public Component {
+class Panel final : public Component {
  public:
   Panel() = default;
   explicit Panel(int depth) : depth(depth) {}

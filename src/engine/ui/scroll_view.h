@@ -14,7 +14,7 @@ namespace engine {
 class Panel;
 class Sprite;
 
-class ScrollView : public Component {
+class ScrollView final : public Component {
  public:
   bool horizontal = false;
   float padding = 4;  // beyond the content, at both ends

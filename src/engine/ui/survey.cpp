@@ -110,7 +110,7 @@ Rect ShownBounds(const Seen<Widget>& seen) {
 std::vector<Seen<BoxCollider>> SurveyColliders() {
   std::vector<Seen<BoxCollider>> colliders;
   WalkWorld([&](Component& component, const Context& context) {
-    auto* box = dynamic_cast<BoxCollider*>(&component);
+    auto* box = As<BoxCollider>(component);
     if (box && !context.Flat()) colliders.push_back(context.See(*box, DepthOf(*box)));
   });
   SortBackToFront(colliders);
@@ -127,8 +127,8 @@ Touchables SurveyPoint(Vec2 screen) {
   Touchables found;
   WalkWorld([&](Component& component, const Context& context) {
     if (!context.clip.Contains(screen) || context.Flat()) return;
-    if (auto* view = dynamic_cast<ScrollView*>(&component)) found.scrollViews.push_back(context.See(*view, 0));
-    auto* box = dynamic_cast<BoxCollider*>(&component);
+    if (auto* view = As<ScrollView>(component)) found.scrollViews.push_back(context.See(*view, 0));
+    auto* box = As<BoxCollider>(component);
     if (box && Covers(context.See(*box, 0), screen)) found.colliders.push_back(context.See(*box, DepthOf(*box)));
   });
   SortBackToFront(found.colliders);
