@@ -23,4 +23,6 @@ void WarmUpMemory() {
   });
 }
 
+void ReturnFreedMemory() { malloc_trim(0); }
+
 }  // namespace engine

@@ -9,5 +9,9 @@ namespace engine {
 void KeepFreedMemory();
 // Touches the memory that the next scenes will need, on another thread.
 void WarmUpMemory();
+// Gives the freed memory back. Over many scenes the kept memory breaks into pieces, and a large picture then grows the
+// heap though more than enough lies free; so each scene change, once its first frame is drawn, gives back what the old
+// scene left, and the memory of the game stays level.
+void ReturnFreedMemory();
 
 }  // namespace engine

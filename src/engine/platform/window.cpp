@@ -128,8 +128,10 @@ void Window::Draw() {
   if (!shownScene_) SDL_ShowWindow(window_.get());
   screen_->Present(renderer_->Draw(screen_->PixelSize()));
   if (!shownScene_) WarmUpMemory();
-  if (shownScene_ != world::ActiveSceneName())
+  if (shownScene_ != world::ActiveSceneName()) {
+    if (shownScene_) ReturnFreedMemory();
     LogInfo("showing the scene {}", shownScene_.emplace(world::ActiveSceneName()));
+  }
 }
 
 void Window::KeepScreenAwake() {
