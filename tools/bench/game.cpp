@@ -95,16 +95,23 @@ void MeasureStart() {
 
 void MeasureFrames() {
   const Frames frames = Play({"tools/bench/scripts/situations"});
+  // The step has to fit every frame; step and drawing 99% of them.
+  constexpr struct Judged {
+    const char* what;
+    double FrameTiming::*cost;
+    double percent, limit;
+  } Figures[] = {{"step", &FrameTiming::step, 100, 1.0}, {"step and drawing", &FrameTiming::stepAndDraw, 99, 16.7}};
   for (const std::string stretch : {"cascade", "map", "room", "shop"}) {
-    for (const auto& [what, cost, limit] : {std::tuple("step", &FrameTiming::step, 1.0),
-                                            std::tuple("step and drawing", &FrameTiming::stepAndDraw, 16.7)}) {
+    for (const Judged& figure : Figures) {
       std::vector<double> costs;
       for (const FrameTiming& frame : frames) {
-        if (frame.stretch == stretch) costs.push_back(frame.*cost);
+        if (frame.stretch == stretch) costs.push_back(frame.*figure.cost);
       }
-      Report(fmt::format("{}: {}, 99% of frames", stretch, what), Percentile(costs, 99), "ms", limit,
-             fmt::format("median {:.2f}, longest {:.2f}, of {}", Percentile(costs, 50), Percentile(costs, 100),
-                         costs.size()));
+      const std::string share = figure.percent == 100 ? "longest" : fmt::format("{:.0f}% of frames", figure.percent);
+      Report(fmt::format("{}: {}, {}", stretch, figure.what, share), Percentile(costs, figure.percent), "ms",
+             figure.limit,
+             fmt::format("median {:.2f}, 99% {:.2f}, longest {:.2f}, of {}", Percentile(costs, 50),
+                         Percentile(costs, 99), Percentile(costs, 100), costs.size()));
     }
   }
 }
