@@ -1,6 +1,11 @@
 #include "drive/monkey.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <tuple>
 
 #include "core/message_window.h"
 #include "drive/driver.h"
@@ -31,6 +36,38 @@ constexpr const char* TypedTexts[] = {
     "Mochi",        "ねこ",         "123456789", " ",
     "a_b&c'\"%s{}", "[ff0000]x[-]", "é\n★",      "a name that is far too long for any field that the game has"};
 
+// Written before each event, and said if the game dies during it: by a signal, or at a sanitizer's report.
+char lastWords[640];
+std::atomic<size_t> lastWordsSize = 0;
+std::atomic_flag told;
+struct sigaction previousActions[NSIG];
+
+void Tell() {
+  if (!told.test_and_set()) std::ignore = write(STDERR_FILENO, lastWords, lastWordsSize);
+}
+
+void OnFatalSignal(int signal, siginfo_t* info, void*) {
+  Tell();
+  sigaction(signal, &previousActions[signal], nullptr);
+  // A fault recurs on return and meets the handler before this one; a signal that was sent must be sent again.
+  if (info->si_code <= 0) raise(signal);
+}
+
+extern "C" [[gnu::weak]] void __sanitizer_set_death_callback(void (*callback)());
+
+void ListenForDeath() {
+  static bool listening = false;
+  if (std::exchange(listening, true)) return;
+  struct sigaction action {};
+  action.sa_sigaction = OnFatalSignal;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+    sigaction(signal, &action, &previousActions[signal]);
+  }
+  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(Tell);
+}
+
 int& CountOf(std::vector<Tally>& tallies, const std::string& name) {
   const auto at = std::ranges::lower_bound(tallies, name, {}, &Tally::name);
   return (at != tallies.end() && at->name == name ? at : tallies.insert(at, {name}))->count;
@@ -49,13 +86,20 @@ std::string NameOf(const MessageWindow& window) { return NameOf(window.node(), 1
 
 Monkey::Monkey(Driver& game, Memory& memory)
     : game_(game), memory_(memory), random_(engine::RandomSource(game.setup.seed).Next() + memory.events) {
-  // Or every start would deal the same boards.
-  if (memory.starts++ > 0) game.setup.seed = static_cast<int64_t>(random_.Next() >> 16);
+  if (memory.starts++ == 0) {
+    memory.seed = game.setup.seed;
+  } else {
+    game.setup.seed = static_cast<int64_t>(random_.Next() >> 16);  // Or every start would deal the same boards.
+  }
 }
 
 int Monkey::Run(int events) {
+  ListenForDeath();
   game_.Start();
   const int first = memory_.events;
+  struct Hush {
+    ~Hush() { lastWordsSize = 0; }
+  } hush;
   try {
     Observe();
     for (bool restart = false; memory_.events - first < events && !restart && !game_.closed();) {
@@ -308,6 +352,13 @@ float Monkey::Appeal(const std::string& target) {
 void Monkey::Note(std::string event) {
   lastEvent_ = std::move(event);
   engine::LogInfo("monkey {} on {}: {}", memory_.events, screen_, lastEvent_);
+  lastWordsSize = 0;
+  constexpr size_t Room = sizeof lastWords - 1;  // leaving a byte for the line's end
+  const size_t size = fmt::format_to_n(lastWords, Room, "the game died at the monkey's event {} of seed {} ({}) on {}",
+                                       memory_.events, memory_.seed, lastEvent_, screen_)
+                          .size;
+  lastWords[std::min(size, Room)] = '\n';
+  lastWordsSize = std::min(size, Room) + 1;
 }
 
 }  // namespace drive

@@ -4,6 +4,7 @@
 // audit (audit.h) does. One seed and one save always give the same run; --verbose lists its events.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,11 +32,12 @@ class Monkey {
   // What it carries across a restart. The tallies are sorted by name.
   struct Memory {
     int events = 0, starts = 0;
+    int64_t seed = 0;  // the first start's, which replays the whole run
     Holdings holdings;
     std::vector<Tally> scenes, windows;  // The events in each.
     std::vector<Tally> targets;          // The taps on each.
     std::vector<Tally> exits;            // How often each button was the last before its scene ended.
-    RECORD_FIELDS(events, starts, holdings, scenes, windows, targets, exits)
+    RECORD_FIELDS(events, starts, seed, holdings, scenes, windows, targets, exits)
   };
 
   Monkey(Driver& game, Memory& memory);
