@@ -1,0 +1,129 @@
+// Every path of the server, with each kind of damage to its replies, while the game goes through the screens that ask.
+#include <fmt/ranges.h>
+
+#include "drive/audit.h"
+#include "drive/autoplay.h"
+#include "drive/hostile_server.h"
+#include "online/account_removal_controller.h"
+#include "online/device_change_code.h"
+#include "online/gift_window.h"
+#include "online_test.h"
+#include "progression/world_manager.h"
+#include "room/visit_manager.h"
+#include "server/routes.h"
+#include "shop/gacha.h"
+#include "shop/reward_window.h"
+
+namespace {
+
+using drive::Damage;
+
+// Paths that the game never asks for itself, with the reason.
+const std::map<std::string, std::string> Unasked = {};
+// Each path is asked at least once a round, and a field at every depth is damaged in its turn.
+constexpr int Rounds = 2 * static_cast<int>(Damage::Count);
+
+class HostileServer : public GameTest {
+ protected:
+  void SetUp() override {
+    game.Run("set device.country US");
+    game.setup.options.settings.push_back(
+        "server.url=" + drive::StartHostileServer(game.DataFolder() / "server", 1, drive::Hostility::InTurn));
+    ReachTitle();
+  }
+
+  void Load(const std::string& scene) {
+    game.Run("load " + scene);
+    game.Wait(1.5f);
+  }
+
+  // Long enough for a late reply to land after the game has given up on it.
+  void Settle() {
+    game.Wait(32);
+    drive::Audit(known);
+  }
+
+  void Tap(const std::string& object) {
+    game.Run("tap object " + object);
+    game.Wait(0.6f);
+  }
+
+  void TapIfShown(const std::string& object) {
+    if (drive::FindObject(object)) Tap(object);
+  }
+
+  void WinNextStage() {
+    WorldManager::SetStageNumber(WorldManager::GetStageStarsCount() + 1);
+    game.Run("load Stage");
+    drive::Autoplay(game);
+    game.Wait(10);
+  }
+
+  drive::Holdings known;
+};
+
+TEST_F(HostileServer, NoPathsReplyDoesHarmInAnyOfItsForms) {
+  for (int round = 0; round < Rounds; ++round) {
+    Relaunch();
+    WinNextStage();
+
+    Load("StageSelect000");
+    auto& box = The<GiftWinodw>();
+    box.ClickOpenButton();
+    game.Wait(1);
+    box.GetHistory();
+    game.Wait(1);
+    box.GetList();
+    game.Wait(1);
+    for (GiftIndex* row : engine::world::FindAll<GiftIndex>()) row->OnClick();
+    The<RewardWindow>().InitReward();
+    game.Wait(1);
+    for (RewardBox* row : engine::world::FindAll<RewardBox>()) row->GetReword();
+    game.Wait(1);
+
+    auto& transfer = The<DeviceChangeCode>();
+    transfer.DeviceLoadChangeCode();
+    game.Wait(1);
+    // Its own code: a transfer that comes through changes nothing.
+    transfer.uiInputInvitationCode->value(transfer.invitationCodeLabel->text());
+    transfer.uiInputChangeCode->value(transfer.changeCodeLabel->text());
+    transfer.DeviceExecuteDeviceChange();
+    Settle();
+
+    Load("Ranking");
+    for (const char* tab : {"Badges", "Stars"}) Tap(tab);
+    Settle();
+
+    Load("Cage");
+    auto& visits = The<VisitManager>();
+    visits.OpenVisitWindow();
+    game.Wait(1);
+    visits.SetVisitCage(1);
+    GachaTest::LoadCollectionRoulette();
+    manager().updateUserOuchiInfo = true;
+    manager().SaveUserStatus();
+    Settle();
+
+    manager().Purchase("continueticket", true);
+    game.Wait(0.5f);
+    // A store whose products did not load has nothing to pay for.
+    TapIfShown("Pay");
+    Settle();
+  }
+
+  EXPECT_FALSE(game.closed());
+  const auto tally = drive::HostileTally();
+  for (const auto& [path, met] : tally) fmt::print("{} {}\n", path, met);
+  std::vector<std::string> unmet;
+  for (const auto& [path, handler] : server::AllRoutes().handlers) {
+    if (Unasked.contains(path)) continue;
+    std::vector<int> kinds;
+    const auto met = tally.find(path);
+    for (int kind = 0; kind < static_cast<int>(Damage::Count); ++kind)
+      if (met == tally.end() || met->second[kind] == 0) kinds.push_back(kind);
+    if (!kinds.empty()) unmet.push_back(fmt::format("{} {}", path, kinds));
+  }
+  EXPECT_THAT(unmet, testing::IsEmpty()) << fmt::format("{}", fmt::join(unmet, "\n"));
+}
+
+}  // namespace
