@@ -6,11 +6,16 @@
 #include "drive/hostile_server.h"
 #include "online/account_removal_controller.h"
 #include "online/device_change_code.h"
+#include "online/event_ranking_manager.h"
 #include "online/gift_window.h"
+#include "online/ranking_manager.h"
 #include "online_test.h"
 #include "progression/world_manager.h"
 #include "room/visit_manager.h"
 #include "server/routes.h"
+#include "services/ads/reward_video_button.h"
+#include "services/install_referrer.h"
+#include "shop/diamond_shop.h"
 #include "shop/gacha.h"
 #include "shop/reward_window.h"
 
@@ -21,7 +26,7 @@ using drive::Damage;
 // Paths that the game never asks for itself, with the reason.
 const std::map<std::string, std::string> Unasked = {};
 // Each path is asked at least once a round, and a field at every depth is damaged in its turn.
-constexpr int Rounds = 2 * static_cast<int>(Damage::Count);
+constexpr int MostRounds = 40;
 
 class HostileServer : public GameTest {
  protected:
@@ -59,11 +64,28 @@ class HostileServer : public GameTest {
     game.Wait(10);
   }
 
+  // Each path that has not met every kind of damage, with the kinds that it lacks.
+  static std::vector<std::string> Unmet() {
+    const auto tally = drive::HostileTally();
+    std::vector<std::string> unmet;
+    for (const auto& [path, handler] : server::AllRoutes().handlers) {
+      if (Unasked.contains(path)) continue;
+      std::vector<int> kinds;
+      const auto met = tally.find(path);
+      for (int kind = 0; kind < static_cast<int>(Damage::Count); ++kind)
+        if (met == tally.end() || met->second[kind] == 0) kinds.push_back(kind);
+      if (!kinds.empty()) unmet.push_back(fmt::format("{} {}", path, kinds));
+    }
+    return unmet;
+  }
+
   drive::Holdings known;
 };
 
 TEST_F(HostileServer, NoPathsReplyDoesHarmInAnyOfItsForms) {
-  for (int round = 0; round < Rounds; ++round) {
+  for (int round = 0; round < MostRounds && !Unmet().empty(); ++round) {
+    // Pauses back up the save and report the play; a day away brings the daily rewards.
+    game.Away(round % 3 ? 3600 : 86400);
     Relaunch();
     WinNextStage();
 
@@ -79,15 +101,36 @@ TEST_F(HostileServer, NoPathsReplyDoesHarmInAnyOfItsForms) {
     The<RewardWindow>().InitReward();
     game.Wait(1);
     for (RewardBox* row : engine::world::FindAll<RewardBox>()) row->GetReword();
-    game.Wait(1);
+    The<DiamondShop>().Connect();
+    for (RewardVideoButton* video : engine::world::FindAll<RewardVideoButton>(engine::Search::All))
+      video->SendActionCategoryHistory("1");
+    HV::InstallReferrer::IsRegistered(false);
+    HV::InstallReferrer::Initialize(Global::deviceId);
+    Settle();
 
+    // A code is issued only after the status has gone through.
     auto& transfer = The<DeviceChangeCode>();
-    transfer.DeviceLoadChangeCode();
-    game.Wait(1);
-    // Its own code: a transfer that comes through changes nothing.
-    transfer.uiInputInvitationCode->value(transfer.invitationCodeLabel->text());
-    transfer.uiInputChangeCode->value(transfer.changeCodeLabel->text());
+    for (int ask = 0; ask < static_cast<int>(Damage::Count); ++ask) {
+      transfer.DeviceLoadChangeCode();
+      game.Wait(0.5f);
+    }
+    Settle();
+    // Its own code, or a wrong one: a transfer that comes through changes nothing.
+    const std::string id = transfer.invitationCodeLabel->text(), code = transfer.changeCodeLabel->text();
+    transfer.uiInputInvitationCode->value(id.empty() ? "1" : id);
+    transfer.uiInputChangeCode->value(code.empty() ? "2" : code);
     transfer.DeviceExecuteDeviceChange();
+    Settle();
+
+    TapIfShown("EventButton/Open");
+    TapIfShown("Event/Ranks");
+    EventRankingManager::SaveUserEventData(100 + round);
+    WeeklyEventRankingManager::SaveUserEventData(100 + round);
+    BattleEventRankingManager::SaveUserEventData(100 + round, round % 2);
+    for (WeeklyEventRankingManager* events : engine::world::FindAll<WeeklyEventRankingManager>(engine::Search::All))
+      events->SetRanking();
+    for (BattleEventRankingManager* events : engine::world::FindAll<BattleEventRankingManager>(engine::Search::All))
+      events->SetRanking();
     Settle();
 
     Load("Ranking");
@@ -95,6 +138,11 @@ TEST_F(HostileServer, NoPathsReplyDoesHarmInAnyOfItsForms) {
     Settle();
 
     Load("Cage");
+    for (RankingManager* ranking : engine::world::FindAll<RankingManager>(engine::Search::All)) {
+      ranking->SetStrokeRanking();
+      game.Wait(1);
+      ranking->ChangeStrokeType();
+    }
     auto& visits = The<VisitManager>();
     visits.OpenVisitWindow();
     game.Wait(1);
@@ -112,17 +160,7 @@ TEST_F(HostileServer, NoPathsReplyDoesHarmInAnyOfItsForms) {
   }
 
   EXPECT_FALSE(game.closed());
-  const auto tally = drive::HostileTally();
-  for (const auto& [path, met] : tally) fmt::print("{} {}\n", path, met);
-  std::vector<std::string> unmet;
-  for (const auto& [path, handler] : server::AllRoutes().handlers) {
-    if (Unasked.contains(path)) continue;
-    std::vector<int> kinds;
-    const auto met = tally.find(path);
-    for (int kind = 0; kind < static_cast<int>(Damage::Count); ++kind)
-      if (met == tally.end() || met->second[kind] == 0) kinds.push_back(kind);
-    if (!kinds.empty()) unmet.push_back(fmt::format("{} {}", path, kinds));
-  }
+  const std::vector<std::string> unmet = Unmet();
   EXPECT_THAT(unmet, testing::IsEmpty()) << fmt::format("{}", fmt::join(unmet, "\n"));
 }
 
