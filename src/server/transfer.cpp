@@ -57,8 +57,10 @@ Reply ExecuteTransfer(Request& request) {
   return Json::Object({{"isComplete", outcome == Outcome::Moved}, {"errorCode", outcome}, {"eof", true}});
 }
 
+// An account that is gone already counts as removed: the answer to the first removal may have been lost.
 Reply RemoveAccount(Request& request) {
-  request.db.Execute("DELETE FROM account WHERE user_id = ?", Caller(request).user_id);
+  if (const auto account = FindCaller(request))
+    request.db.Execute("DELETE FROM account WHERE user_id = ?", account->user_id);
   return Done();
 }
 

@@ -167,11 +167,13 @@ TEST_F(OnlineTest, RemovalLeavesNoRowOfTheAccount) {
   ASSERT_GT(Presents(key).size(), 0);
   IssueCode(key);
 
-  Ask("/user/RemoveAccount", key);
-  for (const std::string table : {"account", "device", "star_score", "event_score", "present", "transfer_code"}) {
-    EXPECT_EQ(Database().First<int>("SELECT count(*) FROM " + table), 0) << table;
+  // Asked again, as after a lost answer.
+  for (int ask = 0; ask < 2; ++ask) {
+    Ask("/user/RemoveAccount", key);
+    for (const std::string table : {"account", "device", "star_score", "event_score", "present", "transfer_code"}) {
+      EXPECT_EQ(Database().First<int>("SELECT count(*) FROM " + table), 0) << table;
+    }
   }
-  EXPECT_EQ(StatusOf("/user/RemoveAccount", {{"device_id", key}}), Status::Forbidden);
 }
 
 }  // namespace
