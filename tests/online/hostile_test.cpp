@@ -29,7 +29,7 @@ namespace {
 
 using drive::Damage;
 
-// Paths that the game never asks for itself, with the reason.
+// Paths that no screen here asks for, with the reason.
 const std::map<std::string, std::string> Unasked = {
     {"/promo/page", "a page for the player's browser"},
     {"/HVReward/store", "a page for the player's browser"},
@@ -47,7 +47,8 @@ std::string Family(const std::string& path) {
   static const std::regex folder("/Icon_[0-9]+/");
   return std::regex_replace(path, folder, "/Icon_N/");
 }
-// Each path is asked at least once a round, and a field at every depth is damaged in its turn.
+
+// The rounds stop once every path has met every kind; the later rounds damage fields further into each reply.
 constexpr int MostRounds = 40;
 
 class HostileServer : public GameTest {
