@@ -8,6 +8,8 @@
 #include "drive/autoplay.h"
 #include "drive/hostile_server.h"
 #include "engine/io/files.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
 #include "online/account_removal_controller.h"
 #include "online/device_change_code.h"
 #include "online/event_ranking_manager.h"
