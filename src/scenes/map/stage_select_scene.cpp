@@ -132,7 +132,7 @@ class FrontWords : public engine::Component {
   static constexpr float FadeFrom = 0.9f;
 
   // A lettered sign. Its bare twin, the same disc and picture without the words, is laid over it while it is behind.
-  void Sign(engine::Sprite& sign) { signs.push_back({&sign, &sign.node().Add<engine::Sprite>("", sign.size)}); }
+  void Sign(engine::Sprite& sign) { signs.push_back({&sign, &sign.node().Add<engine::Sprite>("", sign.size), {}}); }
   // Whatever is drawn in that subtree.
   void Words(engine::Node& node) {
     for (const auto& widget : node.GetAllInChildren<engine::Widget>(engine::Search::All)) words.push_back(widget);
@@ -140,12 +140,15 @@ class FrontWords : public engine::Component {
 
   void OnLateFrame() override {
     const float shown = std::clamp((node().localScale.x - FadeFrom) / (1 - FadeFrom), 0.0f, 1.0f);
-    for (const auto& [sign, bare] : signs) {
+    for (auto& [sign, bare, followed] : signs) {
       if (!sign || !bare) continue;
       // The sign changes with the language and the world, and its twin with it.
-      std::string name = sign->spriteName();
-      if (name.ends_with("_jp")) name.resize(name.size() - 3);
-      if (name += "_bare"; bare->spriteName() != name) bare->spriteName(name);
+      if (sign->spriteName() != followed) {
+        followed = sign->spriteName();
+        std::string_view name = followed;
+        if (name.ends_with("_jp")) name.remove_suffix(3);
+        bare->spriteName(std::string(name) + "_bare");
+      }
       sign->color.a = shown;
       bare->color = {sign->color.r, sign->color.g, sign->color.b, shown < 1 ? 1.0f : 0.0f};
     }
@@ -157,6 +160,7 @@ class FrontWords : public engine::Component {
  private:
   struct Lettered {
     engine::Ref<engine::Sprite> sign, bare;
+    std::string followed;  // the sign's name when its twin was last named
   };
   std::vector<Lettered> signs;
   engine::Refs<engine::Widget> words;
