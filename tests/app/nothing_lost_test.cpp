@@ -126,7 +126,7 @@ TEST_F(NothingLost, ToAKillAtAnyMoment) {
   EXPECT_GE(StoredStars(), told.stars);
   EXPECT_GE(StoredCats(), told.cats);
   for (const auto& file : fs::recursive_directory_iterator(profile.path()))
-    EXPECT_NE(file.path().extension(), ".damaged");
+    EXPECT_THAT(file.path().filename().string(), testing::Not(testing::HasSubstr(".damaged")));
   fmt::print("{} kills, {} of them in a write; {} stars and {} cats kept\n", kills, inWrites, StoredStars(),
              StoredCats());
 }
