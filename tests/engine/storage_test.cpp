@@ -3,6 +3,7 @@
 #include "engine/io/database.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
+#include "engine/io/mishap.h"
 #include "engine/io/preferences.h"
 #include "engine/io/settings.h"
 
@@ -15,11 +16,14 @@ struct Storage : testing::Test {
   LogCapture log;
 };
 
-TEST_F(Storage, AFailedWriteLeavesTheOldFile) {
+TEST_F(Storage, AFailedWriteLeavesTheOldFileAndIsReportedOnce) {
+  TakeMishaps();
   ASSERT_TRUE(WriteFile(file, "old"));
   std::filesystem::create_directories(file.string() + ".new/blocker");
   EXPECT_FALSE(WriteFile(file, "new"));
+  EXPECT_FALSE(WriteFile(file, "newer"));
   EXPECT_EQ(ReadFile(file), "old");
+  EXPECT_THAT(TakeMishaps(), testing::ElementsAre(Mishap{Mishap::Kind::CannotWrite, file}));
 }
 
 TEST_F(Storage, PreferencesKeepTheirKindsAcrossASave) {

@@ -1,5 +1,6 @@
 #include "engine/io/mishap.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
@@ -13,7 +14,7 @@ std::vector<Mishap> mishaps;
 
 void ReportMishap(Mishap mishap) {
   std::scoped_lock lock(mishapMutex);
-  mishaps.push_back(std::move(mishap));
+  if (std::ranges::find(mishaps, mishap) == mishaps.end()) mishaps.push_back(std::move(mishap));
 }
 
 std::vector<Mishap> TakeMishaps() {

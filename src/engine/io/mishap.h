@@ -11,8 +11,11 @@ struct Mishap {
 
   Kind kind;
   std::filesystem::path file;  // A damaged one under the name that it is kept by.
+
+  bool operator==(const Mishap&) const = default;
 };
 
+// One already waiting is not added again: a process that never takes them (the server alone) keeps no growing list.
 void ReportMishap(Mishap mishap);
 // Those since the last call.
 std::vector<Mishap> TakeMishaps();
