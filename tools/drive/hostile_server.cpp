@@ -24,6 +24,20 @@ constexpr int KindsOfDamage = static_cast<int>(Damage::Count);
 // Past the game's time limit of 30 s.
 constexpr int LateFrames = 31 * 60;
 
+// Both modes pick from these; `pick` is a draw or a count.
+constexpr int Mistypes = 6;
+Json Mistyped(const Json& value, int pick) {
+  const Json others[Mistypes] = {nullptr, true, 0.5, "7", Json::array({1}), Json::object()};
+  const Json& other = others[pick % Mistypes];
+  return other.type() == value.type() ? others[(pick + 1) % Mistypes] : other;
+}
+
+constexpr int ExtremeNumbers = 7;
+Json ExtremeNumber(int pick) {
+  const Json numbers[ExtremeNumbers] = {INT_MAX, INT_MIN, 1'000'000, -1, -1000, LLONG_MAX, 1e300};
+  return numbers[pick % ExtremeNumbers];
+}
+
 class HostileServer {
  public:
   HostileServer(const std::filesystem::path& folder, uint64_t seed, Hostility hostility)
@@ -116,17 +130,8 @@ class HostileServer {
     return false;
   }
 
-  static Json Mistyped(const Json& value, int round) {
-    const Json others[] = {nullptr, true, 0.5, "7", Json::array({1}), Json::object()};
-    Json other = others[round % std::size(others)];
-    return other.type() == value.type() ? others[(round + 1) % std::size(others)] : other;
-  }
-
   static Json Huge(const Json& value, int round) {
-    if (value.is_number() || value.is_boolean() || value.is_null()) {
-      const Json numbers[] = {INT_MAX, INT_MIN, LLONG_MAX, 1e300, -1};
-      return numbers[round % std::size(numbers)];
-    }
+    if (value.is_number() || value.is_boolean() || value.is_null()) return ExtremeNumber(round);
     if (value.is_string()) {
       std::string text = value.get<std::string>();
       if (text.empty()) text = "9";
@@ -161,23 +166,14 @@ class HostileServer {
         member = parent.erase(member);
         continue;
       }
-      if (change == 1) *member = Mistyped(*member);
+      if (change == 1) *member = Mistyped(*member, Draw(Mistypes));
       if (change == 2 || change == 3) *member = Extreme(*member);
       ++member;
     }
   }
 
-  Json Mistyped(const Json& value) {
-    const Json others[] = {nullptr, true, 0.5, "7", Json::array({1}), Json::object()};
-    const Json& other = others[Draw(std::size(others))];
-    return other.type() == value.type() ? Json() : other;
-  }
-
   Json Extreme(const Json& value) {
-    if (value.is_number()) {
-      const Json numbers[] = {INT_MAX, INT_MIN, 1'000'000, -1, -1000, LLONG_MAX, 1e300};
-      return numbers[Draw(std::size(numbers))];
-    }
+    if (value.is_number()) return ExtremeNumber(Draw(ExtremeNumbers));
     if (value.is_string()) return ExtremeText(value.get<std::string>());
     if (!value.is_array() || value.empty() || value[0].dump().size() > LongText / 10) return value;
     return Json(static_cast<size_t>(Draw(2) * LongList), value[0]);
