@@ -13,8 +13,8 @@ constexpr float BossScale = 90.0f / 48;
 const engine::Vec3 DigitScale{0.7f, 0.7f, 1};
 constexpr std::size_t EaterMaterial = 5;
 
-template <std::size_t N>
-std::vector<std::string> Names(const std::array<const char*, N>& names) {
+template <class Range>
+std::vector<engine::SpriteName> Names(const Range& names) {
   return {names.begin(), names.end()};
 }
 
@@ -62,7 +62,7 @@ void BlockManager::CreateAttributes() {
   const std::vector<ParticleMaterial> colorMaterials(particleMaterials.begin(),
                                                      particleMaterials.begin() + std::ssize(spriteNames));
   const auto coloured = [&](Row row) {
-    row.spriteNames = spriteNames;
+    row.spriteNames = Names(spriteNames);
     row.particleMaterialList = colorMaterials;
     return row;
   };
@@ -121,7 +121,7 @@ void BlockManager::CreateAttributes() {
     // Colour blocks with something extra
     {AddTime, coloured({.autoCreateProbability = addTimeBlockProbability, .onSpriteName = spriteNameAddTime,
                         .releaseFinishMethodList = {CallMethod(&node(), "AddTimeBlockBonus", "")}})},
-    {Lock, {.spriteNames = spriteNames, .explosionMaterial = lockExplosionMaterial, .swapPossible = false,
+    {Lock, {.spriteNames = Names(spriteNames), .explosionMaterial = lockExplosionMaterial, .swapPossible = false,
             .releaseChangeType = {Normal}, .fallFlag = false, .onSpriteName = spriteNameLockBlock,
             .inBlackHoleFlag = true}},
     {AutoColorChangeBlock, coloured({
@@ -178,8 +178,8 @@ void BlockManager::CreateAttributes() {
     {ColorEnemy, MadeOf(feathers, {
         .spriteNames = Names(colorEnemySpriteNames), .autoMoveFlag = true, .lifePoint = 3, .enemyFlag = true})},
     {ColorEnemy2, MadeOf(feathers, Boss(3, {
-        .spriteNames = std::vector<std::string>(spriteNames.size(), colorEnemy2SpriteName), .throughFlag = true,
-        .autoMoveFlag = true, .lifePoint = 5}))},
+        .spriteNames = std::vector<engine::SpriteName>(spriteNames.size(), colorEnemy2SpriteName),
+        .throughFlag = true, .autoMoveFlag = true, .lifePoint = 5}))},
     {ColorEnemyBoss1, MadeOf(feathers, Boss(1, {.autoMoveFlag = true, .lifePoint = 10}))},
     {ColorEnemyBoss2, MadeOf(feathers, Boss(2, {.fallFlag = false, .autoMoveFlag = true, .lifePoint = 10}))},
     {ColorEnemyBoss3, MadeOf(feathers, Boss(0, {.swapPossible = false, .autoMoveFlag = true, .lifePoint = 10}))},

@@ -54,16 +54,16 @@ void Block::SetType(BlockType newType, bool spriteChangeFlag, bool initLifeFlag)
   }
 
   if (spriteChangeFlag) {
-    ChangeBlockColor(blockColor);
+    ChangeBlockColor(rules, blockColor);
     if (rules.bonusParticleMaterialList.empty()) {
       bonusParticle->Stop();
     } else {
       bonusParticle->Play();
     }
-    UpdateOverlay();
+    UpdateOverlay(rules);
     background->SetActive(rules.backgroundUse);
   }
-  SetLife(lifePoint);
+  SetLife(rules, lifePoint);
   SetLineSprite();
 }
 
@@ -76,23 +76,27 @@ void Block::TypeRandom() {
   }
 }
 
-void Block::ChangeBlockColor(int color) {
+void Block::ChangeBlockColor(int color) { ChangeBlockColor(attribute(), color); }
+
+// Contents pass through many cells in a frame of refilling, so the rules come from the caller and each name carries
+// its picture.
+void Block::ChangeBlockColor(const Attribute& rules, int color) {
   blockColor = color;
-  const Attribute& rules = attribute();
-  sprite->node().localScale = rules.spriteScale;
+  Sprite& picture = *sprite;
+  picture.node().localScale = rules.spriteScale;
   moveObject->localPosition.z = rules.spriteScale.x > 1 ? -1 : 0;  // a giant overlaps its neighbours
   if (rules.spriteNames.empty()) {
-    sprite->color = Color{0, 0, 0, 0};
+    picture.color = Color{0, 0, 0, 0};
     return;
   }
 
-  sprite->color = White;
-  const std::string& name = rules.spriteNames[color < std::ssize(rules.spriteNames) ? color : 0];
+  picture.color = White;
+  const SpriteName& name = rules.spriteNames[color < std::ssize(rules.spriteNames) ? color : 0];
   if (colorFlower == 0) {
-    sprite->spriteName(name);
+    picture.spriteName(name);
   } else {
-    sprite->spriteName(
-        fmt::format("{}_{}", ReplaceAll(name, board::spriteNamesSeedNo, board::spriteNamesColorSeedNo), colorFlower));
+    picture.spriteName(fmt::format(
+        "{}_{}", ReplaceAll(name.name(), board::spriteNamesSeedNo, board::spriteNamesColorSeedNo), colorFlower));
   }
   if (color < std::ssize(rules.bonusParticleMaterialList)) {
     bonusParticle->spriteName = rules.bonusParticleMaterialList[color];
@@ -117,8 +121,7 @@ void Block::UpdateParticle() {
   if (!particle->isPlaying()) particle->spriteName = particleMaterial();
 }
 
-void Block::UpdateOverlay() {
-  const Attribute& rules = attribute();
+void Block::UpdateOverlay(const Attribute& rules) {
   if (rules.timeBombCount > 0) {
     ShowTimeBombCount();
   } else {
@@ -126,8 +129,9 @@ void Block::UpdateOverlay() {
     if (rules.onSpriteName.empty()) return;
     hideSprite->spriteName(rules.onSpriteName);
   }
-  hideSprite->node().localScale = rules.onSpriteScale;
-  hideSprite->color = White;
+  Sprite& overlay = *hideSprite;
+  overlay.node().localScale = rules.onSpriteScale;
+  overlay.color = White;
 }
 
 void Block::ShowTimeBombCount() {
@@ -135,8 +139,9 @@ void Block::ShowTimeBombCount() {
   if (timeBombCount > 0) hideSprite->spriteName(board::GetTimeBombSprite(timeBombCount));
 }
 
-void Block::SetLife(int point) {
-  const Attribute& rules = attribute();
+void Block::SetLife(int point) { SetLife(attribute(), point); }
+
+void Block::SetLife(const Attribute& rules, int point) {
   lifePoint = point;
   life->SetActive(rules.lifePoint > 1 && !rules.bossFlag);
   if (rules.bossFlag) {

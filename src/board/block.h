@@ -168,7 +168,9 @@ class Block : public engine::Component {
   engine::Ref<engine::Particles> plateExplosion;
 
  private:
-  void UpdateOverlay();
+  void ChangeBlockColor(const Attribute& rules, int color);
+  void SetLife(const Attribute& rules, int point);
+  void UpdateOverlay(const Attribute& rules);
   void UpdateBossGauge();
 
   void InitPlate();

@@ -10,6 +10,7 @@
 #include "core/call_method.h"
 #include "engine/core/math.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/sprite.h"
 
 class Block;
 class BossGauge;
@@ -24,7 +25,7 @@ struct BlockAttribute {
   // A type with a picture for each colour.
   bool coloured() const { return spriteNames.size() >= 4; }
 
-  std::vector<std::string> spriteNames;  // by colour
+  std::vector<engine::SpriteName> spriteNames;  // by colour
   engine::Vec3 spriteScale{1, 1, 1};
   engine::Vec3 onSpriteScale{1, 1, 1};
   ParticleMaterial explosionMaterial;
@@ -47,8 +48,8 @@ struct BlockAttribute {
   int autoCreateProbability = 0;    // one new block in so many is of this type
   Types releaseChangeType;          // a release leaves one of these in its place
   bool fallFlag = true;
-  std::string onSpriteName;  // the overlay
-  bool throughFlag = false;  // blocks fall past it
+  engine::SpriteName onSpriteName;  // the overlay
+  bool throughFlag = false;         // blocks fall past it
   bool autoRelease = false;
   bool autoMoveFlag = false;
   bool autoLongSwapFlag = false;

@@ -135,6 +135,21 @@ TEST_F(Drawing, ReportsWhatIsMissingOnceWithoutDrawing) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "missing sprite absent\nmissing glyph U+1F408 \U0001F408\n");
 }
 
+TEST_F(Drawing, AKeptNameShowsItsPictureOnEverySprite) {
+  const SpriteName white("white"), lost("lost");
+  Sprite& one = Square(root, Red, {-100, 0});
+  Sprite& other = Square(root, Green, {100, 0});
+  testing::internal::CaptureStderr();
+  for (Sprite* sprite : {&one, &other}) sprite->spriteName(lost);
+  EXPECT_EQ(At(-100, 0), Nothing);
+  EXPECT_EQ(At(100, 0), Nothing);
+  for (Sprite* sprite : {&one, &other}) sprite->spriteName(white);
+  EXPECT_EQ(At(-100, 0), Red);
+  EXPECT_EQ(At(100, 0), Green);
+  EXPECT_EQ(other.spriteName(), "white");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "missing sprite lost\n");
+}
+
 std::string Lines(std::string_view text, float width) {
   std::string lines;
   float baseline = 0;

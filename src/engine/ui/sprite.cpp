@@ -16,6 +16,17 @@ void Sprite::spriteName(std::string_view name) {
   ownPicture_.reset();
 }
 
+void Sprite::spriteName(const SpriteName& name) {
+  if (name.name_ == spriteName_ && !ownPicture_) return;
+  if (!name.found_) {
+    name.picture_ = Picture::Find(name.name_);
+    name.found_ = true;
+  }
+  spriteName_ = name.name_;
+  picture_ = name.picture_;
+  ownPicture_.reset();
+}
+
 void Sprite::image(std::shared_ptr<const Image> image) {
   spriteName_.clear();
   ownPicture_ = image ? std::make_shared<Picture>("", *image) : nullptr;

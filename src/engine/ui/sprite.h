@@ -13,6 +13,25 @@ namespace engine {
 class Picture;
 struct Image;
 
+// A name that looks its picture up once, when first shown, for sprites that change often between a few pictures.
+// The picture found stays, even if the art library is opened again.
+class SpriteName {
+ public:
+  SpriteName() = default;
+  SpriteName(std::string name) : name_(std::move(name)) {}
+  SpriteName(const char* name) : name_(name) {}
+
+  const std::string& name() const { return name_; }
+  bool empty() const { return name_.empty(); }
+
+ private:
+  friend class Sprite;
+
+  std::string name_;
+  mutable const Picture* picture_ = nullptr;
+  mutable bool found_ = false;
+};
+
 // With a size of (0, 0) each picture is drawn at its natural size; any other size stays when the picture changes.
 // A picture with borders is nine-sliced.
 class Sprite : public Widget {
@@ -22,6 +41,9 @@ class Sprite : public Widget {
 
   const std::string& spriteName() const { return spriteName_; }
   void spriteName(std::string_view name);
+  void spriteName(const char* name) { spriteName(std::string_view(name)); }
+  void spriteName(const std::string& name) { spriteName(std::string_view(name)); }
+  void spriteName(const SpriteName& name);
   // Shows decoded pixels, such as a download, in place of a named picture.
   void image(std::shared_ptr<const Image> image);
 
