@@ -45,6 +45,12 @@ bool Block::OnBottom() const {
 
 void Block::SetType(BlockType newType, bool spriteChangeFlag, bool initLifeFlag) {
   type = newType;
+  ShowType(spriteChangeFlag, initLifeFlag, true);
+}
+
+void Block::ShowPassing() { ShowType(true, false, false); }
+
+void Block::ShowType(bool spriteChangeFlag, bool initLifeFlag, bool showOrHide) {
   const Attribute& rules = attribute();
   if (blockColor >= std::ssize(rules.spriteNames)) blockColor = 0;
   if (rules.onlyColor != -1) blockColor = rules.onlyColor;
@@ -60,10 +66,10 @@ void Block::SetType(BlockType newType, bool spriteChangeFlag, bool initLifeFlag)
     } else {
       bonusParticle->Play();
     }
-    UpdateOverlay(rules);
-    background->SetActive(rules.backgroundUse);
+    UpdateOverlay(rules, showOrHide);
+    if (showOrHide) background->SetActive(rules.backgroundUse);
   }
-  SetLife(rules, lifePoint);
+  SetLife(rules, lifePoint, showOrHide);
   SetLineSprite();
 }
 
@@ -121,11 +127,11 @@ void Block::UpdateParticle() {
   if (!particle->isPlaying()) particle->spriteName = particleMaterial();
 }
 
-void Block::UpdateOverlay(const Attribute& rules) {
+void Block::UpdateOverlay(const Attribute& rules, bool showOrHide) {
   if (rules.timeBombCount > 0) {
-    ShowTimeBombCount();
+    ShowTimeBombCount(showOrHide);
   } else {
-    hideSprite->node().SetActive(!rules.onSpriteName.empty());
+    if (showOrHide) hideSprite->node().SetActive(!rules.onSpriteName.empty());
     if (rules.onSpriteName.empty()) return;
     hideSprite->spriteName(rules.onSpriteName);
   }
@@ -134,16 +140,16 @@ void Block::UpdateOverlay(const Attribute& rules) {
   overlay.color = White;
 }
 
-void Block::ShowTimeBombCount() {
-  hideSprite->node().SetActive(timeBombCount > 0);
+void Block::ShowTimeBombCount(bool showOrHide) {
+  if (showOrHide) hideSprite->node().SetActive(timeBombCount > 0);
   if (timeBombCount > 0) hideSprite->spriteName(board::GetTimeBombSprite(timeBombCount));
 }
 
-void Block::SetLife(int point) { SetLife(attribute(), point); }
+void Block::SetLife(int point) { SetLife(attribute(), point, true); }
 
-void Block::SetLife(const Attribute& rules, int point) {
+void Block::SetLife(const Attribute& rules, int point, bool showOrHide) {
   lifePoint = point;
-  life->SetActive(rules.lifePoint > 1 && !rules.bossFlag);
+  if (showOrHide) life->SetActive(rules.lifePoint > 1 && !rules.bossFlag);
   if (rules.bossFlag) {
     UpdateBossGauge();
   } else {

@@ -32,11 +32,14 @@ class Block : public engine::Component {
   // Contents (block.cpp)
   const Attribute& attribute() const;
   void SetType(BlockType newType, bool spriteChangeFlag = true, bool initLifeFlag = true);
+  // Shows contents that only pass through the cell, as SetType would, but leaves the overlay, the floor and the life
+  // bar shown or hidden: the contents that arrive next decide that at once, and those sprites do nothing on waking.
+  void ShowPassing();
   void TypeRandom();
   void ChangeBlockColor(int color);
   void SetLife(int point);
   void AddLife(int point) { SetLife(lifePoint + point); }
-  void ShowTimeBombCount();
+  void ShowTimeBombCount(bool showOrHide = true);
   // The name of the picture that the cell shows; empty for a hole or a wall.
   std::string_view picture() const;
   const ParticleMaterial& particleMaterial() const;
@@ -168,9 +171,11 @@ class Block : public engine::Component {
   engine::Ref<engine::Particles> plateExplosion;
 
  private:
+  // With `showOrHide` unset, the overlay, the floor and the life bar keep their activity.
+  void ShowType(bool spriteChangeFlag, bool initLifeFlag, bool showOrHide);
   void ChangeBlockColor(const Attribute& rules, int color);
-  void SetLife(const Attribute& rules, int point);
-  void UpdateOverlay(const Attribute& rules);
+  void SetLife(const Attribute& rules, int point, bool showOrHide);
+  void UpdateOverlay(const Attribute& rules, bool showOrHide);
   void UpdateBossGauge();
 
   void InitPlate();

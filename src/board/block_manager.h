@@ -288,6 +288,8 @@ class BlockManager : public engine::Component {
   void SwapJudge();
   void EndCatch();
   void Pulse(Block& block) const;
+  // Contents, and with `withMotions` the status, the picture's offset and the cell's scale, drawing nothing.
+  static void ExchangeContents(Block& a, Block& b, bool withMotions);
   void SearchHint();
   void ShowHint();
 
@@ -308,6 +310,7 @@ class BlockManager : public engine::Component {
   static bool CheckSideRelease(const Block& sideBlock, Block& myBlock);
   void CountReleased(Block& block);
   void FallScan();
+  void LowerInto(Block& hole, Block& above);
   void DropNewBlock(Block& block);
   int NextColor(int x);
   bool MakeClearBlock(Block& block);

@@ -55,11 +55,19 @@ void BlockManager::BlockReleaseAndCreate(int idxX, int idxY) {
     Block* above = blocks[y][idxX];
     if (above->attribute().throughFlag) continue;
     if (!above->Falls() || above->status() == Block::Status::Swap) return Become(*hole, Type::Empty);
-    BlockSwap(hole, above);
+    LowerInto(*hole, *above);
     hole->StartFall(blockOffsetY * (hole->indexY - y));
     hole = above;
   }
   DropNewBlock(*hole);
+}
+
+// A hole rises through its column a block at a time, and the next block down, or the new one at the top, takes its
+// place at once: on its way it only passes, so that no overlay or life bar is hidden and shown again in one frame.
+void BlockManager::LowerInto(Block& hole, Block& above) {
+  ExchangeContents(hole, above, true);
+  hole.SetType(hole.type, true, false);
+  above.ShowPassing();
 }
 
 void BlockManager::DropNewBlock(Block& block) {

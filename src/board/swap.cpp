@@ -130,21 +130,26 @@ std::vector<BlockManager::Pair> BlockManager::PossibleSwaps() {
 
 void BlockManager::BlockSwap(Block* blockA, Block* blockB, bool spriteChangeFlag) {
   Block &a = *blockA, &b = *blockB;
+  ExchangeContents(a, b, spriteChangeFlag);
+  if (!spriteChangeFlag) return;
+  a.SetType(a.type, true, false);
+  b.SetType(b.type, true, false);
+}
+
+void BlockManager::ExchangeContents(Block& a, Block& b, bool withMotions) {
   std::swap(a.type, b.type);
   std::swap(a.blockColor, b.blockColor);
   std::swap(a.releaseFlag, b.releaseFlag);
   std::swap(a.changeType, b.changeType);
   std::swap(a.lifePoint, b.lifePoint);
   std::swap(a.timeBombCount, b.timeBombCount);
-  if (!spriteChangeFlag) return;
+  if (!withMotions) return;
 
   const Block::Status status = a.status();
   a.status(b.status());
   b.status(status);
   std::swap(a.sprite->node().localPosition, b.sprite->node().localPosition);
   std::swap(a.node().localScale, b.node().localScale);
-  a.SetType(a.type, true, false);
-  b.SetType(b.type, true, false);
 }
 
 // Also true for a run that only comes near the centre.

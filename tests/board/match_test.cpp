@@ -138,6 +138,20 @@ TEST_F(Match, NewBlocksComeInFromTheTopEvenUnderAHedge) {
   EXPECT_EQ(At({0, 2}).blockPos().y, 3 * board->blockOffsetY);
 }
 
+TEST_F(Match, MarksFallWithTheirBlocksAndLeaveNoneBehind) {
+  Lay({"-...", "O...", "B...", "Y...", "YY.Y"});
+  Move({3, 4}, {2, 4});
+  EXPECT_EQ(Picture(), (Drawing{"???.", "-...", "O...", "B...", "Y..."}));
+  for (const Block* cell : board->cells()) {
+    SCOPED_TRACE(testing::Message() << cell->indexX << "," << cell->indexY);
+    const engine::SpriteName& mark = cell->attribute().onSpriteName;
+    EXPECT_EQ(cell->hideSprite->node().activeSelf(), !mark.empty());
+    if (!mark.empty()) {
+      EXPECT_EQ(cell->hideSprite->spriteName(), mark.name());
+    }
+  }
+}
+
 class Touch : public BoardTest {
  protected:
   void SetUp() override {
