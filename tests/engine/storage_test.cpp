@@ -122,5 +122,38 @@ TEST_F(Storage, AWorkingCopyIsKeptWhileSoundAndSetAsideWhenDamaged) {
   }
 }
 
+// A log left behind as a kill leaves it: read with its own file, never laid onto another.
+TEST_F(Storage, ALogStaysWithItsOwnFile) {
+  const std::string bytes = BuildDatabaseTemplate(Schema);
+  const auto leaveLog = [&](int cat) {
+    Database database = OpenWorkingCopy(file, bytes, true);
+    database.Execute("INSERT INTO cat(id) VALUES(?)", cat);
+    database.LeaveLogOnClose();
+  };
+  const auto cats = [&] { return OpenWorkingCopy(file, bytes, true).Query<int>("SELECT id FROM cat"); };
+  const std::string log = file.string() + "-wal";
+
+  leaveLog(1);
+  ASSERT_TRUE(std::filesystem::exists(log));
+  EXPECT_THAT(cats(), testing::ElementsAre(1));
+  EXPECT_FALSE(std::filesystem::exists(log));
+
+  leaveLog(2);
+  Database memory = Database::FromBytes(OpenWorkingCopy(file, bytes, true).Bytes());
+  memory.Execute("INSERT INTO cat(id) VALUES(3)");
+  leaveLog(4);
+  OpenWorkingCopy(file, bytes, true).CopyFrom(memory);
+  EXPECT_THAT(cats(), testing::ElementsAre(1, 2, 3));
+
+  leaveLog(5);
+  std::filesystem::remove(file);
+  EXPECT_THAT(cats(), testing::IsEmpty());
+
+  leaveLog(6);
+  WriteFile(file, "damaged");
+  EXPECT_THAT(cats(), testing::IsEmpty());
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-wal"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -32,6 +32,24 @@ bool HasColumnsOf(Database& database, std::string_view templateBytes) {
                                                         Database::FromBytes(templateBytes).Query<std::string>(Columns));
 }
 
+// Held alone, a connection keeps the log's index in memory, so that a full disk can still be read.
+Database OpenFile(const std::filesystem::path& file, bool logAhead) {
+  Database database(file);
+  if (logAhead) database.ExecuteScript("PRAGMA locking_mode = EXCLUSIVE");
+  return database;
+}
+
+// A commit then appends to the log without waiting for the disk, so that no save stalls a frame. A killed game keeps
+// every commit; a power cut may lose the last ones, never the file. On a full disk the file stays as it was.
+void LogAhead(Database& database) {
+  try {
+    if (database.First<std::string>("PRAGMA journal_mode = WAL") == "wal")
+      database.Execute("PRAGMA synchronous = NORMAL");
+  } catch (const DiskError& error) {
+    LogError("{}", error.what());
+  }
+}
+
 }  // namespace
 
 Statement::~Statement() {
@@ -140,11 +158,23 @@ Database Database::FromBytes(std::string_view bytes) {
   auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
   if (!copy) throw DatabaseError("no database to copy");
   std::ranges::copy(bytes, copy);
+  // Memory keeps no log, and refuses a header that asks for one.
+  constexpr size_t WriteVersion = 18, ReadVersion = 19;
+  if (bytes.size() > ReadVersion && copy[WriteVersion] == 2) copy[WriteVersion] = copy[ReadVersion] = 1;
   const int code = sqlite3_deserialize(database.connection_.get(), "main", copy, std::ssize(bytes), std::ssize(bytes),
                                        SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
   if (code != SQLITE_OK) Fail(database.connection_.get(), "copying");
   return database;
 }
+
+void Database::CopyFrom(Database& source) {
+  sqlite3_backup* backup = sqlite3_backup_init(connection_.get(), "main", source.connection_.get(), "main");
+  if (!backup) Fail(connection_.get(), "copying");
+  sqlite3_backup_step(backup, -1);
+  if (sqlite3_backup_finish(backup) != SQLITE_OK) Fail(connection_.get(), "copying");
+}
+
+void Database::LeaveLogOnClose() { sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
 Transaction::Transaction(Database& database) : database_(database), nested_(database.InTransaction()) {
   database_.Execute("SAVEPOINT work");
@@ -171,15 +201,35 @@ std::string BuildDatabaseTemplate(const std::string& sql) {
   return database.Bytes();
 }
 
-Database OpenWorkingCopy(const std::filesystem::path& file, std::string_view templateBytes) {
-  std::error_code absent;
-  const bool empty = std::filesystem::file_size(file, absent) == 0;
+void ForgetLog(const std::filesystem::path& file) {
+  std::error_code ignored;
+  std::filesystem::remove(file.string() + "-wal", ignored);
+  std::filesystem::remove(file.string() + "-shm", ignored);
+}
+
+Database OpenWorkingCopy(const std::filesystem::path& file, std::string_view templateBytes, bool logAhead) {
+  namespace fs = std::filesystem;
+  const fs::path log = file.string() + "-wal";
+  std::error_code absent, ignored;
+  const bool empty = fs::file_size(file, absent) == 0;
   if (!absent && !(empty && templateBytes.empty())) {
-    if (Database database(file); database.IsSound() && HasColumnsOf(database, templateBytes)) return database;
-    if (!SetAside(file)) throw DatabaseError(fmt::format("{} is damaged", file.string()));
+    {
+      Database database = OpenFile(file, logAhead);
+      if (database.IsSound() && HasColumnsOf(database, templateBytes)) {
+        if (logAhead) LogAhead(database);
+        return database;
+      }
+      database.LeaveLogOnClose();  // It belongs to the damaged file, and is kept with it.
+    }
+    const std::optional<fs::path> aside = SetAside(file);
+    if (!aside) throw DatabaseError(fmt::format("{} is damaged", file.string()));
+    fs::rename(log, aside->string() + "-wal", ignored);
   }
+  ForgetLog(file);
   if (!WriteFile(file, templateBytes)) throw DiskError(fmt::format("cannot make {}", file.string()));
-  return Database(file);
+  Database database = OpenFile(file, logAhead);
+  if (logAhead) LogAhead(database);
+  return database;
 }
 
 }  // namespace engine

@@ -107,18 +107,18 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
   return true;
 }
 
-bool SetAside(const fs::path& path) {
+std::optional<fs::path> SetAside(const fs::path& path) {
   std::error_code error;
   std::string aside = path.string() + ".damaged";
   for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", path.string(), n);
   fs::rename(path, aside, error);
   if (error) {
     LogError("cannot set the damaged {} aside: {}", path.string(), error.message());
-    return false;
+    return std::nullopt;
   }
   LogWarning("{} is damaged; it is kept as {}", path.string(), aside);
   ReportMishap({Mishap::Kind::Damaged, aside});
-  return true;
+  return aside;
 }
 
 TemporaryFolder::TemporaryFolder() {

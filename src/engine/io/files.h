@@ -29,7 +29,8 @@ std::optional<std::string> ReadAsset(std::string_view relative);
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Renames a damaged file to "NAME.damaged" ("NAME.damaged-2", ... when taken), so that nothing overwrites it.
-bool SetAside(const std::filesystem::path& path);
+// Answers the new name.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
 
 // A fresh folder that is removed, with its content, when this goes.
 class TemporaryFolder {
