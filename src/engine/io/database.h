@@ -203,11 +203,11 @@ class Transaction {
 // The bytes of the database that a script of SQL builds; the same script always gives the same bytes.
 std::string BuildDatabaseTemplate(const std::string& sql);
 
-// Opens a working copy, first making it from the template when it is missing, or damaged (it is then set aside).
-// One that lacks a column of the template counts as damaged. When it cannot be made, it throws DiskError.
 // Removes the log of a file that is gone or replaced, which would otherwise be laid onto the new one.
 void ForgetLog(const std::filesystem::path& file);
 
+// Opens a working copy, first making it from the template when it is missing, or damaged (it is then set aside).
+// One that lacks a column of the template counts as damaged. When it cannot be made, it throws DiskError.
 // With logAhead, commits go through a log beside the file, and no other connection may open it meanwhile.
 Database OpenWorkingCopy(const std::filesystem::path& file, std::string_view templateBytes, bool logAhead = false);
 
