@@ -41,10 +41,11 @@ Database OpenFile(const std::filesystem::path& file, bool logAhead) {
 
 // A commit then appends to the log without waiting for the disk, so that no save stalls a frame. A killed game keeps
 // every commit; a power cut may lose the last ones, never the file. On a full disk the file stays as it was.
+// Only laying the log into the file waits for the disk, and that is left to the closing of the connection.
 void LogAhead(Database& database) {
   try {
-    if (database.First<std::string>("PRAGMA journal_mode = WAL") == "wal")
-      database.Execute("PRAGMA synchronous = NORMAL");
+    if (database.First<std::string>("PRAGMA journal_mode = WAL") != "wal") return;
+    database.ExecuteScript("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0");
   } catch (const DiskError& error) {
     LogError("{}", error.what());
   }
