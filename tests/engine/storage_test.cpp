@@ -26,6 +26,32 @@ TEST_F(Storage, AFailedWriteLeavesTheOldFileAndIsReportedOnce) {
   EXPECT_THAT(TakeMishaps(), testing::ElementsAre(Mishap{Mishap::Kind::CannotWrite, file}));
 }
 
+// What is queued reads back at once and the latest of it wins; a write that fails is kept and tried again.
+TEST_F(Storage, QueuedWritesAreReadAtOnceAndKeptUntilTheyAreDone) {
+  WriteFileSoon(file, "first");
+  WriteFileSoon(file, "second");
+  EXPECT_EQ(ReadFile(file), "second");
+  ASSERT_TRUE(FinishWrites());
+  EXPECT_EQ(std::filesystem::file_size(file), 6);
+
+  RemoveFileSoon(file);
+  EXPECT_EQ(ReadFile(file), std::nullopt);
+  ASSERT_TRUE(FinishWrites());
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  TakeMishaps();
+  std::filesystem::create_directories(file.string() + ".new/blocker");
+  EXPECT_TRUE(WriteFileSoon(file, "blocked"));
+  EXPECT_FALSE(FinishWrites());
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(ReadFile(file), "blocked");
+  EXPECT_THAT(TakeMishaps(), testing::Not(testing::IsEmpty()));
+  EXPECT_FALSE(WriteFileSoon(file, "freed"));
+  std::filesystem::remove_all(file.string() + ".new");
+  EXPECT_TRUE(FinishWrites());
+  EXPECT_EQ(std::filesystem::file_size(file), 5);
+}
+
 TEST_F(Storage, PreferencesKeepTheirKindsAcrossASave) {
   Preferences written(file);
   written.SetInt("int", -3);
@@ -120,6 +146,21 @@ TEST_F(Storage, AWorkingCopyIsKeptWhileSoundAndSetAsideWhenDamaged) {
     EXPECT_EQ(ReadFile(file.string() + ".damaged"), damaged);
     std::filesystem::remove(file.string() + ".damaged");
   }
+}
+
+// No commit waits for the disk: the log is laid into the file only as the connection closes.
+TEST_F(Storage, ALoggedFileChangesOnlyAsItCloses) {
+  const std::string bytes = BuildDatabaseTemplate(Schema);
+  constexpr int Cats = 3000;  // more pages than a log would hold by default before it is laid in
+  {
+    Database database = OpenWorkingCopy(file, bytes, true);
+    const auto before = ReadFile(file);
+    for (int cat = 0; cat < Cats; ++cat)
+      database.Execute("INSERT INTO cat(id, name) VALUES(?, ?)", cat, std::string(500, 'x'));
+    EXPECT_EQ(ReadFile(file), before);
+  }
+  EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+  EXPECT_EQ(Database(file).First<int>("SELECT count(*) FROM cat"), Cats);
 }
 
 // A log left behind as a kill leaves it: read with its own file, never laid onto another.
