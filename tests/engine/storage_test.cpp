@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include "engine/io/database.h"
@@ -50,6 +53,21 @@ TEST_F(Storage, QueuedWritesAreReadAtOnceAndKeptUntilTheyAreDone) {
   std::filesystem::remove_all(file.string() + ".new");
   EXPECT_TRUE(FinishWrites());
   EXPECT_EQ(std::filesystem::file_size(file), 5);
+}
+
+// As the tests that kill the game do: a child forked after the writer started has a writer of its own.
+TEST_F(Storage, AForkedChildWritesWhatItQueues) {
+  WriteFileSoon(file, "parent");
+  ASSERT_TRUE(FinishWrites());
+  const pid_t child = fork();
+  if (child == 0) {
+    WriteFileSoon(file, "child");
+    _exit(FinishWrites() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadFile(file), "child");
 }
 
 TEST_F(Storage, PreferencesKeepTheirKindsAcrossASave) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <new>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -56,6 +57,13 @@ void SyncFolder(const fs::path& folder) {
   if (handle < 0) return;
   fsync(handle);
   close(handle);
+}
+
+bool Remove(const fs::path& path) {
+  std::error_code error;
+  fs::remove(path, error);
+  if (error) LogError("cannot remove {}: {}", path.string(), error.message());
+  return !error;
 }
 
 // Writes what WriteFileSoon queues, one path at a time in the order first queued.
@@ -110,6 +118,9 @@ class Writer {
     pthread_atfork([] { Get().mutex_.lock(); }, [] { Get().mutex_.unlock(); },
                    [] {
                      Writer& writer = Get();
+                     // The lost thread may have been waiting on these.
+                     new (&writer.wake_) std::condition_variable;
+                     new (&writer.idle_) std::condition_variable;
                      writer.started_ = writer.busy_ = false;
                      for (auto& [path, entry] : writer.pending_) {
                        if (!std::exchange(entry.queued, true)) writer.order_.push_back(path);
@@ -143,9 +154,7 @@ class Writer {
       const uint64_t version = entry.version;
       busy_ = true;
       lock.unlock();
-      std::error_code error;
-      const bool done = bytes ? WriteFile(path, *bytes) : (fs::remove(path, error), !error);
-      if (error) LogError("cannot remove {}: {}", path.string(), error.message());
+      const bool done = bytes ? WriteFile(path, *bytes) : Remove(path);
       lock.lock();
       busy_ = false;
       if (entry.version == version) {
