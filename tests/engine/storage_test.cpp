@@ -51,6 +51,8 @@ TEST_F(Storage, QueuedWritesAreReadAtOnceAndKeptUntilTheyAreDone) {
   EXPECT_THAT(TakeMishaps(), testing::Not(testing::IsEmpty()));
   EXPECT_FALSE(WriteFileSoon(file, "freed"));
   std::filesystem::remove_all(file.string() + ".new");
+  // Each write queued meanwhile tries it again, but never twice at once.
+  for (int other = 0; other < 200; ++other) WriteFileSoon(folder.path() / std::to_string(other % 4), "other");
   EXPECT_TRUE(FinishWrites());
   EXPECT_EQ(std::filesystem::file_size(file), 5);
 }

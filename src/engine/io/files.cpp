@@ -148,8 +148,8 @@ class Writer {
       wake_.wait(lock, [&] { return !order_.empty(); });
       const fs::path path = std::move(order_.front());
       order_.pop_front();
-      Entry& entry = pending_.at(path);  // Only this thread erases one.
-      entry.queued = false;
+      Entry& entry = pending_.at(path);      // Only this thread erases one.
+      entry.queued = entry.failing = false;  // Tried now, so not queued again meanwhile.
       const std::optional<std::string> bytes = entry.bytes;
       const uint64_t version = entry.version;
       busy_ = true;
@@ -159,7 +159,7 @@ class Writer {
       busy_ = false;
       if (entry.version == version) {
         entry.failing = !done;
-        if (done) pending_.erase(path);
+        if (done && !entry.queued) pending_.erase(path);
       }
       idle_.notify_all();
     }
