@@ -39,13 +39,14 @@ Database OpenFile(const std::filesystem::path& file, bool logAhead) {
   return database;
 }
 
-// A commit then appends to the log without waiting for the disk, so that no save stalls a frame. A killed game keeps
-// every commit; a power cut may lose the last ones, never the file. On a full disk the file stays as it was.
-// Only laying the log into the file waits for the disk, and that is left to the closing of the connection.
+// A commit then appends to the log and never waits for the disk, not even as a fresh log begins, so that no save
+// stalls a frame. The log is laid into the file only as the connection closes, and that waits for the disk (see Close).
+// As the log only grows until then, a killed game keeps every commit, and a power cut may lose the last ones, never
+// the file. On a full disk the file stays as it was.
 void LogAhead(Database& database) {
   try {
     if (database.First<std::string>("PRAGMA journal_mode = WAL") != "wal") return;
-    database.ExecuteScript("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0");
+    database.ExecuteScript("PRAGMA synchronous = OFF; PRAGMA wal_autocheckpoint = 0");
   } catch (const DiskError& error) {
     LogError("{}", error.what());
   }
@@ -99,7 +100,12 @@ std::string Statement::Text(int column) const {
   return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string();
 }
 
-void Database::Close::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+// Whatever the play used, a log laid into its file as the connection closes waits for the disk, so that a power cut
+// never finds the file half laid and its log gone.
+void Database::Close::operator()(sqlite3* connection) const {
+  sqlite3_exec(connection, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(connection);
+}
 void Database::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Database::Database(const std::filesystem::path& file) {
