@@ -85,6 +85,7 @@ void App::Close() {
   world::Quit();
   world::Clear();
   Prefs().Save();
+  FinishWrites();
   http::WaitForAll(TimeForLastRequests);
 }
 

@@ -67,7 +67,7 @@ class NothingLost : public testing::Test {
   const fs::path save = profile.path() / "DB/user.bytes", preferences = profile.path() / "preferences.json";
 };
 
-// FELIMOOR_KILLS=200 makes it the long run. Every other kill waits for a write to be under way.
+// FELIMOOR_KILLS=200 makes it the long run. Every other kill comes just after a write has begun.
 TEST_F(NothingLost, ToAKillAtAnyMoment) {
   struct Told {
     std::atomic<int> stars, cats, rounds;
@@ -91,26 +91,29 @@ TEST_F(NothingLost, ToAKillAtAnyMoment) {
   const char* asked = std::getenv("FELIMOOR_KILLS");
   const int kills = asked ? std::atoi(asked) : 12;
   std::mt19937 random(std::random_device{}());
-  const auto writing = [&] {
-    return fs::exists(save.string() + "-journal") || fs::exists(preferences.string() + ".new");
+  // A commit shows as a new time on the save's log; preferences are written through a draft.
+  const auto lastWrite = [&] {
+    std::error_code absent;
+    return std::pair(fs::last_write_time(save.string() + "-wal", absent), fs::exists(preferences.string() + ".new"));
   };
-  int inWrites = 0;
+  int atWrites = 0;
   for (int kill = 0; kill < kills; ++kill) {
     const int goal = told.rounds + kill % 3;  // However slow the machine is, the play gets on.
     const pid_t child = Launch(play, kill);
     const auto deadline = std::chrono::steady_clock::now() + 120s;
     const auto waitFor = [&](const auto& condition) {
       while (!condition() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(100us);
+      return condition();
     };
     waitFor([&] { return told.rounds >= goal; });
     std::this_thread::sleep_for(random() % 300'000 * 1us);
     if (kill % 2) {
-      waitFor(writing);
+      const auto before = lastWrite();
+      atWrites += waitFor([&] { return lastWrite().first != before.first || lastWrite().second; });
       std::this_thread::sleep_for(random() % 1000 * 1us);
     }
     ::kill(child, SIGKILL);
     ASSERT_TRUE(WIFSIGNALED(Await(child))) << "kill " << kill;
-    inWrites += writing();
 
     // A copy, so that it is the game itself that meets what the kill has left.
     const engine::TemporaryFolder copy;
@@ -127,7 +130,7 @@ TEST_F(NothingLost, ToAKillAtAnyMoment) {
   EXPECT_GE(StoredCats(), told.cats);
   for (const auto& file : fs::recursive_directory_iterator(profile.path()))
     EXPECT_THAT(file.path().filename().string(), testing::Not(testing::HasSubstr(".damaged")));
-  fmt::print("{} kills, {} of them in a write; {} stars and {} cats kept\n", kills, inWrites, StoredStars(),
+  fmt::print("{} kills, {} of them at a write; {} stars and {} cats kept\n", kills, atWrites, StoredStars(),
              StoredCats());
 }
 

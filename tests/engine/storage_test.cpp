@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include "engine/io/database.h"
@@ -24,6 +27,49 @@ TEST_F(Storage, AFailedWriteLeavesTheOldFileAndIsReportedOnce) {
   EXPECT_FALSE(WriteFile(file, "newer"));
   EXPECT_EQ(ReadFile(file), "old");
   EXPECT_THAT(TakeMishaps(), testing::ElementsAre(Mishap{Mishap::Kind::CannotWrite, file}));
+}
+
+// What is queued reads back at once and the latest of it wins; a write that fails is kept and tried again.
+TEST_F(Storage, QueuedWritesAreReadAtOnceAndKeptUntilTheyAreDone) {
+  WriteFileSoon(file, "first");
+  WriteFileSoon(file, "second");
+  EXPECT_EQ(ReadFile(file), "second");
+  ASSERT_TRUE(FinishWrites());
+  EXPECT_EQ(std::filesystem::file_size(file), 6);
+
+  RemoveFileSoon(file);
+  EXPECT_EQ(ReadFile(file), std::nullopt);
+  ASSERT_TRUE(FinishWrites());
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  TakeMishaps();
+  std::filesystem::create_directories(file.string() + ".new/blocker");
+  EXPECT_TRUE(WriteFileSoon(file, "blocked"));
+  EXPECT_FALSE(FinishWrites());
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(ReadFile(file), "blocked");
+  EXPECT_THAT(TakeMishaps(), testing::Not(testing::IsEmpty()));
+  EXPECT_FALSE(WriteFileSoon(file, "freed"));
+  std::filesystem::remove_all(file.string() + ".new");
+  // Each write queued meanwhile tries it again, but never twice at once.
+  for (int other = 0; other < 200; ++other) WriteFileSoon(folder.path() / std::to_string(other % 4), "other");
+  EXPECT_TRUE(FinishWrites());
+  EXPECT_EQ(std::filesystem::file_size(file), 5);
+}
+
+// As the tests that kill the game do: a child forked after the writer started has a writer of its own.
+TEST_F(Storage, AForkedChildWritesWhatItQueues) {
+  WriteFileSoon(file, "parent");
+  ASSERT_TRUE(FinishWrites());
+  const pid_t child = fork();
+  if (child == 0) {
+    WriteFileSoon(file, "child");
+    _exit(FinishWrites() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadFile(file), "child");
 }
 
 TEST_F(Storage, PreferencesKeepTheirKindsAcrossASave) {
@@ -120,6 +166,54 @@ TEST_F(Storage, AWorkingCopyIsKeptWhileSoundAndSetAsideWhenDamaged) {
     EXPECT_EQ(ReadFile(file.string() + ".damaged"), damaged);
     std::filesystem::remove(file.string() + ".damaged");
   }
+}
+
+// No commit waits for the disk: the log is laid into the file only as the connection closes.
+TEST_F(Storage, ALoggedFileChangesOnlyAsItCloses) {
+  const std::string bytes = BuildDatabaseTemplate(Schema);
+  constexpr int Cats = 3000;  // more pages than a log would hold by default before it is laid in
+  {
+    Database database = OpenWorkingCopy(file, bytes, true);
+    const auto before = ReadFile(file);
+    for (int cat = 0; cat < Cats; ++cat)
+      database.Execute("INSERT INTO cat(id, name) VALUES(?, ?)", cat, std::string(500, 'x'));
+    EXPECT_EQ(ReadFile(file), before);
+  }
+  EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+  EXPECT_EQ(Database(file).First<int>("SELECT count(*) FROM cat"), Cats);
+}
+
+// A log left behind as a kill leaves it: read with its own file, never laid onto another.
+TEST_F(Storage, ALogStaysWithItsOwnFile) {
+  const std::string bytes = BuildDatabaseTemplate(Schema);
+  const auto leaveLog = [&](int cat) {
+    Database database = OpenWorkingCopy(file, bytes, true);
+    database.Execute("INSERT INTO cat(id) VALUES(?)", cat);
+    database.LeaveLogOnClose();
+  };
+  const auto cats = [&] { return OpenWorkingCopy(file, bytes, true).Query<int>("SELECT id FROM cat"); };
+  const std::string log = file.string() + "-wal";
+
+  leaveLog(1);
+  ASSERT_TRUE(std::filesystem::exists(log));
+  EXPECT_THAT(cats(), testing::ElementsAre(1));
+  EXPECT_FALSE(std::filesystem::exists(log));
+
+  leaveLog(2);
+  Database memory = Database::FromBytes(OpenWorkingCopy(file, bytes, true).Bytes());
+  memory.Execute("INSERT INTO cat(id) VALUES(3)");
+  leaveLog(4);
+  OpenWorkingCopy(file, bytes, true).CopyFrom(memory);
+  EXPECT_THAT(cats(), testing::ElementsAre(1, 2, 3));
+
+  leaveLog(5);
+  std::filesystem::remove(file);
+  EXPECT_THAT(cats(), testing::IsEmpty());
+
+  leaveLog(6);
+  WriteFile(file, "damaged");
+  EXPECT_THAT(cats(), testing::IsEmpty());
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-wal"));
 }
 
 }  // namespace

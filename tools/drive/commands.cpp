@@ -4,6 +4,9 @@
 
 #include <map>
 
+#include "core/data/database_manager.h"
+#include "core/data/orm_access.h"
+#include "core/data/save_data.h"
 #include "drive/autoplay.h"
 #include "drive/campaign.h"
 #include "drive/driver.h"
@@ -156,6 +159,11 @@ std::vector<std::string> Query(const Call& call) {
   const auto file = Files.find(call.words[0]);
   if (file == Files.end() || !std::filesystem::exists(call.game.DataFolder() / file->second)) {
     throw Failure(fmt::format("there is no database \"{}\"", call.words[0]));
+  }
+  // The game holds its save alone, so the question goes through the game's own connection.
+  if (call.words[0] == "user" && SaveData::instance && SaveData::instance->oRMAccess &&
+      SaveData::instance->oRMAccess->dbManager) {
+    return SaveData::instance->oRMAccess->dbManager->Query<std::string>(call.words[1]);
   }
   return engine::Database(call.game.DataFolder() / file->second).Query<std::string>(call.words[1]);
 }

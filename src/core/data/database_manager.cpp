@@ -34,8 +34,20 @@ bool DatabaseManager::Transact(const std::function<void()>& work) {
     work();
     transaction.Commit();
   });
-  if (done && inMemory && !inTransaction && engine::WriteFile(WorkingCopyPath(), connection->Bytes())) Close();
+  if (done && inMemory && !inTransaction && WriteBack()) Close();
   return done;
+}
+
+// Through a connection of the file's own, which first reads any log that the lost one left; laying the bytes over the
+// file would have that log laid over them later.
+bool DatabaseManager::WriteBack() {
+  try {
+    engine::OpenWorkingCopy(WorkingCopyPath(), TemplateBytes(), logAhead).CopyFrom(*connection);
+    return true;
+  } catch (const engine::DatabaseError& error) {
+    engine::LogError("{}: {}", name, error.what());
+    return false;
+  }
 }
 
 bool DatabaseManager::Attempt(const std::function<void(engine::Database&)>& work) {
@@ -53,7 +65,7 @@ bool DatabaseManager::Attempt(const std::function<void(engine::Database&)>& work
 bool DatabaseManager::Open() {
   if (connection) return true;
   try {
-    connection = engine::OpenWorkingCopy(WorkingCopyPath(), TemplateBytes());
+    connection = engine::OpenWorkingCopy(WorkingCopyPath(), TemplateBytes(), logAhead);
   } catch (const engine::DatabaseError& error) {
     Report(error);
   }

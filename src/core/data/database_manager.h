@@ -15,7 +15,8 @@
 
 class DatabaseManager : public engine::Component {
  public:
-  explicit DatabaseManager(std::string name) : name(std::move(name)) {}
+  // logAhead: see engine::OpenWorkingCopy.
+  explicit DatabaseManager(std::string name, bool logAhead = false) : name(std::move(name)), logAhead(logAhead) {}
   DatabaseManager(const DatabaseManager&) = delete;
 
   std::filesystem::path WorkingCopyPath() const;
@@ -52,8 +53,10 @@ class DatabaseManager : public engine::Component {
   bool Open();
   void Report(const engine::DatabaseError& error);
   void MoveIntoMemory();
+  bool WriteBack();
 
   std::string name;
+  bool logAhead;
   std::string templateBytes;
   std::optional<engine::Database> connection;
   bool inTransaction = false;

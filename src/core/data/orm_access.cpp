@@ -225,7 +225,9 @@ void ORMAccess::DeleteAll() {
 
 bool ORMAccess::FileCopy(const std::filesystem::path& path, std::string_view bytes) {
   std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored) || engine::WriteFile(path, bytes)) return true;
+  if (!std::filesystem::exists(path, ignored)) return true;
+  engine::ForgetLog(path);
+  if (engine::WriteFile(path, bytes)) return true;
   Debug::Log("データベース読み込み失敗");
   return false;
 }

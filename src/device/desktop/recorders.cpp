@@ -20,13 +20,10 @@ class Journal {
     std::vector<std::string> lines = engine::Split(engine::ReadFile(file_).value_or(""), "\n");
     lines.back() = std::move(line);  // in place of the nothing after the last line break
     if (lines.size() > LinesKept) lines.erase(lines.begin(), lines.end() - LinesKept);
-    engine::WriteFile(file_, engine::Join(lines, "\n") + "\n");
+    engine::WriteFileSoon(file_, engine::Join(lines, "\n") + "\n");
   }
 
-  void Clear() {
-    std::error_code ignored;
-    std::filesystem::remove(file_, ignored);
-  }
+  void Clear() { engine::RemoveFileSoon(file_); }
 
  private:
   static constexpr size_t LinesKept = 100;

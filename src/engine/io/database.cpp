@@ -32,6 +32,26 @@ bool HasColumnsOf(Database& database, std::string_view templateBytes) {
                                                         Database::FromBytes(templateBytes).Query<std::string>(Columns));
 }
 
+// Held alone, a connection keeps the log's index in memory, so that a full disk can still be read.
+Database OpenFile(const std::filesystem::path& file, bool logAhead) {
+  Database database(file);
+  if (logAhead) database.ExecuteScript("PRAGMA locking_mode = EXCLUSIVE");
+  return database;
+}
+
+// A commit then appends to the log and never waits for the disk, not even as a fresh log begins, so that no save
+// stalls a frame. The log is laid into the file only as the connection closes, and that waits for the disk (see Close).
+// As the log only grows until then, a killed game keeps every commit, and a power cut may lose the last ones, never
+// the file. On a full disk the file stays as it was.
+void LogAhead(Database& database) {
+  try {
+    if (database.First<std::string>("PRAGMA journal_mode = WAL") != "wal") return;
+    database.ExecuteScript("PRAGMA synchronous = OFF; PRAGMA wal_autocheckpoint = 0");
+  } catch (const DiskError& error) {
+    LogError("{}", error.what());
+  }
+}
+
 }  // namespace
 
 Statement::~Statement() {
@@ -80,7 +100,12 @@ std::string Statement::Text(int column) const {
   return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string();
 }
 
-void Database::Close::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+// Whatever the play used, a log laid into its file as the connection closes waits for the disk, so that a power cut
+// never finds the file half laid and its log gone.
+void Database::Close::operator()(sqlite3* connection) const {
+  sqlite3_exec(connection, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(connection);
+}
 void Database::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 Database::Database(const std::filesystem::path& file) {
@@ -140,11 +165,23 @@ Database Database::FromBytes(std::string_view bytes) {
   auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
   if (!copy) throw DatabaseError("no database to copy");
   std::ranges::copy(bytes, copy);
+  // Memory keeps no log, and refuses a header that asks for one.
+  constexpr size_t WriteVersion = 18, ReadVersion = 19;
+  if (bytes.size() > ReadVersion && copy[WriteVersion] == 2) copy[WriteVersion] = copy[ReadVersion] = 1;
   const int code = sqlite3_deserialize(database.connection_.get(), "main", copy, std::ssize(bytes), std::ssize(bytes),
                                        SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
   if (code != SQLITE_OK) Fail(database.connection_.get(), "copying");
   return database;
 }
+
+void Database::CopyFrom(Database& source) {
+  sqlite3_backup* backup = sqlite3_backup_init(connection_.get(), "main", source.connection_.get(), "main");
+  if (!backup) Fail(connection_.get(), "copying");
+  sqlite3_backup_step(backup, -1);
+  if (sqlite3_backup_finish(backup) != SQLITE_OK) Fail(connection_.get(), "copying");
+}
+
+void Database::LeaveLogOnClose() { sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
 Transaction::Transaction(Database& database) : database_(database), nested_(database.InTransaction()) {
   database_.Execute("SAVEPOINT work");
@@ -171,15 +208,35 @@ std::string BuildDatabaseTemplate(const std::string& sql) {
   return database.Bytes();
 }
 
-Database OpenWorkingCopy(const std::filesystem::path& file, std::string_view templateBytes) {
-  std::error_code absent;
-  const bool empty = std::filesystem::file_size(file, absent) == 0;
+void ForgetLog(const std::filesystem::path& file) {
+  std::error_code ignored;
+  std::filesystem::remove(file.string() + "-wal", ignored);
+  std::filesystem::remove(file.string() + "-shm", ignored);
+}
+
+Database OpenWorkingCopy(const std::filesystem::path& file, std::string_view templateBytes, bool logAhead) {
+  namespace fs = std::filesystem;
+  const fs::path log = file.string() + "-wal";
+  std::error_code absent, ignored;
+  const bool empty = fs::file_size(file, absent) == 0;
   if (!absent && !(empty && templateBytes.empty())) {
-    if (Database database(file); database.IsSound() && HasColumnsOf(database, templateBytes)) return database;
-    if (!SetAside(file)) throw DatabaseError(fmt::format("{} is damaged", file.string()));
+    {
+      Database database = OpenFile(file, logAhead);
+      if (database.IsSound() && HasColumnsOf(database, templateBytes)) {
+        if (logAhead) LogAhead(database);
+        return database;
+      }
+      database.LeaveLogOnClose();  // It belongs to the damaged file, and is kept with it.
+    }
+    const std::optional<fs::path> aside = SetAside(file);
+    if (!aside) throw DatabaseError(fmt::format("{} is damaged", file.string()));
+    fs::rename(log, aside->string() + "-wal", ignored);
   }
+  ForgetLog(file);
   if (!WriteFile(file, templateBytes)) throw DiskError(fmt::format("cannot make {}", file.string()));
-  return Database(file);
+  Database database = OpenFile(file, logAhead);
+  if (logAhead) LogAhead(database);
+  return database;
 }
 
 }  // namespace engine

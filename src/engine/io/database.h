@@ -167,6 +167,10 @@ class Database {
   std::string Bytes() const;
   // The reverse: a database without a file.
   static Database FromBytes(std::string_view bytes);
+  // All of another's content in place of this one's, in one transaction.
+  void CopyFrom(Database& source);
+  // Closing then leaves the log as it is, rather than copying it into the file.
+  void LeaveLogOnClose();
 
  private:
   struct Close {
@@ -199,8 +203,12 @@ class Transaction {
 // The bytes of the database that a script of SQL builds; the same script always gives the same bytes.
 std::string BuildDatabaseTemplate(const std::string& sql);
 
+// Removes the log of a file that is gone or replaced, which would otherwise be laid onto the new one.
+void ForgetLog(const std::filesystem::path& file);
+
 // Opens a working copy, first making it from the template when it is missing, or damaged (it is then set aside).
 // One that lacks a column of the template counts as damaged. When it cannot be made, it throws DiskError.
-Database OpenWorkingCopy(const std::filesystem::path& file, std::string_view templateBytes);
+// With logAhead, commits go through a log beside the file, and no other connection may open it meanwhile.
+Database OpenWorkingCopy(const std::filesystem::path& file, std::string_view templateBytes, bool logAhead = false);
 
 }  // namespace engine

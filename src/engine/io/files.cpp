@@ -1,13 +1,20 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <new>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "engine/io/log.h"
 #include "engine/io/mishap.h"
@@ -52,6 +59,119 @@ void SyncFolder(const fs::path& folder) {
   close(handle);
 }
 
+bool Remove(const fs::path& path) {
+  std::error_code error;
+  fs::remove(path, error);
+  if (error) LogError("cannot remove {}: {}", path.string(), error.message());
+  return !error;
+}
+
+// Writes what WriteFileSoon queues, one path at a time in the order first queued.
+class Writer {
+ public:
+  // Never destroyed: something may still be queued while the program ends.
+  static Writer& Get() {
+    static Writer& writer = *new Writer;
+    return writer;
+  }
+
+  // Absent bytes remove the file.
+  bool Queue(const fs::path& path, std::optional<std::string> bytes) {
+    std::scoped_lock lock(mutex_);
+    if (!started_) Start();
+    Entry& entry = pending_[path.lexically_normal()];
+    const bool failing = std::exchange(entry.failing, false);
+    entry.bytes = std::move(bytes);
+    ++entry.version;
+    RetryFailed();
+    if (!std::exchange(entry.queued, true)) order_.push_back(path.lexically_normal());
+    wake_.notify_all();
+    return !failing;
+  }
+
+  // What a read must see instead of the disk: absent when nothing is queued for the path.
+  std::optional<std::optional<std::string>> Queued(const fs::path& path) {
+    std::scoped_lock lock(mutex_);
+    const auto found = pending_.find(path.lexically_normal());
+    if (found == pending_.end()) return std::nullopt;
+    return found->second.bytes;
+  }
+
+  bool Finish() {
+    std::unique_lock lock(mutex_);
+    RetryFailed();
+    if (!started_ && !order_.empty()) Start();
+    wake_.notify_all();
+    idle_.wait(lock, [&] { return order_.empty() && !busy_; });
+    return std::ranges::none_of(pending_, [](const auto& entry) { return entry.second.failing; });
+  }
+
+ private:
+  struct Entry {
+    std::optional<std::string> bytes;
+    uint64_t version = 0;
+    bool queued = false, failing = false;
+  };
+
+  Writer() {
+    // A forked child has only the thread that forked, and must start a writer of its own for what it inherits.
+    pthread_atfork([] { Get().mutex_.lock(); }, [] { Get().mutex_.unlock(); },
+                   [] {
+                     Writer& writer = Get();
+                     // The lost thread may have been waiting on these.
+                     new (&writer.wake_) std::condition_variable;
+                     new (&writer.idle_) std::condition_variable;
+                     writer.started_ = writer.busy_ = false;
+                     for (auto& [path, entry] : writer.pending_) {
+                       if (!std::exchange(entry.queued, true)) writer.order_.push_back(path);
+                     }
+                     writer.mutex_.unlock();
+                   });
+  }
+
+  void Start() {
+    started_ = true;
+    std::thread([this] { Run(); }).detach();
+    static const bool finishing = std::atexit([] { Get().Finish(); }) == 0;
+    (void)finishing;
+  }
+
+  void RetryFailed() {
+    for (auto& [path, entry] : pending_) {
+      if (entry.failing && !std::exchange(entry.queued, true)) order_.push_back(path);
+    }
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return !order_.empty(); });
+      const fs::path path = std::move(order_.front());
+      order_.pop_front();
+      Entry& entry = pending_.at(path);      // Only this thread erases one.
+      entry.queued = entry.failing = false;  // Tried now, so not queued again meanwhile.
+      const std::optional<std::string> bytes = entry.bytes;
+      const uint64_t version = entry.version;
+      busy_ = true;
+      lock.unlock();
+      const bool done = bytes ? WriteFile(path, *bytes) : Remove(path);
+      lock.lock();
+      busy_ = false;
+      if (entry.version == version) {
+        entry.failing = !done;
+        if (done && !entry.queued) pending_.erase(path);
+      }
+      idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::map<fs::path, Entry> pending_;
+  std::deque<fs::path> order_;
+  bool started_ = false, busy_ = false;
+};
+
 }  // namespace
 
 void SetDataFolder(const fs::path& folder) { dataFolder = folder; }
@@ -77,6 +197,7 @@ void RequireAssets() {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
+  if (auto queued = Writer::Get().Queued(path)) return *std::move(queued);
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
@@ -107,18 +228,22 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
   return true;
 }
 
-bool SetAside(const fs::path& path) {
+bool WriteFileSoon(const fs::path& path, std::string bytes) { return Writer::Get().Queue(path, std::move(bytes)); }
+void RemoveFileSoon(const fs::path& path) { Writer::Get().Queue(path, std::nullopt); }
+bool FinishWrites() { return Writer::Get().Finish(); }
+
+std::optional<fs::path> SetAside(const fs::path& path) {
   std::error_code error;
   std::string aside = path.string() + ".damaged";
   for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", path.string(), n);
   fs::rename(path, aside, error);
   if (error) {
     LogError("cannot set the damaged {} aside: {}", path.string(), error.message());
-    return false;
+    return std::nullopt;
   }
   LogWarning("{} is damaged; it is kept as {}", path.string(), aside);
   ReportMishap({Mishap::Kind::Damaged, aside});
-  return true;
+  return aside;
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -28,8 +28,18 @@ std::optional<std::string> ReadAsset(std::string_view relative);
 // Replaces the file by write, sync and rename, making its folders. On failure it logs and the old file stands.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
+// WriteFile on a thread of its own, so that a frame never waits for the disk. The latest bytes queued for a path win,
+// and ReadFile sees them at once. A write that fails is reported as WriteFile's is, and tried again with the next one
+// queued. False while this path's last write is failing.
+bool WriteFileSoon(const std::filesystem::path& path, std::string bytes);
+// The same for removing it.
+void RemoveFileSoon(const std::filesystem::path& path);
+// Waits until everything queued is written, and answers whether all of it was. A game must call it before it ends.
+bool FinishWrites();
+
 // Renames a damaged file to "NAME.damaged" ("NAME.damaged-2", ... when taken), so that nothing overwrites it.
-bool SetAside(const std::filesystem::path& path);
+// Answers the new name.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
 
 // A fresh folder that is removed, with its content, when this goes.
 class TemporaryFolder {

@@ -76,8 +76,8 @@ bool Preferences::Save() {
   for (const auto& [key, value] : values_) {
     std::visit([&slot = document[key]](const auto& held) { slot = held; }, value);
   }
-  changed_ = !WriteFile(file_, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
-  return !changed_;
+  changed_ = false;
+  return WriteFileSoon(file_, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 Preferences& Prefs() {

@@ -26,7 +26,7 @@ class Preferences {
   bool HasKey(std::string_view key) const;
   void DeleteAll();
 
-  // Writes the file when something has changed; false when that failed.
+  // Queues the file to be written when something has changed; false while its writes are failing.
   bool Save();
 
   const std::filesystem::path& file() const { return file_; }

@@ -27,10 +27,10 @@ static_assert(std::size(Effects) == static_cast<size_t>(MainManager::SoundType::
 
 // Each has a node of its own, because a singleton's copy takes its whole node with it.
 template <class Access, class Keeper>
-Access& BuildDatabase(engine::Node& root, const std::string& name) {
+Access& BuildDatabase(engine::Node& root, const std::string& name, bool logAhead) {
   engine::Node& node = root.AddChild(name + " database");
   auto& access = node.Add<Access>();
-  access.dbManager = node.Add<DatabaseManager>(name);
+  access.dbManager = node.Add<DatabaseManager>(name, logAhead);
   node.Add<Keeper>();
   return access;
 }
@@ -52,8 +52,8 @@ void BuildStartScene(engine::Node& root) {
   root.AddChild("Resources").Add<ResourcesManager>();
   // The save object sends requests and reads both databases as it wakes, so those come before it.
   root.AddChild("JsonManager").Add<JsonManager>();
-  auto& user = BuildDatabase<ORMAccess, DBManagerBasic>(root, "user");
-  auto& master = BuildDatabase<ORMAccessMst, DBManagerBasicMst>(root, "master");
+  auto& user = BuildDatabase<ORMAccess, DBManagerBasic>(root, "user", true);
+  auto& master = BuildDatabase<ORMAccessMst, DBManagerBasicMst>(root, "master", false);
   auto& save = AddLasting(root, "SaveData").Add<SaveData>();
   save.oRMAccess = user;
   save.oRMAccessMst = master;
