@@ -35,7 +35,14 @@ bool DatabaseManager::Transact(const std::function<void()>& work) {
     transaction.Commit();
   });
   if (done && inMemory && !inTransaction && WriteBack()) Close();
+  if (done && !inTransaction) SyncLogSoon();
   return done;
+}
+
+// A log's commits do not wait for the disk; this has them reach it soon after, on the writer's thread, so that a power
+// cut loses only the last moments of play.
+void DatabaseManager::SyncLogSoon() {
+  if (logAhead && connection && !inMemory) engine::SyncFileSoon(WorkingCopyPath().string() + "-wal");
 }
 
 // Through a connection of the file's own, which first reads any log that the lost one left; laying the bytes over the

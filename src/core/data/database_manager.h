@@ -28,6 +28,7 @@ class DatabaseManager : public engine::Component {
   void Execute(std::string_view sql, const Args&... args) {
     const auto run = [&](engine::Database& database) { database.Execute(sql, args...); };
     if (const bool wasOnDisk = !inMemory; !Attempt(run) && wasOnDisk && inMemory) Attempt(run);
+    if (!inTransaction) SyncLogSoon();
   }
 
   template <class Row, class... Args>
@@ -54,6 +55,7 @@ class DatabaseManager : public engine::Component {
   void Report(const engine::DatabaseError& error);
   void MoveIntoMemory();
   bool WriteBack();
+  void SyncLogSoon();
 
   std::string name;
   bool logAhead;

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <new>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -59,6 +60,14 @@ void SyncFolder(const fs::path& folder) {
   close(handle);
 }
 
+// A file that is gone meanwhile needs nothing.
+void Sync(const fs::path& path) {
+  const int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (handle < 0) return;
+  fdatasync(handle);
+  close(handle);
+}
+
 bool Remove(const fs::path& path) {
   std::error_code error;
   fs::remove(path, error);
@@ -97,12 +106,20 @@ class Writer {
     return found->second.bytes;
   }
 
+  // Only the disk is waited for: what the file holds is already there.
+  void QueueSync(const fs::path& path) {
+    std::scoped_lock lock(mutex_);
+    if (!started_) Start();
+    syncs_.insert(path.lexically_normal());
+    wake_.notify_all();
+  }
+
   bool Finish() {
     std::unique_lock lock(mutex_);
     RetryFailed();
-    if (!started_ && !order_.empty()) Start();
+    if (!started_ && !(order_.empty() && syncs_.empty())) Start();
     wake_.notify_all();
-    idle_.wait(lock, [&] { return order_.empty() && !busy_; });
+    idle_.wait(lock, [&] { return order_.empty() && syncs_.empty() && !busy_; });
     return std::ranges::none_of(pending_, [](const auto& entry) { return entry.second.failing; });
   }
 
@@ -145,7 +162,17 @@ class Writer {
   void Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [&] { return !order_.empty(); });
+      wake_.wait(lock, [&] { return !order_.empty() || !syncs_.empty(); });
+      if (order_.empty()) {
+        const fs::path path = syncs_.extract(syncs_.begin()).value();
+        busy_ = true;
+        lock.unlock();
+        Sync(path);
+        lock.lock();
+        busy_ = false;
+        idle_.notify_all();
+        continue;
+      }
       const fs::path path = std::move(order_.front());
       order_.pop_front();
       Entry& entry = pending_.at(path);      // Only this thread erases one.
@@ -169,6 +196,7 @@ class Writer {
   std::condition_variable wake_, idle_;
   std::map<fs::path, Entry> pending_;
   std::deque<fs::path> order_;
+  std::set<fs::path> syncs_;
   bool started_ = false, busy_ = false;
 };
 
@@ -230,6 +258,7 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
 
 bool WriteFileSoon(const fs::path& path, std::string bytes) { return Writer::Get().Queue(path, std::move(bytes)); }
 void RemoveFileSoon(const fs::path& path) { Writer::Get().Queue(path, std::nullopt); }
+void SyncFileSoon(const fs::path& path) { Writer::Get().QueueSync(path); }
 bool FinishWrites() { return Writer::Get().Finish(); }
 
 std::optional<fs::path> SetAside(const fs::path& path) {

@@ -34,6 +34,8 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 bool WriteFileSoon(const std::filesystem::path& path, std::string bytes);
 // The same for removing it.
 void RemoveFileSoon(const std::filesystem::path& path);
+// Has what the file holds reach the disk, on the same thread; a file written by other means, such as a database's log.
+void SyncFileSoon(const std::filesystem::path& path);
 // Waits until everything queued is written, and answers whether all of it was. A game must call it before it ends.
 bool FinishWrites();
 
