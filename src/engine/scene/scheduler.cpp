@@ -33,16 +33,23 @@ void Scheduler::Invoke(Component& component, void (Component::*hook)()) {
 }
 
 void Scheduler::SortByOrder(Refs<Component>& components) {
-  std::erase_if(components, [](const Ref<Component>& component) { return !component; });
-  const auto order = [](const Ref<Component>& component) { return component.get()->order_; };
+  // Each resolved once, and not at every comparison; the keys' buffer is kept, since the board sorts a list for
+  // every effect that it shows. No hook runs in here, so one buffer serves every call.
+  using Keyed = std::pair<std::uint64_t, Component*>;
+  static std::vector<Keyed> keyed;
+  keyed.clear();
+  bool sorted = true;
+  for (const Ref<Component>& reference : components) {
+    Component* component = reference.get();
+    if (!component) continue;
+    sorted = sorted && (keyed.empty() || keyed.back().first <= component->order_);
+    keyed.emplace_back(component->order_, component);
+  }
   // A subtree mostly lists its components in the order of building already.
-  if (std::ranges::is_sorted(components, {}, order)) return;
-  // Each resolved once, and not at every comparison.
-  std::vector<std::pair<std::uint64_t, Component*>> keyed;
-  keyed.reserve(components.size());
-  for (const Ref<Component>& component : components) keyed.emplace_back(order(component), component.get());
-  std::ranges::sort(keyed, {}, &std::pair<std::uint64_t, Component*>::first);
-  std::ranges::transform(keyed, components.begin(), [](const auto& entry) { return Ref<Component>(entry.second); });
+  if (sorted && keyed.size() == components.size()) return;
+  if (!sorted) std::ranges::sort(keyed, {}, &Keyed::first);
+  components.resize(keyed.size());
+  std::ranges::transform(keyed, components.begin(), [](const Keyed& entry) { return Ref<Component>(entry.second); });
 }
 
 void Scheduler::Enlist(Component& component) {
@@ -64,6 +71,19 @@ void Scheduler::Wake(Refs<Component> components) {
   for (const Ref<Component>& component : components) {
     if (component) component->Refresh();
   }
+  // A hook may wake others meanwhile, so a few lists are kept; a long one is let go.
+  constexpr std::size_t KeptLists = 8, KeptLength = 1024;
+  if (spareLists_.size() < KeptLists && components.capacity() <= KeptLength) {
+    components.clear();
+    spareLists_.push_back(std::move(components));
+  }
+}
+
+Refs<Component> Scheduler::TakeList() {
+  if (spareLists_.empty()) return {};
+  Refs<Component> list = std::move(spareLists_.back());
+  spareLists_.pop_back();
+  return list;
 }
 
 void Scheduler::EndBuild() {

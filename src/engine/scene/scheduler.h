@@ -26,6 +26,8 @@ class Scheduler {
   // Takes a new component into the frame; Wake then creates it, now or when the building is over.
   void Enlist(Component& component);
   void Wake(Refs<Component> components);
+  // An empty list for Wake, which hands it back: the board wakes a subtree for every effect that it shows.
+  Refs<Component> TakeList();
   bool building() const { return buildDepth_ > 0; }
   void BeginBuild() { ++buildDepth_; }
   void EndBuild();
@@ -57,6 +59,7 @@ class Scheduler {
 
   std::array<std::vector<Component*>, 4> phases_;
   Refs<Component> sleeping_;
+  std::vector<Refs<Component>> spareLists_;
   Refs<Component> unstarted_;
   std::vector<std::unique_ptr<RunningRoutine>> routines_;
   std::vector<DoomedNode> doomedNodes_;
