@@ -29,7 +29,10 @@ BoardEffect& BoardEffect::Grow() {
   // The copy has no use for a pool of its own.
   Refs<BoardEffect> pool = std::exchange(effectList, {});
   std::erase(pool, nullptr);
-  pool.emplace_back(node().Copy().Get<BoardEffect>());
+  Node& copy = node().Copy();
+  // Room for its sparks now, since a blast may show the whole pool in one frame.
+  for (Particles* sparks : copy.GetAllInChildren<Particles>(Search::All)) sparks->MakeRoom();
+  pool.emplace_back(copy.Get<BoardEffect>());
   effectList = std::move(pool);
   return *effectList.back();
 }
