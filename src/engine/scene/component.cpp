@@ -25,6 +25,7 @@ void Component::Refresh() {
   if (!awake()) StopRoutines();
   if (running_ == (awake() && enabled_)) return;
   running_ = !running_;
+  Scheduler::Get().Mark(*this);
   if (running_ && !started_) Scheduler::Get().QueueStart(*this);
   Scheduler::Invoke(*this, running_ ? &Component::OnEnable : &Component::OnDisable);
 }

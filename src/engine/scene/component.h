@@ -11,6 +11,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,6 +82,7 @@ class Component : public Object {
   Node* node_ = nullptr;
   const detail::ComponentType* type_ = nullptr;
   std::uint64_t order_ = 0;
+  std::array<std::uint32_t, 4> turns_{};  // its place in the list of each phase that it takes a turn in
   bool enabled_ = true;
   bool creating_ = false;
   bool created_ = false;

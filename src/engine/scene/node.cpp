@@ -258,6 +258,7 @@ void Node::RetireSubtree() {
   activeInHierarchy_ = false;
   for (const auto& component : components_) {
     component->running_ = false;
+    Scheduler::Get().Mark(*component);
     component->dying_ = true;
     component->StopRoutines();
     component->Retire();

@@ -55,7 +55,18 @@ void Scheduler::SortByOrder(Refs<Component>& components) {
 void Scheduler::Enlist(Component& component) {
   component.order_ = ++nextOrder_;
   for (std::size_t phase = 0; phase < phases_.size(); ++phase) {
-    if (component.type_->phases >> phase & 1) phases_[phase].push_back(&component);
+    if (!(component.type_->phases >> phase & 1)) continue;
+    Turns& turns = phases_[phase];
+    component.turns_[phase] = static_cast<std::uint32_t>(turns.components.size());
+    turns.components.push_back(&component);
+    turns.due.push_back(component.running_ && component.started_);
+  }
+}
+
+void Scheduler::Mark(const Component& component) {
+  for (std::size_t phase = 0; phase < phases_.size(); ++phase) {
+    if (component.type_->phases >> phase & 1)
+      phases_[phase].due[component.turns_[phase]] = component.running_ && component.started_;
   }
 }
 
@@ -97,6 +108,7 @@ void Scheduler::RunStarts() {
     for (const Ref<Component>& component : due) {
       if (!component || !component->running_ || component->started_) continue;
       component->started_ = true;
+      Mark(*component);
       Invoke(*component, &Component::OnStart);
     }
   }
@@ -107,11 +119,10 @@ void Scheduler::RunPhase(Phase phase) {
                                                    &Component::OnLateFrame, &Component::OnEndOfFrame};
   RunStarts();
   const auto index = static_cast<std::size_t>(phase);
-  const std::vector<Component*>& components = phases_[index];
+  const Turns& turns = phases_[index];
   // By index: a hook may add components.
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    Component& component = *components[i];
-    if (component.running_ && component.started_) Invoke(component, Hooks[index]);
+  for (std::size_t i = 0; i < turns.components.size(); ++i) {
+    if (turns.due[i]) Invoke(*turns.components[i], Hooks[index]);
   }
 }
 
@@ -167,8 +178,18 @@ void Scheduler::FinishFrame() {
   std::erase_if(routines_, [](const auto& running) { return !running->host || running->routine.done(); });
 
   if (graveyard_.empty()) return;
-  for (auto& components : phases_) {
-    std::erase_if(components, [](const Component* component) { return component->destroyed(); });
+  for (std::size_t phase = 0; phase < phases_.size(); ++phase) {
+    Turns& turns = phases_[phase];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < turns.components.size(); ++i) {
+      Component* component = turns.components[i];
+      if (component->destroyed()) continue;
+      component->turns_[phase] = static_cast<std::uint32_t>(kept);
+      turns.components[kept] = component;
+      turns.due[kept++] = turns.due[i];
+    }
+    turns.components.resize(kept);
+    turns.due.resize(kept);
   }
   std::exchange(graveyard_, {}).clear();
 }

@@ -33,6 +33,8 @@ class Scheduler {
   void EndBuild();
 
   void QueueStart(Component& component) { unstarted_.emplace_back(component); }
+  // After a component's running or started flag has changed.
+  void Mark(const Component& component);
   void RunStarts();
   void RunPhase(Phase phase);
   void Broadcast(const std::vector<Node*>& roots, void (Component::*hook)());
@@ -57,7 +59,13 @@ class Scheduler {
     double time;
   };
 
-  std::array<std::vector<Component*>, 4> phases_;
+  // Beside each component, whether it takes its turn: a phase then reads one byte for each that sits out, rather
+  // than the component itself, and a stage has thousands of hidden effects.
+  struct Turns {
+    std::vector<Component*> components;
+    std::vector<std::uint8_t> due;
+  };
+  std::array<Turns, 4> phases_;
   Refs<Component> sleeping_;
   std::vector<Refs<Component>> spareLists_;
   Refs<Component> unstarted_;

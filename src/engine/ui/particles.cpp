@@ -15,8 +15,7 @@ Vec2 Heading(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radia
 }  // namespace
 
 void Particles::Play() {
-  // Reports a missing one, even if nothing is ever drawn. A name once found stays found, and a blast plays hundreds.
-  if (spriteName != foundName_ && Picture::Find(spriteName)) foundName_ = spriteName;
+  Picture::Find(spriteName);  // reports a missing one, even if nothing is ever drawn
   emitting_ = loop || (rate > 0 && duration > 0);
   time_ = cycleTime_ = owed_ = 0;
   Emit(burst);

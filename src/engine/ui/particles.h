@@ -55,7 +55,6 @@ class Particles : public Widget {
   void Emit(int count);
 
   std::vector<Particle> particles_;
-  std::string foundName_;
   bool emitting_ = false;
   float time_ = 0, cycleTime_ = 0, owed_ = 0;
 };
