@@ -25,10 +25,14 @@ namespace engine {
 
 namespace detail {
 
+// The bits of ComponentType::hooks.
+enum HookBit : unsigned { CreateHook = 1, EnableHook = 2, StartHook = 4, DisableHook = 8 };
+
 // What Node::Add learns of a component's type.
 struct ComponentType {
   std::unique_ptr<Component> (*copy)(const Component&);
   unsigned phases;  // a bit for each per-frame hook that it overrides
+  unsigned hooks;   // the same for OnCreate, OnEnable, OnStart and OnDisable, which a blast runs for hundreds
 };
 
 }  // namespace detail

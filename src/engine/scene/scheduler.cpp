@@ -1,6 +1,7 @@
 #include "engine/scene/scheduler.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <fmt/format.h>
 
@@ -64,9 +65,11 @@ void Scheduler::Enlist(Component& component) {
 }
 
 void Scheduler::Mark(const Component& component) {
-  for (std::size_t phase = 0; phase < phases_.size(); ++phase) {
-    if (component.type_->phases >> phase & 1)
-      phases_[phase].due[component.turns_[phase]] = component.running_ && component.started_;
+  const bool due = component.running_ && component.started_;
+  // Most components take no turn at all, and the rest mostly one.
+  for (unsigned phases = component.type_->phases; phases != 0; phases &= phases - 1) {
+    const auto phase = static_cast<std::size_t>(std::countr_zero(phases));
+    phases_[phase].due[component.turns_[phase]] = due;
   }
 }
 
@@ -109,7 +112,7 @@ void Scheduler::RunStarts() {
       if (!component || !component->running_ || component->started_) continue;
       component->started_ = true;
       Mark(*component);
-      Invoke(*component, &Component::OnStart);
+      if (component->type_->hooks & detail::StartHook) Invoke(*component, &Component::OnStart);
     }
   }
 }
