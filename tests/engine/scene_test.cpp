@@ -111,6 +111,22 @@ TEST_F(Scene, DestructionWaitsForTheFramesEndUnlessAskedForAtOnce) {
   EXPECT_NE(world::Find("b"), nullptr);
 }
 
+// The survivors of a destruction move up in the lists of turns, and must take their own state along.
+TEST_F(Scene, TurnsFollowEachComponentAfterOthersAreDestroyed) {
+  Ref<Probe> first = world::NewNode("a").Add<Probe>(), second = world::NewNode("b").Add<Probe>(),
+             third = world::NewNode("c").Add<Probe>();
+  world::Step();
+  first->node().Destroy();
+  world::Step();
+  third->enabled(false);
+  Take();
+  world::Step();
+  second->node().SetActive(false);
+  third->enabled(true);
+  world::Step();
+  EXPECT_THAT(Take(), ElementsAre("b frame", "b late", "b disable", "c enable", "c frame", "c late"));
+}
+
 TEST_F(Scene, ACopyPointsIntoItselfEvenFromCallbacks) {
   Node& original = world::NewNode("a");
   Probe& probe = original.Add<Probe>();

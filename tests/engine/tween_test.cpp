@@ -33,6 +33,18 @@ TEST_F(Tweens, ReplaceTheirOwnKindSilentlyAndCompleteInStartOrder) {
   EXPECT_EQ(node.localPosition, Vec3(7, 60, 0));
 }
 
+TEST_F(Tweens, StillReplaceTheirKindOnceEarlierOnesHaveEnded) {
+  MoveTo(node, X(5), Linear(0.1f, "a"));
+  ScaleTo(node, Vec3(2), Linear(0.1f, "b"));
+  Frames(10);
+  MoveTo(node, X(999), Linear(1, "old"));
+  // Replaces the old one only when its delay is over.
+  MoveTo(node, X(10), {.time = 0.5f, .delay = 0.2f, .ease = Ease::Linear, .onComplete = [this] { done += "new"; }});
+  Frames(60);
+  EXPECT_EQ(done, "abnew");
+  EXPECT_EQ(node.localPosition.x, 10);
+}
+
 TEST_F(Tweens, AreGoneBeforeTheirCompletionWhichMayStartOrStopOthers) {
   Node& other = node.AddChild("other");
   MoveBy(node, X(10), {.time = 0.1f, .onComplete = [&] {

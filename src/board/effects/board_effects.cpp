@@ -28,14 +28,21 @@ tween::Axes RandomAngle(int limit) { return tween::Z(random::Decoration().Range(
 BoardEffect& BoardEffect::Grow() {
   // The copy has no use for a pool of its own.
   Refs<BoardEffect> pool = std::exchange(effectList, {});
-  pool.emplace_back(node().Copy().Get<BoardEffect>());
+  std::erase(pool, nullptr);
+  Node& copy = node().Copy();
+  // Room for its sparks now, since a blast may show the whole pool in one frame.
+  for (Particles* sparks : copy.GetAllInChildren<Particles>(Search::All)) sparks->MakeRoom();
+  pool.emplace_back(copy.Get<BoardEffect>());
   effectList = std::move(pool);
   return *effectList.back();
 }
 
 BoardEffect& BoardEffect::ShowFree(const Node& over, float nearer) {
-  std::erase(effectList, nullptr);
-  const auto free = std::ranges::find_if(effectList, [](const auto& effect) { return !effect->node().activeSelf(); });
+  // The first free one; the destroyed ones are dropped when the pool grows.
+  const auto free = std::ranges::find_if(effectList, [](const Ref<BoardEffect>& effect) {
+    const BoardEffect* alive = effect.get();
+    return alive && !alive->node().activeSelf();
+  });
   BoardEffect& effect = free == effectList.end() ? Grow() : **free;
 
   effect.node().position(over.position());

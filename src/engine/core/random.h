@@ -12,8 +12,13 @@ class RandomSource {
   std::uint64_t Next();
   int Range(int low, int high);        // excludes high; gives low when the range is empty
   float Range(float low, float high);  // includes high
+  // The same as Range(low, low + width), for a range that is drawn from many times.
+  float Across(float low, float width);
+  // Moves on as that many draws would.
+  void Skip(std::uint64_t draws) { state_ += draws * Step; }
 
  private:
+  static constexpr std::uint64_t Step = 0x9e3779b97f4a7c15;
   std::uint64_t state_;
 };
 
@@ -21,16 +26,18 @@ class RandomSource {
 
 // SplitMix64: the standard library's distributions differ between implementations.
 inline std::uint64_t RandomSource::Next() {
-  std::uint64_t z = state_ += 0x9e3779b97f4a7c15;
+  std::uint64_t z = state_ += Step;
   z = (z ^ z >> 30) * 0xbf58476d1ce4e5b9;
   z = (z ^ z >> 27) * 0x94d049bb133111eb;
   return z ^ z >> 31;
 }
 
-inline float RandomSource::Range(float low, float high) {
+inline float RandomSource::Across(float low, float width) {
   constexpr float Largest = (1 << 24) - 1;
-  return low + (high - low) * (static_cast<float>(Next() >> 40) / Largest);
+  return low + width * (static_cast<float>(Next() >> 40) / Largest);
 }
+
+inline float RandomSource::Range(float low, float high) { return Across(low, high - low); }
 
 namespace random {
 

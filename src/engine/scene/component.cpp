@@ -18,15 +18,17 @@ void Component::Refresh() {
   const auto awake = [this] { return !dying_ && node_->activeInHierarchy(); };
   if (awake() && !created_) {
     created_ = creating_ = true;
-    Scheduler::Invoke(*this, &Component::OnCreate);
+    if (type_->hooks & detail::CreateHook) Scheduler::Invoke(*this, &Component::OnCreate);
     creating_ = false;
   }
   if (creating_) return;
   if (!awake()) StopRoutines();
   if (running_ == (awake() && enabled_)) return;
   running_ = !running_;
+  Scheduler::Get().Mark(*this);
   if (running_ && !started_) Scheduler::Get().QueueStart(*this);
-  Scheduler::Invoke(*this, running_ ? &Component::OnEnable : &Component::OnDisable);
+  if (type_->hooks & (running_ ? detail::EnableHook : detail::DisableHook))
+    Scheduler::Invoke(*this, running_ ? &Component::OnEnable : &Component::OnDisable);
 }
 
 void Component::Finish() {

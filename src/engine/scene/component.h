@@ -11,6 +11,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,10 +25,14 @@ namespace engine {
 
 namespace detail {
 
+// The bits of ComponentType::hooks.
+enum HookBit : unsigned { CreateHook = 1, EnableHook = 2, StartHook = 4, DisableHook = 8 };
+
 // What Node::Add learns of a component's type.
 struct ComponentType {
   std::unique_ptr<Component> (*copy)(const Component&);
   unsigned phases;  // a bit for each per-frame hook that it overrides
+  unsigned hooks;   // the same for OnCreate, OnEnable, OnStart and OnDisable, which a blast runs for hundreds
 };
 
 }  // namespace detail
@@ -81,6 +86,7 @@ class Component : public Object {
   Node* node_ = nullptr;
   const detail::ComponentType* type_ = nullptr;
   std::uint64_t order_ = 0;
+  std::array<std::uint32_t, 4> turns_{};  // its place in the list of each phase that it takes a turn in
   bool enabled_ = true;
   bool creating_ = false;
   bool created_ = false;

@@ -69,10 +69,15 @@ void Node::UpdateActivity() {
 void Node::RefreshActivity() {
   if (destroyed() || activeInHierarchy_ == (activeSelf_ && (!parent_ || parent_->activeInHierarchy_))) return;
   // Only what is active on one side of the change has hooks to run.
-  Refs<Component> affected = SubtreeComponents(Search::Active);
+  Scheduler& scheduler = Scheduler::Get();
+  Refs<Component> affected = scheduler.TakeList();
+  ListComponents(Search::Active, affected);
   UpdateActivity();
-  if (activeInHierarchy_) affected = SubtreeComponents(Search::Active);
-  Scheduler::Get().Wake(std::move(affected));
+  if (activeInHierarchy_) {
+    affected.clear();
+    ListComponents(Search::Active, affected);
+  }
+  scheduler.Wake(std::move(affected));
 }
 
 // The tree
@@ -253,6 +258,7 @@ void Node::RetireSubtree() {
   activeInHierarchy_ = false;
   for (const auto& component : components_) {
     component->running_ = false;
+    Scheduler::Get().Mark(*component);
     component->dying_ = true;
     component->StopRoutines();
     component->Retire();

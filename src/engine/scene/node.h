@@ -173,7 +173,11 @@ inline constexpr ComponentType TypeOf{
     !requires { requires std::is_same_v<decltype(&T::OnFixedStep), BaseHook>; } * 1u +
     !requires { requires std::is_same_v<decltype(&T::OnFrame), BaseHook>; } * 2u +
     !requires { requires std::is_same_v<decltype(&T::OnLateFrame), BaseHook>; } * 4u +
-    !requires { requires std::is_same_v<decltype(&T::OnEndOfFrame), BaseHook>; } * 8u};
+    !requires { requires std::is_same_v<decltype(&T::OnEndOfFrame), BaseHook>; } * 8u,
+    !requires { requires std::is_same_v<decltype(&T::OnCreate), BaseHook>; } * CreateHook +
+    !requires { requires std::is_same_v<decltype(&T::OnEnable), BaseHook>; } * EnableHook +
+    !requires { requires std::is_same_v<decltype(&T::OnStart), BaseHook>; } * StartHook +
+    !requires { requires std::is_same_v<decltype(&T::OnDisable), BaseHook>; } * DisableHook};
 // clang-format on
 
 }  // namespace detail

@@ -1,6 +1,7 @@
 #include "engine/scene/scheduler.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <fmt/format.h>
 
@@ -33,22 +34,42 @@ void Scheduler::Invoke(Component& component, void (Component::*hook)()) {
 }
 
 void Scheduler::SortByOrder(Refs<Component>& components) {
-  std::erase_if(components, [](const Ref<Component>& component) { return !component; });
-  const auto order = [](const Ref<Component>& component) { return component.get()->order_; };
+  // Each resolved once, and not at every comparison; the keys' buffer is kept, since the board sorts a list for
+  // every effect that it shows. No hook runs in here, so one buffer serves every call.
+  using Keyed = std::pair<std::uint64_t, Component*>;
+  static std::vector<Keyed> keyed;
+  keyed.clear();
+  bool sorted = true;
+  for (const Ref<Component>& reference : components) {
+    Component* component = reference.get();
+    if (!component) continue;
+    sorted = sorted && (keyed.empty() || keyed.back().first <= component->order_);
+    keyed.emplace_back(component->order_, component);
+  }
   // A subtree mostly lists its components in the order of building already.
-  if (std::ranges::is_sorted(components, {}, order)) return;
-  // Each resolved once, and not at every comparison.
-  std::vector<std::pair<std::uint64_t, Component*>> keyed;
-  keyed.reserve(components.size());
-  for (const Ref<Component>& component : components) keyed.emplace_back(order(component), component.get());
-  std::ranges::sort(keyed, {}, &std::pair<std::uint64_t, Component*>::first);
-  std::ranges::transform(keyed, components.begin(), [](const auto& entry) { return Ref<Component>(entry.second); });
+  if (sorted && keyed.size() == components.size()) return;
+  if (!sorted) std::ranges::sort(keyed, {}, &Keyed::first);
+  components.resize(keyed.size());
+  std::ranges::transform(keyed, components.begin(), [](const Keyed& entry) { return Ref<Component>(entry.second); });
 }
 
 void Scheduler::Enlist(Component& component) {
   component.order_ = ++nextOrder_;
   for (std::size_t phase = 0; phase < phases_.size(); ++phase) {
-    if (component.type_->phases >> phase & 1) phases_[phase].push_back(&component);
+    if (!(component.type_->phases >> phase & 1)) continue;
+    Turns& turns = phases_[phase];
+    component.turns_[phase] = static_cast<std::uint32_t>(turns.components.size());
+    turns.components.push_back(&component);
+    turns.due.push_back(component.running_ && component.started_);
+  }
+}
+
+void Scheduler::Mark(const Component& component) {
+  const bool due = component.running_ && component.started_;
+  // Most components take no turn at all, and the rest mostly one.
+  for (unsigned phases = component.type_->phases; phases != 0; phases &= phases - 1) {
+    const auto phase = static_cast<std::size_t>(std::countr_zero(phases));
+    phases_[phase].due[component.turns_[phase]] = due;
   }
 }
 
@@ -64,6 +85,19 @@ void Scheduler::Wake(Refs<Component> components) {
   for (const Ref<Component>& component : components) {
     if (component) component->Refresh();
   }
+  // A hook may wake others meanwhile, so a few lists are kept; a long one is let go.
+  constexpr std::size_t KeptLists = 8, KeptLength = 1024;
+  if (spareLists_.size() < KeptLists && components.capacity() <= KeptLength) {
+    components.clear();
+    spareLists_.push_back(std::move(components));
+  }
+}
+
+Refs<Component> Scheduler::TakeList() {
+  if (spareLists_.empty()) return {};
+  Refs<Component> list = std::move(spareLists_.back());
+  spareLists_.pop_back();
+  return list;
 }
 
 void Scheduler::EndBuild() {
@@ -77,7 +111,8 @@ void Scheduler::RunStarts() {
     for (const Ref<Component>& component : due) {
       if (!component || !component->running_ || component->started_) continue;
       component->started_ = true;
-      Invoke(*component, &Component::OnStart);
+      Mark(*component);
+      if (component->type_->hooks & detail::StartHook) Invoke(*component, &Component::OnStart);
     }
   }
 }
@@ -87,11 +122,10 @@ void Scheduler::RunPhase(Phase phase) {
                                                    &Component::OnLateFrame, &Component::OnEndOfFrame};
   RunStarts();
   const auto index = static_cast<std::size_t>(phase);
-  const std::vector<Component*>& components = phases_[index];
+  const Turns& turns = phases_[index];
   // By index: a hook may add components.
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    Component& component = *components[i];
-    if (component.running_ && component.started_) Invoke(component, Hooks[index]);
+  for (std::size_t i = 0; i < turns.components.size(); ++i) {
+    if (turns.due[i]) Invoke(*turns.components[i], Hooks[index]);
   }
 }
 
@@ -147,8 +181,18 @@ void Scheduler::FinishFrame() {
   std::erase_if(routines_, [](const auto& running) { return !running->host || running->routine.done(); });
 
   if (graveyard_.empty()) return;
-  for (auto& components : phases_) {
-    std::erase_if(components, [](const Component* component) { return component->destroyed(); });
+  for (std::size_t phase = 0; phase < phases_.size(); ++phase) {
+    Turns& turns = phases_[phase];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < turns.components.size(); ++i) {
+      Component* component = turns.components[i];
+      if (component->destroyed()) continue;
+      component->turns_[phase] = static_cast<std::uint32_t>(kept);
+      turns.components[kept] = component;
+      turns.due[kept++] = turns.due[i];
+    }
+    turns.components.resize(kept);
+    turns.due.resize(kept);
   }
   std::exchange(graveyard_, {}).clear();
 }

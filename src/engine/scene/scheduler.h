@@ -26,11 +26,15 @@ class Scheduler {
   // Takes a new component into the frame; Wake then creates it, now or when the building is over.
   void Enlist(Component& component);
   void Wake(Refs<Component> components);
+  // An empty list for Wake, which hands it back: the board wakes a subtree for every effect that it shows.
+  Refs<Component> TakeList();
   bool building() const { return buildDepth_ > 0; }
   void BeginBuild() { ++buildDepth_; }
   void EndBuild();
 
   void QueueStart(Component& component) { unstarted_.emplace_back(component); }
+  // After a component's running or started flag has changed.
+  void Mark(const Component& component);
   void RunStarts();
   void RunPhase(Phase phase);
   void Broadcast(const std::vector<Node*>& roots, void (Component::*hook)());
@@ -55,8 +59,15 @@ class Scheduler {
     double time;
   };
 
-  std::array<std::vector<Component*>, 4> phases_;
+  // Beside each component, whether it takes its turn: a phase then reads one byte for each that sits out, rather
+  // than the component itself, and a stage has thousands of hidden effects.
+  struct Turns {
+    std::vector<Component*> components;
+    std::vector<std::uint8_t> due;
+  };
+  std::array<Turns, 4> phases_;
   Refs<Component> sleeping_;
+  std::vector<Refs<Component>> spareLists_;
   Refs<Component> unstarted_;
   std::vector<std::unique_ptr<RunningRoutine>> routines_;
   std::vector<DoomedNode> doomedNodes_;

@@ -1,6 +1,8 @@
 #include "engine/tween/tween.h"
 
+#include <array>
 #include <deque>
+#include <unordered_map>
 
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
@@ -15,7 +17,8 @@ constexpr float Slack = 1e-4f;
 enum class Goal { Absolute, Added, Multiplied };
 
 struct Tween {
-  Ref<Node> node;  // null once it is over
+  Ref<Node> node;     // null once it is over
+  const Node* owner;  // the same, kept for the tally while the tween is listed
   Kind kind;
   Goal goal;
   Axes to;
@@ -28,6 +31,9 @@ struct Tween {
 
 // In the order of starting. A deque, because a completion may add tweens while one is being stepped.
 std::deque<Tween> tweens;
+// How many of those were made for each node, of each kind: a blast starts a hundred tweens among hundreds, and
+// mostly on nodes that have no other.
+std::unordered_map<const Node*, std::array<int, 3>> tally;
 
 Vec3 Read(const Node& node, Kind kind, Space space) {
   if (kind == Kind::Scale) return node.localScale;
@@ -87,9 +93,11 @@ Vec3 ValueAt(const Tween& tween, float t) {
 
 void Begin(Tween& tween) {
   const Node* node = tween.node;
-  for (Tween& older : tweens) {
-    if (&older == &tween) break;
-    if (older.kind == tween.kind && older.node.get() == node) older.node = nullptr;
+  if (tally[tween.owner][static_cast<std::size_t>(tween.kind)] > 1) {
+    for (Tween& older : tweens) {
+      if (&older == &tween) break;
+      if (older.kind == tween.kind && older.node.get() == node) older.node = nullptr;
+    }
   }
   tween.begun = true;
   tween.from = Read(*node, tween.kind, tween.options.space);
@@ -103,7 +111,8 @@ void Begin(Tween& tween) {
 
 void Add(Target target, Kind kind, Goal goal, Axes to, Options options, std::vector<Vec3> path = {}) {
   if (!target.node) return;
-  Tween& tween = tweens.emplace_back(target.node, kind, goal, to, std::move(options), std::move(path));
+  Tween& tween = tweens.emplace_back(target.node, target.node, kind, goal, to, std::move(options), std::move(path));
+  ++tally[tween.owner][static_cast<std::size_t>(kind)];
   if (tween.options.delay <= 0) Begin(tween);
 }
 
@@ -180,7 +189,13 @@ void Step() {
   for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
     if (Node* node = tweens[i].node; node && node->activeInHierarchy()) Advance(tweens[i], *node);
   }
-  std::erase_if(tweens, [](const Tween& tween) { return !tween.node; });
+  std::erase_if(tweens, [](const Tween& tween) {
+    if (tween.node) return false;
+    const auto counts = tally.find(tween.owner);
+    if (--counts->second[static_cast<std::size_t>(tween.kind)] == 0 && counts->second == std::array<int, 3>{})
+      tally.erase(counts);
+    return true;
+  });
 }
 
 }  // namespace engine::tween

@@ -38,14 +38,24 @@ void Particles::OnDisable() {
 
 void Particles::Emit(int count) {
   if (count <= 0) return;
-  // A blast on the board emits over a thousand particles in one frame, so the stream is looked up once.
+  // A blast on the board emits over a thousand particles in one frame, so the stream is looked up once, and each
+  // range is put in order once.
   RandomSource& dice = random::Decoration();
-  const auto within = [&dice](Vec2 range) {
-    return dice.Range(std::min(range.x, range.y), std::max(range.x, range.y));
+  struct Spread {
+    float low, width;
   };
+  const auto spread = [](Vec2 range) {
+    const float low = std::min(range.x, range.y);
+    return Spread{low, std::max(range.x, range.y) - low};
+  };
+  const auto within = [&dice](Spread range) { return dice.Across(range.low, range.width); };
   const Affine toSpace = worldSpace ? node().LocalToWorld() : Affine{};
   const float scale = glm::length(toSpace.x);
   const Rect area = Bounds();
+  const bool disc = size == Vec2(0), spins = spin != Vec2(0);
+  const Spread across = spread({area.min.x, area.max.x}), down = spread({area.min.y, area.max.y}),
+               paces = spread(speed), headings = spread(direction), sizes = spread(startSize), turns = spread(spin),
+               lifetimes = spread(lifetime), share{0, 1}, circle{0, 360};
   // One allocation for a burst, rather than a doubling for each few particles.
   if (const size_t needed = particles_.size() + count; needed > particles_.capacity()) {
     particles_.reserve(std::max(needed, 2 * particles_.capacity()));
@@ -54,19 +64,21 @@ void Particles::Emit(int count) {
   for (int i = 0; i < count; ++i) {
     Particle& particle = particles_.emplace_back();
     Vec2 birthplace;
-    birthplace.x = within({area.min.x, area.max.x});
-    birthplace.y = within({area.min.y, area.max.y});
-    if (size == Vec2(0)) {
-      const float root = std::sqrt(within({0, 1}));
-      birthplace = Heading(within({0, 360})) * radius * root;
+    if (disc) {
+      dice.Skip(2);  // the rectangle's corner, which a disc has no use for
+      const float root = std::sqrt(within(share));
+      birthplace = Heading(within(circle)) * radius * root;
+    } else {
+      birthplace.x = within(across);
+      birthplace.y = within(down);
     }
     particle.position = toSpace * birthplace;
-    const float pace = within(speed);
-    particle.velocity = toSpace.Direction(Heading(within(direction)) * pace);
-    particle.size = within(startSize) * scale;
-    particle.angle = spin == Vec2(0) ? 0 : within({0, 360});
-    particle.spin = within(spin);
-    particle.lifetime = within(lifetime);
+    const float pace = within(paces);
+    particle.velocity = toSpace.Direction(Heading(within(headings)) * pace);
+    particle.size = within(sizes) * scale;
+    particle.angle = spins ? within(circle) : 0;
+    particle.spin = within(turns);
+    particle.lifetime = within(lifetimes);
     particle.age = 0;
   }
 }

@@ -34,6 +34,8 @@ class Particles : public Widget {
   // Stops emitting; those in flight live on.
   void Stop();
   void Clear();
+  // Makes room for a burst ahead of time, so that playing allocates nothing.
+  void MakeRoom() { particles_.reserve(std::max(burst, 0)); }
   // Emitting, or with particles in flight.
   bool isPlaying() const;
   // Seconds for which it has played since Play.
