@@ -52,19 +52,11 @@ bool WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
-// The rename itself lasts only once the folder is on disk.
-void SyncFolder(const fs::path& folder) {
-  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (handle < 0) return;
-  fsync(handle);
-  close(handle);
-}
-
-// A file that is gone meanwhile needs nothing.
+// A file or folder that is gone meanwhile needs nothing.
 void Sync(const fs::path& path) {
   const int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (handle < 0) return;
-  fdatasync(handle);
+  fsync(handle);
   close(handle);
 }
 
@@ -252,7 +244,7 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
     ReportMishap({Mishap::Kind::CannotWrite, path});
     return false;
   }
-  SyncFolder(path.parent_path());
+  Sync(path.parent_path());  // the rename itself lasts only once the folder is on disk
   return true;
 }
 
