@@ -50,7 +50,7 @@ class NothingLost : public testing::Test {
     return status;
   }
 
-  void Session(const Play& play) { EXPECT_EQ(Await(Launch(play)), 0); }
+  void RunGame(const Play& play) { EXPECT_EQ(Await(Launch(play)), 0); }
 
   static void WinNextStage(drive::Driver& game) {
     WorldManager::SetStageNumber(WorldManager::GetStageStarsCount() + 1);
@@ -142,7 +142,7 @@ void FillDisk(bool full) {
 }
 
 TEST_F(NothingLost, ToAFullDiskThatIsFreedInTime) {
-  Session([](drive::Driver& game) {
+  RunGame([](drive::Driver& game) {
     FillDisk(true);
     game.Away(1);
     game.Wait(1);
@@ -177,7 +177,7 @@ TEST_F(NothingLost, ToADiskThatIsFullFromTheFirstStart) {
 }
 
 TEST_F(NothingLost, ButTheLatestToADiskThatStaysFull) {
-  Session(WinNextStage);
+  RunGame(WinNextStage);
   const auto before = engine::ReadFile(save);
   FillDisk(true);
   const pid_t child = Launch([](drive::Driver& game) {
@@ -193,7 +193,7 @@ TEST_F(NothingLost, ButTheLatestToADiskThatStaysFull) {
 }
 
 TEST_F(NothingLost, ToADamagedFile) {
-  Session([](drive::Driver& game) {
+  RunGame([](drive::Driver& game) {
     WinNextStage(game);
     game.Close();
   });
@@ -218,7 +218,7 @@ TEST_F(NothingLost, ToADamagedFile) {
     damage(bytes);
     engine::WriteFile(file, bytes);
     const fs::path kept = file.string() + ".damaged";
-    Session([&](drive::Driver& game) {
+    RunGame([&](drive::Driver& game) {
       game.Run("expect text Damaged save");
       game.Run("expect text " + kept.filename().string());
       game.Close();
