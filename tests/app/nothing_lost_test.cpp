@@ -52,6 +52,12 @@ class NothingLost : public testing::Test {
 
   void RunGame(const Play& play) { EXPECT_EQ(Await(Launch(play)), 0); }
 
+  // Without reaping it, so that its status can still be read.
+  static bool HasEnded(pid_t child) {
+    siginfo_t info{};
+    return waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child;
+  }
+
   static void WinNextStage(drive::Driver& game) {
     WorldManager::SetStageNumber(WorldManager::GetStageStarsCount() + 1);
     game.Run("load Stage");
@@ -102,7 +108,8 @@ TEST_F(NothingLost, ToAKillAtAnyMoment) {
     const pid_t child = Launch(play, kill);
     const auto deadline = std::chrono::steady_clock::now() + 120s;
     const auto waitFor = [&](const auto& condition) {
-      while (!condition() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(100us);
+      while (!condition() && !HasEnded(child) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100us);
       return condition();
     };
     waitFor([&] { return told.rounds >= goal; });
@@ -113,7 +120,9 @@ TEST_F(NothingLost, ToAKillAtAnyMoment) {
       std::this_thread::sleep_for(random() % 1000 * 1us);
     }
     ::kill(child, SIGKILL);
-    ASSERT_TRUE(WIFSIGNALED(Await(child))) << "kill " << kill;
+    // A game that crashed by itself ends on a signal too.
+    const int status = Await(child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "kill " << kill << " found status " << status;
 
     // A copy, so that it is the game itself that meets what the kill has left.
     const engine::TemporaryFolder copy;
