@@ -10,6 +10,7 @@
 namespace engine::art {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -60,6 +61,25 @@ TEST(ArtLibrary, BuildsFamiliesAndSurvivesABadFile) {
   EXPECT_THAT(library.Rasterise("cat1_lie", 3, 9).pixels, testing::Each(0xffff0000));
   EXPECT_THAT(library.Rasterise("photo", 2, 2).pixels, testing::Each(0xff00ff00));
   EXPECT_THROW(library.Measure("../cats/photo"), Error);
+}
+
+// A read in a frame can wait a second on a busy disk, so the files are read as the library opens.
+TEST(ArtLibrary, DrawsWithoutItsFilesOnceOpened) {
+  const TemporaryFolder root;
+  WriteFile(root.path() / "common/_dot.svg", R"(<rect width="2" height="2" fill="#0000ff"/>)");
+  WriteFile(root.path() / "a/dot.svg", R"(<svg width="2" height="2">{{> dot}}</svg>)");
+  WriteFile(root.path() / "a/red.png", Image(3, 2, 0xffff0000).EncodePng());
+  WriteFile(root.path() / "a/broken.svg", "{{#if}}");
+  Library library(root.path());
+  library.AwaitFiles();
+  fs::remove_all(root.path() / "a");
+  fs::remove_all(root.path() / "common");
+
+  EXPECT_THAT(library.Rasterise("dot", 2, 2).pixels, testing::Each(0xff0000ff));
+  EXPECT_EQ(library.Measure("red").width, 3);
+  EXPECT_THAT(library.Rasterise("red", 3, 2).pixels, testing::Each(0xffff0000));
+  for (int attempt = 0; attempt < 2; ++attempt)
+    EXPECT_THAT([&] { library.Measure("broken"); }, ThrowsMessage<Error>(HasSubstr("broken.svg:1:")));
 }
 
 TEST(ArtLibrary, EveryShippedSpriteExpands) {

@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -14,20 +15,22 @@ namespace fs = std::filesystem;
 using Rows = std::vector<std::shared_ptr<const Variables>>;
 
 constexpr int MaxEmbedDepth = 8;
+// Several at once, since a busy disk makes each read wait rather than work.
+constexpr int Readers = 8;
 thread_local int embedDepth = 0;
 
-std::string Read(const fs::path& file) {
+std::optional<std::string> Read(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw Error("cannot read " + file.string());
+  if (!stream) return std::nullopt;
   std::ostringstream bytes;
   bytes << stream.rdbuf();
-  return bytes.str();
+  if (stream.bad()) return std::nullopt;
+  return std::move(bytes).str();
 }
 
-Image ReadBitmap(const fs::path& file) {
-  auto image = Image::Decode(Read(file));
-  if (!image) throw Error(file.string() + " is not a picture");
-  return std::move(*image);
+bool IsPicture(const fs::path& file) {
+  const fs::path type = file.extension();
+  return type == ".svg" || type == ".png" || type == ".jpg" || type == ".jpeg";
 }
 
 Value ToValue(const toml::node& node) {
@@ -84,7 +87,7 @@ Library::Library(fs::path root) : root_(std::move(root)) {
   for (const auto& entry : fs::recursive_directory_iterator(root_, failure)) {
     if (!entry.is_regular_file()) continue;
     files.push_back(entry.path());
-    if (entry.path().extension() == ".svg") templates_[entry.path()];
+    if (IsPicture(entry.path())) files_[entry.path()];
   }
   if (failure) errors_.push_back(root_.string() + ": " + failure.message());
   std::ranges::sort(files);
@@ -95,13 +98,34 @@ Library::Library(fs::path root) : root_(std::move(root)) {
       errors_.push_back(fmt::format("{}:{}: {}", file.string(), error.source().begin.line, error.description()));
     }
   }
+
+  // Most files are read before their sprites are wanted; the order hardly matters, since a sprite reads its own.
+  auto unread = std::make_shared<std::vector<std::string>>();
+  for (const fs::path& file : files) {
+    if (IsPicture(file)) unread->push_back(file);
+  }
+  auto next = std::make_shared<std::atomic<size_t>>(0);
+  for (int reader = 0; reader < Readers && size_t(reader) < unread->size(); ++reader) {
+    readers_.emplace_back([this, unread, next](std::stop_token stop) {
+      for (size_t at; !stop.stop_requested() && (at = (*next)++) < unread->size();) Bytes((*unread)[at]);
+    });
+  }
+}
+
+void Library::AwaitFiles() {
+  for (const auto& [path, file] : files_) Bytes(path);
+}
+
+const std::optional<std::string>& Library::Bytes(const std::string& path) {
+  File& file = files_.at(path);
+  std::call_once(file.reading, [&] { file.bytes = Read(path); });
+  return file.bytes;
 }
 
 void Library::Index(const fs::path& file) {
   const std::string folder = file.parent_path().lexically_relative(root_), name = file.stem(), type = file.extension();
   if (type == ".toml") return IndexFamilies(file, folder);
-  const bool picture = type == ".svg" || type == ".png" || type == ".jpg" || type == ".jpeg";
-  if (picture && !name.starts_with('_')) Add(name, {file, folder, {}});
+  if (IsPicture(file) && !name.starts_with('_')) Add(name, {file, folder, {}});
 }
 
 void Library::IndexFamilies(const fs::path& file, const std::string& folder) {
@@ -137,16 +161,31 @@ const Library::Source& Library::Find(const std::string& name) const {
 
 std::optional<fs::path> Library::Locate(const std::string& fileName, const fs::path& folder) const {
   for (const fs::path& place : {folder, root_ / "common"}) {
-    if (templates_.contains(place / fileName)) return place / fileName;
+    const fs::path file = place / fileName;
+    if (file.extension() == ".svg" && files_.contains(file)) return file;
   }
   return std::nullopt;
 }
 
 const Template& Library::Load(const fs::path& file) {
+  Bytes(file);  // Before the lock, since it may wait for the disk.
   const std::scoped_lock lock(loading_);
-  auto& parsed = templates_.at(file);
-  if (!parsed) parsed = std::make_unique<Template>(Read(file), file);
-  return *parsed;
+  File& drawing = files_.at(file);
+  if (!drawing.parsed) {
+    if (!drawing.bytes) throw Error("cannot read " + file.string());
+    // A faulty drawing keeps its bytes, and fails the same way each time it is wanted.
+    drawing.parsed = std::make_unique<Template>(*drawing.bytes, file);
+    drawing.bytes.reset();
+  }
+  return *drawing.parsed;
+}
+
+Image Library::ReadBitmap(const fs::path& file) {
+  const std::optional<std::string>& bytes = Bytes(file);
+  if (!bytes) throw Error("cannot read " + file.string());
+  auto image = Image::Decode(*bytes);
+  if (!image) throw Error(file.string() + " is not a picture");
+  return std::move(*image);
 }
 
 std::string Library::Expand(const Source& source, Variables variables) {
