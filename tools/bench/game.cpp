@@ -56,15 +56,16 @@ double MillisecondsToLine(const std::function<Process()>& start, std::string_vie
 }
 
 // Plays the scripts, named from the top of the sources, one after the other on one new profile.
-Frames Play(const std::vector<std::string>& scripts) {
+Frames Play(const std::vector<std::string>& scripts, const std::vector<std::string>& environment = {}) {
   const engine::TemporaryFolder folder;
   std::string text;
   for (const std::string& script : scripts) text += fmt::format("include {}/{}.play\n", FELIMOOR_SOURCES, script);
   engine::WriteFile(folder.path() / "all.play", text);
   // The scripts leave their pictures in the working folder. The sound is mixed as ever, but not heard.
-  Process({"env", "-C", folder.path(), "ALSOFT_DRIVERS=null", Program("felimoor-drive"), "--country", "US", "--timings",
-           "timings", "all.play"})
-      .AwaitEnd();
+  std::vector<std::string> command = {"env", "-C", folder.path(), "ALSOFT_DRIVERS=null"};
+  command.insert(command.end(), environment.begin(), environment.end());
+  command.insert(command.end(), {Program("felimoor-drive"), "--country", "US", "--timings", "timings", "all.play"});
+  Process(command).AwaitEnd();
 
   Frames frames;
   for (const std::string& line : engine::Split(engine::ReadFile(folder.path() / "timings").value_or(""), "\n")) {
@@ -133,23 +134,35 @@ void MeasureMemory() {
   constexpr int ChangesInRound = 8, Changes = 200, WarmUp = 3 * ChangesInRound;
   std::vector<std::string> scripts((WarmUp + Changes) / ChangesInRound, "tools/bench/scripts/round");
   scripts.insert(scripts.begin(), "tools/bench/scripts/player");
-  const Frames frames = Play(scripts);
-  std::vector<double> atChange;
-  for (size_t i = 1; i < frames.size(); ++i) {
-    if (frames[i].scene != frames[i - 1].scene) atChange.push_back(frames[i - 1].memory);
-  }
-  // Caches fill and empty in the course of a round, so whole rounds are compared.
-  const auto mostInRound = [&](int changesFromEnd) {
-    return std::ranges::max(std::span(atChange).last(changesFromEnd + ChangesInRound).first(ChangesInRound));
+  // The figure at each change of scene, as its first frame is drawn. Caches fill and empty in the course of a round,
+  // so whole rounds are compared.
+  const auto growth = [&](const Frames& frames, const std::function<double(const FrameTiming&)>& figure) {
+    std::vector<double> atChange;
+    for (size_t i = 1; i < frames.size(); ++i) {
+      if (frames[i].scene != frames[i - 1].scene) atChange.push_back(figure(frames[i]));
+    }
+    const auto mostInRound = [&](int changesFromEnd) {
+      return std::ranges::max(std::span(atChange).last(changesFromEnd + ChangesInRound).first(ChangesInRound));
+    };
+    return std::pair(mostInRound(0) - mostInRound(Changes), mostInRound(Changes));
   };
 
+  const Frames asPlayed = Play(scripts);
   Process empty = StartEmptyWindow();
   empty.AwaitLine(EmptyLine);
   const double yardstick = drive::Megabytes(empty.id(), "VmHWM");
-  Report("most memory", frames.back().peakMemory - yardstick, "MB", 80,
+  Report("most memory", asPlayed.back().peakMemory - yardstick, "MB", 80,
          fmt::format("beyond an empty window's {:.0f} MB", yardstick));
-  Report("growth over 200 scene changes", mostInRound(0) - mostInRound(Changes), "MB", 1,
-         fmt::format("from {:.1f} MB", mostInRound(Changes)));
+
+  // The resident size moves by megabytes as the allocator keeps and returns pages, and the atlas by whole pages as
+  // it drops those that lie unused, so the growth is the allocator's count of bytes in use less the atlas. Each thread
+  // keeps a few freed blocks of each size, which that count takes for in use and which fill over the first hundreds
+  // of changes, so here it keeps none.
+  const Frames counted = Play(scripts, {"GLIBC_TUNABLES=glibc.malloc.tcache_count=0"});
+  const auto [inUse, from] = growth(counted, [](const FrameTiming& frame) { return frame.inUse - frame.textures; });
+  const double resident = growth(asPlayed, &FrameTiming::memory).first;
+  Report("growth over 200 scene changes", inUse, "MB", 0.1,
+         fmt::format("in use less the atlas, from {:.2f} MB; resident {:+.1f} MB", from, resident));
 }
 
 void MeasureMinimised() {

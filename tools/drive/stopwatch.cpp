@@ -1,6 +1,7 @@
 #include "drive/stopwatch.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -39,6 +40,9 @@ void Stopwatch::Frame(const std::function<void()>& step) {
   timing.scene = engine::world::ActiveSceneName();
   timing.memory = Megabytes("self", "VmRSS");
   timing.peakMemory = Megabytes("self", "VmHWM");
+  const struct mallinfo2 heap = mallinfo2();
+  timing.inUse = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+  timing.textures = static_cast<double>(window_.textureBytes()) / (1 << 20);
   fmt::print(file_.get(), "{}\n", engine::ToJson(timing));
   std::fflush(file_.get());  // A restart replaces the process without closing anything.
 }

@@ -12,13 +12,14 @@
 
 namespace drive {
 
-// One line of a timings file, as JSON. Times are in milliseconds and sizes in megabytes.
+// One line of a timings file, as JSON. Times are in milliseconds and sizes in megabytes. `memory` and `peakMemory` are
+// resident; `inUse` is what the allocator has handed out and not had back, of which the atlas's pages are `textures`.
 struct FrameTiming {
   std::string stretch, scene;
   double step = 0, stepAndDraw = 0;
-  double memory = 0, peakMemory = 0;
+  double memory = 0, peakMemory = 0, inUse = 0, textures = 0;
 
-  RECORD_FIELDS(stretch, scene, step, stepAndDraw, memory, peakMemory)
+  RECORD_FIELDS(stretch, scene, step, stepAndDraw, memory, peakMemory, inUse, textures)
 };
 
 class Stopwatch {

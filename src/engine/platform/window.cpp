@@ -134,6 +134,8 @@ void Window::Draw() {
   }
 }
 
+std::size_t Window::textureBytes() const { return renderer_->textureBytes(); }
+
 void Window::KeepScreenAwake() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_DisableScreenSaver();
 }

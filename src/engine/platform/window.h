@@ -2,6 +2,7 @@
 // between bars that keep it 3:5, and feeds the mouse and the keyboard to the input queue.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,8 @@ class Window {
   void Run(const Hooks& hooks);
   // One picture of the world, for a loop other than Run.
   void Draw();
+  // What the drawing's atlas holds; its pages are dropped as they lie unused.
+  std::size_t textureBytes() const;
 
   // Holds off the screen saver while a window is open.
   static void KeepScreenAwake();
