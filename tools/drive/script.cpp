@@ -24,28 +24,21 @@ std::optional<std::string> ArgumentOf(std::string_view name, std::string_view te
   return std::string(engine::Trim(text.substr(name.size())));
 }
 
-// The commands of a file and of those it includes.
-void Read(const fs::path& file, int depth, bool answering, std::vector<Line>& lines) {
+// The commands of a file. An include is read only as it is reached, so that the lines of a long script, freed as they
+// are played, do not pass for memory that the game gives back.
+void Queue(const fs::path& file, bool answering, int depth, std::vector<Line>& pending) {
   const auto content = engine::ReadFile(file);
   if (!content) throw Failure("cannot read " + file.string());
   if (depth > DeepestInclude) throw Failure(file.string() + " includes itself");
+  std::vector<Line> lines;
   int number = 0;
   for (const std::string& raw : engine::Split(*content, "\n")) {
-    Line line{std::string(engine::Trim(raw)), fmt::format("{}:{}", file.string(), ++number), answering};
+    Line line{std::string(engine::Trim(raw)), fmt::format("{}:{}", file.string(), ++number), answering, depth};
     if (!IsCommand(line.text)) continue;
-    // A file that is not there stays a command, and fails in its turn.
-    if (const auto name = ArgumentOf("include", line.text)) {
-      const fs::path included = file.parent_path() / *name;
-      line.text = fs::is_regular_file(included) ? "" : "include " + included.string();
-      if (line.text.empty()) Read(included, depth + 1, false, lines);
-    }
+    if (const auto name = ArgumentOf("include", line.text))
+      line.text = "include " + (file.parent_path() / *name).string();
     lines.push_back(std::move(line));
   }
-}
-
-void Queue(const fs::path& file, bool answering, std::vector<Line>& pending) {
-  std::vector<Line> lines;
-  Read(file, 0, answering, lines);
   pending.insert(pending.end(), lines.rbegin(), lines.rend());
 }
 
@@ -68,7 +61,7 @@ void Answer(std::string_view text) {
 Script::State Script::Begin(Setup setup, const std::string& file) {
   State state{.setup = std::move(setup), .fromStandardInput = file == "-"};
   state.temporaryProfile = state.setup.options.dataFolder.empty();
-  if (!state.fromStandardInput && !file.empty()) Queue(file, true, state.pending);
+  if (!state.fromStandardInput && !file.empty()) Queue(file, true, 0, state.pending);
   return state;
 }
 
@@ -121,7 +114,7 @@ void Script::Perform(const Line& line) {
   const Line answerLater{"", line.origin, line.answers};
   if (const auto file = ArgumentOf("include", line.text)) {
     state_.pending.push_back(answerLater);
-    Queue(*file, false, state_.pending);
+    Queue(*file, false, line.depth + 1, state_.pending);
   } else if (const auto wait = ArgumentOf("restart", line.text)) {
     const double seconds = wait->empty() ? 1 : engine::ParseDouble(*wait).value_or(-1);
     if (seconds < 0 || seconds > 1e10) throw Failure("usage: restart [SECONDS]");

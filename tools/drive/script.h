@@ -14,7 +14,8 @@ class Script {
     std::string text;    // Empty for a line that only answers, which ends an include or a restart.
     std::string origin;  // "file:line", or empty for standard input.
     bool answers = true;
-    RECORD_FIELDS(text, origin, answers)
+    int depth = 0;  // Of includes.
+    RECORD_FIELDS(text, origin, answers, depth)
   };
 
   // All that a run carries across a restart. The game keeps static state, so starting it again takes a new process.
