@@ -155,14 +155,15 @@ void MeasureMemory() {
          fmt::format("beyond an empty window's {:.0f} MB", yardstick));
 
   // The resident size moves by megabytes as the allocator keeps and returns pages, and the atlas by whole pages as
-  // it drops those that lie unused, so the growth is the allocator's count of bytes in use less the atlas. Each thread
-  // keeps a few freed blocks of each size, which that count takes for in use and which fill over the first hundreds
-  // of changes, so here it keeps none.
+  // it drops those that lie unused; so growth is the allocator's count of bytes in use, less the atlas. That count
+  // also takes for in use the few freed blocks of each small size that every thread keeps back, which fill slowly
+  // over hundreds of changes up to a bound of their own, so in the play that is counted the threads keep none.
+  const auto ownUse = [](const FrameTiming& frame) { return frame.inUse - frame.textures; };
   const Frames counted = Play(scripts, {"GLIBC_TUNABLES=glibc.malloc.tcache_count=0"});
-  const auto [inUse, from] = growth(counted, [](const FrameTiming& frame) { return frame.inUse - frame.textures; });
-  const double resident = growth(asPlayed, &FrameTiming::memory).first;
+  const auto [inUse, from] = growth(counted, ownUse);
   Report("growth over 200 scene changes", inUse, "MB", 0.1,
-         fmt::format("in use less the atlas, from {:.2f} MB; resident {:+.1f} MB", from, resident));
+         fmt::format("in use less the atlas, from {:.2f} MB; with the threads' caches {:+.2f}, resident {:+.1f}", from,
+                     growth(asPlayed, ownUse).first, growth(asPlayed, &FrameTiming::memory).first));
 }
 
 void MeasureMinimised() {
