@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <thread>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/io/files.h"
@@ -40,9 +41,12 @@ void Stopwatch::Frame(const std::function<void()>& step) {
   timing.scene = engine::world::ActiveSceneName();
   timing.memory = Megabytes("self", "VmRSS");
   timing.peakMemory = Megabytes("self", "VmHWM");
-  const struct mallinfo2 heap = mallinfo2();
-  timing.inUse = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
-  timing.textures = static_cast<double>(window_.textureBytes()) / (1 << 20);
+  // Counting the bytes in use walks the allocator's free lists, which can take milliseconds.
+  if (timing.scene != std::exchange(scene_, timing.scene)) {
+    const struct mallinfo2 heap = mallinfo2();
+    timing.inUse = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    timing.textures = static_cast<double>(window_.textureBytes()) / (1 << 20);
+  }
   fmt::print(file_.get(), "{}\n", engine::ToJson(timing));
   std::fflush(file_.get());  // A restart replaces the process without closing anything.
 }

@@ -13,7 +13,8 @@
 namespace drive {
 
 // One line of a timings file, as JSON. Times are in milliseconds and sizes in megabytes. `memory` and `peakMemory` are
-// resident; `inUse` is what the allocator has handed out and not had back, of which the atlas's pages are `textures`.
+// resident. On the first frame of a scene, `inUse` is what the allocator has handed out and not had back, of which the
+// atlas's pages are `textures`; on other frames both are 0.
 struct FrameTiming {
   std::string stretch, scene;
   double step = 0, stepAndDraw = 0;
@@ -37,6 +38,7 @@ class Stopwatch {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
   engine::Window window_;
   std::chrono::steady_clock::time_point due_;
+  std::string scene_;
 };
 
 // A size from the status of a process ("self" or an id): VmRSS is what it holds now, VmHWM the most that it has held.
