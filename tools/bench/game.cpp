@@ -104,15 +104,21 @@ void MeasureFrames() {
   } Figures[] = {{"step", &FrameTiming::step, 100, 1.0}, {"step and drawing", &FrameTiming::stepAndDraw, 99, 16.7}};
   for (const std::string stretch : {"cascade", "map", "room", "shop"}) {
     for (const Judged& figure : Figures) {
-      std::vector<double> costs;
+      std::vector<double> costs, work;
       for (const FrameTiming& frame : frames) {
-        if (frame.stretch == stretch) costs.push_back(frame.*figure.cost);
+        if (frame.stretch != stretch) continue;
+        costs.push_back(frame.*figure.cost);
+        work.push_back(frame.stepProcessor);
       }
       const std::string share = figure.percent == 100 ? "longest" : fmt::format("{:.0f}% of frames", figure.percent);
+      // A longest step far above its processor time was a wait for the machine, not work of the game's.
+      const std::string processor = figure.cost == &FrameTiming::step
+                                        ? fmt::format("; on the processor, longest {:.2f}", Percentile(work, 100))
+                                        : "";
       Report(fmt::format("{}: {}, {}", stretch, figure.what, share), Percentile(costs, figure.percent), "ms",
              figure.limit,
-             fmt::format("median {:.2f}, 99% {:.2f}, longest {:.2f}, of {}", Percentile(costs, 50),
-                         Percentile(costs, 99), Percentile(costs, 100), costs.size()));
+             fmt::format("median {:.2f}, 99% {:.2f}, longest {:.2f}, of {}{}", Percentile(costs, 50),
+                         Percentile(costs, 99), Percentile(costs, 100), costs.size(), processor));
     }
   }
 }

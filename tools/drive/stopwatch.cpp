@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <ctime>
 #include <thread>
 #include <utility>
 
@@ -15,6 +16,16 @@
 namespace drive {
 
 using Steady = std::chrono::steady_clock;
+
+namespace {
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
 
 Stopwatch::Stopwatch(const std::string& file)
     : file_(std::fopen(file.c_str(), "ae"), std::fclose),
@@ -32,8 +43,10 @@ void Stopwatch::Frame(const std::function<void()>& step) {
   const auto elapsed = [start] { return std::chrono::duration<double, std::milli>(Steady::now() - start).count(); };
 
   FrameTiming timing;
+  const double processorAtStart = ThreadMilliseconds();
   step();
   timing.step = elapsed();
+  timing.stepProcessor = ThreadMilliseconds() - processorAtStart;
   window_.Draw();
   timing.stepAndDraw = elapsed();
 

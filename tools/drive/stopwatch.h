@@ -12,15 +12,16 @@
 
 namespace drive {
 
-// One line of a timings file, as JSON. Times are in milliseconds and sizes in megabytes. `memory` and `peakMemory` are
-// resident. On the first frame of a scene, `inUse` is what the allocator has handed out and not had back, of which the
-// atlas's pages are `textures`; on other frames both are 0.
+// One line of a timings file, as JSON. Times are in milliseconds and sizes in megabytes. The step's processor time
+// is the main thread's alone: on a busy machine a step can take far longer than its work, while the thread waits.
+// `memory` and `peakMemory` are resident. On the first frame of a scene, `inUse` is what the allocator has handed out
+// and not had back, of which the atlas's pages are `textures`; on other frames both are 0.
 struct FrameTiming {
   std::string stretch, scene;
-  double step = 0, stepAndDraw = 0;
+  double step = 0, stepAndDraw = 0, stepProcessor = 0;
   double memory = 0, peakMemory = 0, inUse = 0, textures = 0;
 
-  RECORD_FIELDS(stretch, scene, step, stepAndDraw, memory, peakMemory, inUse, textures)
+  RECORD_FIELDS(stretch, scene, step, stepAndDraw, stepProcessor, memory, peakMemory, inUse, textures)
 };
 
 class Stopwatch {
