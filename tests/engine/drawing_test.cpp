@@ -6,6 +6,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/particles.h"
 #include "engine/ui/renderer.h"
 #include "engine/ui/sprite.h"
 
@@ -148,6 +149,22 @@ TEST_F(Drawing, AKeptNameShowsItsPictureOnEverySprite) {
   EXPECT_EQ(At(100, 0), Green);
   EXPECT_EQ(other.spriteName(), "white");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "missing sprite lost\n");
+}
+
+TEST_F(Drawing, ParticlesReportAMissingPictureAtPlayAndDrawTheOneNamedNow) {
+  Particles& flash = root.Add<Particles>();
+  flash.burst = 1;
+  flash.lifetime = Vec2(10);
+  flash.startSize = Vec2(100);
+  flash.spriteName = "lost";
+  testing::internal::CaptureStderr();
+  flash.Play();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "missing sprite lost\n");
+  EXPECT_EQ(At(0, 0), Nothing);
+  flash.spriteName = "white";
+  EXPECT_EQ(At(0, 0), 0xffffffu);
+  flash.spriteName = "lost";
+  EXPECT_EQ(At(0, 0), Nothing);
 }
 
 std::string Lines(std::string_view text, float width) {

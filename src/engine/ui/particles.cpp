@@ -14,8 +14,19 @@ Vec2 Heading(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radia
 
 }  // namespace
 
+void Particles::FindPicture() {
+  if (spriteName == foundName_) return;
+  picture_ = Picture::Find(spriteName);
+  foundName_ = spriteName;
+}
+
+void Particles::MakeRoom() {
+  particles_.reserve(std::max(burst, 0));
+  FindPicture();
+}
+
 void Particles::Play() {
-  Picture::Find(spriteName);  // reports a missing one, even if nothing is ever drawn
+  FindPicture();  // reports a missing one, even if nothing is ever drawn
   emitting_ = loop || (rate > 0 && duration > 0);
   time_ = cycleTime_ = owed_ = 0;
   Emit(burst);
@@ -108,7 +119,8 @@ void Particles::OnFrame() {
 }
 
 void Particles::Paint(Painter& painter, Brush brush) const {
-  const Picture* picture = particles_.empty() ? nullptr : Picture::Find(spriteName);
+  if (particles_.empty()) return;
+  const Picture* picture = spriteName == foundName_ ? picture_ : Picture::Find(spriteName);
   if (!picture) return;
   // All are drawn from one raster, of the largest starting size.
   const Vec2 natural(picture->metrics().width, picture->metrics().height);

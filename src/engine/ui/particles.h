@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Picture;
+
 class Particles : public Widget {
  public:
   std::string spriteName;
@@ -34,8 +36,8 @@ class Particles : public Widget {
   // Stops emitting; those in flight live on.
   void Stop();
   void Clear();
-  // Makes room for a burst ahead of time, so that playing allocates nothing.
-  void MakeRoom() { particles_.reserve(std::max(burst, 0)); }
+  // Makes room for a burst, and finds the picture, ahead of time, so that playing allocates and looks up nothing.
+  void MakeRoom();
   // Emitting, or with particles in flight.
   bool isPlaying() const;
   // Seconds for which it has played since Play.
@@ -53,8 +55,12 @@ class Particles : public Widget {
   };
 
   void Emit(int count);
+  void FindPicture();
 
   std::vector<Particle> particles_;
+  // The picture of the name last played, looked up once: a pooled effect plays the same name again and again.
+  std::string foundName_;
+  const Picture* picture_ = nullptr;
   bool emitting_ = false;
   float time_ = 0, cycleTime_ = 0, owed_ = 0;
 };
