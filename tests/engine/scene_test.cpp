@@ -98,6 +98,28 @@ TEST_F(Scene, HidingItselfWhenCreatedPutsOffTheStart) {
   EXPECT_TRUE(node->Child(0).activeSelf() && !node->Child(0).activeInHierarchy());
 }
 
+// Only what is active on the changing side hears of it, and in the order of building, not of the tree.
+TEST_F(Scene, ShowingAndHidingASubtreeRunsItsActiveHooksInTheOrderOfBuilding) {
+  Node& a = world::NewNode("a");
+  Node& b = a.AddChild("b");
+  Node& c = a.AddChild("c");
+  Node& d = c.AddChild("d");
+  Node& e = b.AddChild("e");
+  for (Node* node : {&e, &d, &c, &b, &a}) node->Add<Probe>();
+  c.SetActive(false);
+  world::Step();
+  Take();
+  a.SetActive(false);
+  EXPECT_THAT(Take(), ElementsAre("e disable", "b disable", "a disable"));
+  a.SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("e enable", "b enable", "a enable"));
+  c.SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("d enable", "c enable"));
+  a.SetActive(false);
+  EXPECT_THAT(Take(), ElementsAre("e disable", "d disable", "c disable", "b disable", "a disable"));
+  EXPECT_FALSE(d.activeInHierarchy());
+}
+
 TEST_F(Scene, DestructionWaitsForTheFramesEndUnlessAskedForAtOnce) {
   Ref<Probe> late = world::NewNode("a").Add<Probe>(), now = world::NewNode("b").Add<Probe>();
   late->actions["frame"] = [late] { late->node().Destroy(); };

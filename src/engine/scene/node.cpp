@@ -61,9 +61,16 @@ void Node::SetActive(bool active) {
   RefreshActivity();
 }
 
-void Node::UpdateActivity() {
+// ListComponents' order and pruning, in the walk that sets the flags, so that a subtree is walked once.
+void Node::UpdateActivity(Refs<Component>* affected, bool activating) {
+  const bool was = activeInHierarchy_;
   activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
-  for (const auto& child : children_) child->UpdateActivity();
+  if (affected && (activating ? activeInHierarchy_ : was)) {
+    for (const auto& component : components_) affected->emplace_back(*component);
+  } else {
+    affected = nullptr;
+  }
+  for (const auto& child : children_) child->UpdateActivity(affected, activating);
 }
 
 void Node::RefreshActivity() {
@@ -71,12 +78,7 @@ void Node::RefreshActivity() {
   // Only what is active on one side of the change has hooks to run.
   Scheduler& scheduler = Scheduler::Get();
   Refs<Component> affected = scheduler.TakeList();
-  ListComponents(Search::Active, affected);
-  UpdateActivity();
-  if (activeInHierarchy_) {
-    affected.clear();
-    ListComponents(Search::Active, affected);
-  }
+  UpdateActivity(&affected, !activeInHierarchy_);
   scheduler.Wake(std::move(affected));
 }
 

@@ -125,7 +125,8 @@ class Node final : public Object {
   std::unique_ptr<Node> Detach();
   Node& SceneRoot();
   void RequireAlive() const;
-  void UpdateActivity();
+  // Lists in affected what is active on the side of the change that has hooks to run.
+  void UpdateActivity(Refs<Component>* affected = nullptr, bool activating = false);
   void RefreshActivity();
   bool Deliver(Message message);
   // Depth first, until the visitor returns false.
