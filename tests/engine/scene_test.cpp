@@ -39,6 +39,11 @@ class Probe : public Component {
   Ref<Node> inside, outside;
 };
 
+class Sleeper : public Probe {
+ public:
+  using Component::Rest;
+};
+
 class Scene : public testing::Test {
   void TearDown() override {
     world::Clear();
@@ -147,6 +152,24 @@ TEST_F(Scene, TurnsFollowEachComponentAfterOthersAreDestroyed) {
   third->enabled(true);
   world::Step();
   EXPECT_THAT(Take(), ElementsAre("b frame", "b late", "b disable", "c enable", "c frame", "c late"));
+}
+
+// Resting leaves out the per-frame turns alone, and lasts through hiding and through the others' destruction.
+TEST_F(Scene, ARestingComponentTakesNoTurnsButHearsTheRest) {
+  Ref<Probe> gone = world::NewNode("a").Add<Probe>();
+  Ref<Sleeper> sleeper = world::NewNode("b").Add<Sleeper>();
+  world::Step();
+  sleeper->Rest(true);
+  gone->node().Destroy();
+  Take();
+  world::Step();
+  sleeper->node().SetActive(false);
+  sleeper->node().SetActive(true);
+  world::Step();
+  EXPECT_THAT(Take(), ElementsAre("a frame", "a late", "a disable", "a destroy", "b disable", "b enable"));
+  sleeper->Rest(false);
+  world::Step();
+  EXPECT_THAT(Take(), ElementsAre("b frame", "b late"));
 }
 
 TEST_F(Scene, ACopyPointsIntoItselfEvenFromCallbacks) {

@@ -229,6 +229,12 @@ TEST_F(Widgets, AnimatorsAndParticlesEnd) {
   EXPECT_TRUE(sparks.isPlaying());
   Frames(20);
   EXPECT_FALSE(sparks.isPlaying());
+  // An idle spray takes no turns until it is played again.
+  sparks.rate = 0;
+  sparks.burst = 3;
+  sparks.Play();
+  Frames(40);
+  EXPECT_FALSE(sparks.isPlaying());
   EXPECT_EQ(animator.sprite->spriteName(), "star_on");
   EXPECT_EQ(clicks, "done");
 }

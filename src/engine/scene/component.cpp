@@ -31,6 +31,12 @@ void Component::Refresh() {
     Scheduler::Invoke(*this, running_ ? &Component::OnEnable : &Component::OnDisable);
 }
 
+void Component::Rest(bool resting) {
+  if (resting_ == resting || dying_) return;
+  resting_ = resting;
+  Scheduler::Get().Mark(*this);
+}
+
 void Component::Finish() {
   if (std::exchange(dying_, true)) return;
   Refresh();

@@ -3,7 +3,7 @@
 //   OnCreate    once, when its node is first active in the hierarchy
 //   OnEnable    each time it becomes enabled on an active node
 //   OnStart     once, before its first frame, after every OnCreate that is due
-//   OnFixedStep, OnFrame, OnLateFrame, OnEndOfFrame    while it is enabled on an active node
+//   OnFixedStep, OnFrame, OnLateFrame, OnEndOfFrame    while it is enabled on an active node and not resting
 //   OnDisable, OnDestroy    the latter only if it was created
 //
 // Components take their turns in the order in which they were added. One is copied with its node by its copy
@@ -72,6 +72,11 @@ class Component : public Object {
   virtual void OnQuit() {}
   virtual void Receive(Message&) {}
 
+ protected:
+  // A resting component takes no per-frame turns, and every other hook runs as ever: for one that mostly has nothing
+  // to do, since a scene walks hundreds of them each frame.
+  void Rest(bool resting);
+
  private:
   friend class Node;
   friend class Scheduler;
@@ -93,6 +98,7 @@ class Component : public Object {
   bool started_ = false;
   bool running_ = false;
   bool dying_ = false;
+  bool resting_ = false;
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ void Particles::MakeRoom() {
 
 void Particles::Play() {
   FindPicture();  // reports a missing one, even if nothing is ever drawn
+  Rest(false);
   emitting_ = loop || (rate > 0 && duration > 0);
   time_ = cycleTime_ = owed_ = 0;
   Emit(burst);
@@ -95,7 +96,8 @@ void Particles::Emit(int count) {
 }
 
 void Particles::OnFrame() {
-  if (!isPlaying()) return;
+  // Most sprays on a board lie idle, and only Play wakes one.
+  if (!isPlaying()) return Rest(true);
   const float seconds = clock::Delta();
   time_ += seconds;
   for (Particle& particle : particles_) {
