@@ -39,6 +39,12 @@ class Probe : public Component {
   Ref<Node> inside, outside;
 };
 
+// No OnStart of its own.
+class Ticker : public Component {
+ public:
+  void OnFrame() override { trace.push_back(node().name + " tick"); }
+};
+
 class Sleeper : public Probe {
  public:
   using Component::Rest;
@@ -152,6 +158,21 @@ TEST_F(Scene, TurnsFollowEachComponentAfterOthersAreDestroyed) {
   third->enabled(true);
   world::Step();
   EXPECT_THAT(Take(), ElementsAre("b frame", "b late", "b disable", "c enable", "c frame", "c late"));
+}
+
+// One without an OnStart starts at once and takes its turn in the first frame, between the others.
+TEST_F(Scene, StartsWithoutAHookTakeTheirTurnsInOrder) {
+  for (const char* name : {"a", "b", "c"}) {
+    Node& node = world::NewNode(name);
+    if (node.name == "b") {
+      node.Add<Ticker>();
+    } else {
+      node.Add<Probe>();
+    }
+  }
+  Take();
+  world::Step();
+  EXPECT_THAT(Take(), ElementsAre("a start", "c start", "a frame", "b tick", "c frame", "a late", "c late"));
 }
 
 // Resting leaves out the per-frame turns alone, and lasts through hiding and through the others' destruction.

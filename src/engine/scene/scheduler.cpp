@@ -107,6 +107,15 @@ void Scheduler::EndBuild() {
 void Scheduler::RunStarts() {
   while (!unstarted_.empty()) {
     Refs<Component> due = std::exchange(unstarted_, {});
+    // Only an OnStart has an order to keep; a blast starts hundreds of components that have none.
+    std::erase_if(due, [this](const Ref<Component>& reference) {
+      Component* component = reference.get();
+      if (!component || !component->running_ || component->started_) return true;
+      if (component->type_->hooks & detail::StartHook) return false;
+      component->started_ = true;
+      Mark(*component);
+      return true;
+    });
     SortByOrder(due);
     for (const Ref<Component>& component : due) {
       if (!component || !component->running_ || component->started_) continue;
