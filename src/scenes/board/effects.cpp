@@ -36,12 +36,14 @@ void AddFlourish(BoardEffect& effect, Vec2 from, Vec2 to, float seconds, Ease ea
 }
 
 void AddOverlay(BoardEffect& effect) {
-  effect.overlay = AddSprite(effect.sprite->node(), "Overlay", "", effect.sprite->depth, {0, 0});
+  auto& overlay = effect.sprite->node().Add<Sprite>();
+  overlay.depth = effect.sprite->depth;
+  effect.overlay = overlay;
 }
 
 // One picture that swells and fades whenever the effect is shown.
 Particles& AddFlash(Component& on, std::string spriteName, float from, float to, float seconds) {
-  auto& flash = on.node().AddChild("Flash").Add<Particles>();
+  auto& flash = on.node().Add<Particles>();
   flash.spriteName = std::move(spriteName);
   flash.depth = Depth::Flash;
   flash.playOnEnable = true;
@@ -54,7 +56,7 @@ Particles& AddFlash(Component& on, std::string spriteName, float from, float to,
 
 // Weightless, whenever the effect is shown.
 Particles& AddSparks(BoardEffect& effect, std::string spriteName, int count, float speed, float size) {
-  Particles& sparks = AddBurst(effect.node(), "Sparks", count, speed, size);
+  Particles& sparks = ShapeBurst(effect.node().Add<Particles>(), count, speed, size);
   sparks.spriteName = std::move(spriteName);
   sparks.playOnEnable = true;
   sparks.gravity = 0;
@@ -89,7 +91,10 @@ void BuildRay(Node& parent) {
 }  // namespace
 
 Particles& AddBurst(Node& parent, std::string name, int count, float speed, float size) {
-  auto& burst = parent.AddChild(std::move(name)).Add<Particles>();
+  return ShapeBurst(parent.AddChild(std::move(name)).Add<Particles>(), count, speed, size);
+}
+
+Particles& ShapeBurst(Particles& burst, int count, float speed, float size) {
   burst.depth = Depth::Sparks;
   burst.burst = count;
   burst.radius = 12;
@@ -108,7 +113,7 @@ void BuildEffects(Node& parent, BlockManager& manager) {
   effects.Add<BlockEffectManager>().blockManager = manager;
 
   auto& release = AddEffect<ReleaseEffect>(effects, "Release");
-  release.particle = AddBurst(release.node(), "Particle", 6, 300, 26);
+  release.particle = ShapeBurst(release.node().Add<Particles>(), 6, 300, 26);
   AddOverlay(release);
   // Gone by the time the next block drops in.
   AddFlourish(release, Vec2(1.15f), Vec2(0), 0.2f, Ease::InBack);
@@ -117,7 +122,7 @@ void BuildEffects(Node& parent, BlockManager& manager) {
   manager.releaseEffect = release;
 
   auto& change = AddEffect<TypeChangeEffect>(effects, "TypeChange");
-  change.particle = AddBurst(change.node(), "Particle", 4, 200, 18);
+  change.particle = ShapeBurst(change.node().Add<Particles>(), 4, 200, 18);
   AddOverlay(change);
   AddFlash(change, "particle_glow", 150, 80, 0.3f);
   AddFlash(change, "blast_ring", 130, 44, 0.3f);
@@ -155,7 +160,7 @@ void BuildEffects(Node& parent, BlockManager& manager) {
   manager.timeBombBlockEffect = timeBomb;
 
   auto& enemy = AddEffect<EnemyExplosion>(effects, "EnemyExplosion", Depth::Beam);
-  enemy.particle = AddBurst(enemy.node(), "Particle", 12, 320, 26);
+  enemy.particle = ShapeBurst(enemy.node().Add<Particles>(), 12, 320, 26);
   enemy.positionYCurve.keys = {{0, 0}, {0.3f, 0.1f}, {0.6f, 0}, {0.9f, -0.4f}, {1.3f, -1.4f}};
   AddFlash(enemy, "blast", 70, 130, 0.25f);
 }
