@@ -156,14 +156,15 @@ TEST_F(Drawing, ParticlesReportAMissingPictureAtPlayAndDrawTheOneNamedNow) {
   flash.burst = 1;
   flash.lifetime = Vec2(10);
   flash.startSize = Vec2(100);
-  flash.spriteName = "lost";
+  // A name of its own: each missing name is reported once a process, and another test reports "lost".
+  flash.spriteName = "faded";
   testing::internal::CaptureStderr();
   flash.Play();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "missing sprite lost\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "missing sprite faded\n");
   EXPECT_EQ(At(0, 0), Nothing);
   flash.spriteName = "white";
   EXPECT_EQ(At(0, 0), 0xffffffu);
-  flash.spriteName = "lost";
+  flash.spriteName = "faded";
   EXPECT_EQ(At(0, 0), Nothing);
 }
 
