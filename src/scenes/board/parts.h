@@ -28,7 +28,7 @@ engine::Sprite& AddSprite(engine::Node& parent, std::string name, std::string_vi
                           engine::Vec2 size = CellSize, engine::Vec2 at = {0, 0});
 
 // Bits that are flung out and fall, on a node of its own or, for a pooled effect, on one it has: every node more is
-// more to wake when a blast shows a hundred effects at once.
+// more to wake when a blast shows dozens of effects at once.
 engine::Particles& AddBurst(engine::Node& parent, std::string name, int count, float speed, float size);
 engine::Particles& ShapeBurst(engine::Particles& burst, int count, float speed, float size);
 
