@@ -60,12 +60,12 @@ void Scheduler::Enlist(Component& component) {
     Turns& turns = phases_[phase];
     component.turns_[phase] = static_cast<std::uint32_t>(turns.components.size());
     turns.components.push_back(&component);
-    turns.due.push_back(component.running_ && component.started_ && !component.resting_);
+    turns.due.push_back(component.TakesTurns());
   }
 }
 
 void Scheduler::Mark(const Component& component) {
-  const bool due = component.running_ && component.started_ && !component.resting_;
+  const bool due = component.TakesTurns();
   // Most components take no turn at all, and the rest mostly one.
   for (unsigned phases = component.type_->phases; phases != 0; phases &= phases - 1) {
     const auto phase = static_cast<std::size_t>(std::countr_zero(phases));
