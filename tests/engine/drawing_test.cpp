@@ -168,6 +168,27 @@ TEST_F(Drawing, ParticlesReportAMissingPictureAtPlayAndDrawTheOneNamedNow) {
   EXPECT_EQ(At(0, 0), Nothing);
 }
 
+TEST_F(Drawing, ParticlesInWorldSpaceStayBehindAtTheNodesScale) {
+  // A flash, born at rest at the centre, and a spray whose sizes vary: each is placed its own way.
+  for (const float y : {100, -100}) {
+    Node& node = root.AddChild("sparks", {-100, y});
+    node.localScale = Vec3(0.5f, 0.5f, 1);
+    Particles& sparks = node.Add<Particles>();
+    sparks.spriteName = "white";
+    sparks.burst = 1;
+    sparks.lifetime = Vec2(10);
+    sparks.startSize = y > 0 ? Vec2(100) : Vec2(99, 100);
+    sparks.worldSpace = true;
+    sparks.Play();
+    node.localPosition.x = 100;
+    SCOPED_TRACE(y);
+    EXPECT_EQ(At(-100, y), 0xffffffu);
+    EXPECT_EQ(At(-100 + 20, y), 0xffffffu);
+    EXPECT_EQ(At(-100 + 30, y), Nothing);
+    EXPECT_EQ(At(100, y), Nothing);
+  }
+}
+
 std::string Lines(std::string_view text, float width) {
   std::string lines;
   float baseline = 0;

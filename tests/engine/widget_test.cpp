@@ -239,5 +239,39 @@ TEST_F(Widgets, AnimatorsAndParticlesEnd) {
   EXPECT_EQ(clicks, "done");
 }
 
+TEST_F(Widgets, ParticlesTakeAsManyDrawsWhateverTheirValues) {
+  // Every spray draws from the sparks' stream, so one that took fewer would move all the others in a seeded run:
+  // nine draws a particle on a disc and seven on a rectangle, one more for a starting angle, used or not.
+  struct Shape {
+    float radius;
+    Vec2 speed, size, spin;
+    bool worldSpace;
+    int draws;
+  };
+  const Shape shapes[] = {
+      {0, {0, 0}, {0, 0}, {0, 0}, false, 9},      // a flash: at rest, at the centre, all alike
+      {0, {0, 0}, {0, 0}, {0, 0}, true, 9},       // a flash that stays behind
+      {5, {0, 0}, {0, 0}, {0, 0}, false, 9},      // born across a disc
+      {0, {10, 20}, {0, 0}, {0, 0}, false, 9},    // flung out
+      {0, {0, 0}, {30, 20}, {0, 0}, true, 7},     // born across a rectangle, and stays behind
+      {0, {0, 0}, {0, 0}, {-90, 90}, false, 10},  // turning
+  };
+  for (int row = 0; const Shape& shape : shapes) {
+    SCOPED_TRACE(row++);
+    Particles& sparks = root.AddChild("sparks").Add<Particles>();
+    sparks.burst = 3;
+    sparks.radius = shape.radius;
+    sparks.speed = shape.speed;
+    sparks.size = shape.size;
+    sparks.spin = shape.spin;
+    sparks.worldSpace = shape.worldSpace;
+    random::Seed(11);
+    RandomSource expected = random::Decoration();
+    expected.Skip(3 * shape.draws);
+    sparks.Play();
+    EXPECT_EQ(random::Decoration().Next(), expected.Next());
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -72,6 +72,25 @@ void Particles::Emit(int count) {
   if (const size_t needed = particles_.size() + count; needed > particles_.capacity()) {
     particles_.reserve(std::max(needed, 2 * particles_.capacity()));
   }
+
+  // A flash: each particle born at the centre, at rest, of one size and one lifetime, so that none of its draws is
+  // used. The board shows dozens at once, so the draws are stepped over rather than worked out.
+  if (disc && radius == 0 && speed == Vec2(0) && !spins && sizes.width == 0 && lifetimes.width == 0) {
+    const Particle still{.position = toSpace.origin,
+                         .velocity = {0, 0},
+                         .size = sizes.low * scale,
+                         .angle = 0,
+                         .spin = 0,
+                         .lifetime = lifetimes.low,
+                         .age = 0};
+    constexpr int DrawsEach = 9;  // as below: the corner's two, share, bearing, pace, heading, size, spin, lifetime
+    for (int i = 0; i < count; ++i) {
+      dice.Skip(DrawsEach);
+      particles_.push_back(still);
+    }
+    return;
+  }
+
   // The draws come in a fixed order, which seeded runs repeat.
   for (int i = 0; i < count; ++i) {
     Particle& particle = particles_.emplace_back();
