@@ -103,10 +103,18 @@ void Particles::Emit(int count) {
       birthplace.x = within(across);
       birthplace.y = within(down);
     }
-    particle.position = toSpace * birthplace;
     const float pace = within(paces);
-    particle.velocity = toSpace.Direction(Heading(within(headings)) * pace);
-    particle.size = within(sizes) * scale;
+    const Vec2 velocity = Heading(within(headings)) * pace;
+    // Out of the node's space only where the particles stay behind: otherwise the transform is the identity.
+    if (worldSpace) {
+      particle.position = toSpace * birthplace;
+      particle.velocity = toSpace.Direction(velocity);
+      particle.size = within(sizes) * scale;
+    } else {
+      particle.position = birthplace;
+      particle.velocity = velocity;
+      particle.size = within(sizes);
+    }
     particle.angle = spins ? within(circle) : 0;
     particle.spin = within(turns);
     particle.lifetime = within(lifetimes);
