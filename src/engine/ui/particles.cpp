@@ -63,8 +63,8 @@ void Particles::Emit(int count) {
   const auto within = [&dice](Spread range) { return dice.Across(range.low, range.width); };
   const Affine toSpace = worldSpace ? node().LocalToWorld() : Affine{};
   const float scale = glm::length(toSpace.x);
-  const Rect area = Bounds();
   const bool disc = size == Vec2(0), spins = spin != Vec2(0);
+  const Rect area = disc ? Rect{} : Bounds();  // the widget's rectangle, which only a spray born across it needs
   const Spread across = spread({area.min.x, area.max.x}), down = spread({area.min.y, area.max.y}),
                paces = spread(speed), headings = spread(direction), sizes = spread(startSize), turns = spread(spin),
                lifetimes = spread(lifetime), share{0, 1}, circle{0, 360};
