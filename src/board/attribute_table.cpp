@@ -209,4 +209,9 @@ void BlockManager::CreateAttributes() {
   blockAttributeList.resize(std::size(rows));
   for (const auto& [type, row] : rows) attribute(type) = row;
   attribute(Flower).bonusParticleMaterialList = {flowerParticeMaterial};
+  autoCreatedTypes.clear();
+  for (std::size_t i = 0; i < blockAttributeList.size(); ++i) {
+    const int oneIn = blockAttributeList[i].autoCreateProbability;
+    if (oneIn != 0) autoCreatedTypes.emplace_back(static_cast<Type>(i), oneIn);
+  }
 }

@@ -75,10 +75,8 @@ void Block::ShowType(bool spriteChangeFlag, bool initLifeFlag, bool showOrHide) 
 
 void Block::TypeRandom() {
   SetType(BlockType::Normal);
-  const auto& table = blockManager->blockAttributeList;
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    const int oneIn = table[i].autoCreateProbability;
-    if (oneIn != 0 && random::Range(0, oneIn) == 0) SetType(static_cast<BlockType>(i));
+  for (const auto& [newType, oneIn] : blockManager->autoCreatedTypes) {
+    if (random::Range(0, oneIn) == 0) SetType(newType);
   }
 }
 

@@ -119,6 +119,9 @@ class BlockManager : public engine::Component {
   // The grid
   std::vector<engine::Refs<Block>> blocks;  // [row][column]
   std::vector<Block::Attribute> blockAttributeList;
+  // The types that a new block may become, in the table's order, and one block in how many does: a refill draws for
+  // these alone.
+  std::vector<std::pair<Type, int>> autoCreatedTypes;
   int blockTotalX = 9;
   int blockTotalY = 11;
   int blockColorTotal = 5;
