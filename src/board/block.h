@@ -3,6 +3,7 @@
 // stay behind. A cell takes part in a rule only when both its type's attribute and its own flags allow it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,8 +55,14 @@ class Block : public engine::Component {
   bool OnBottom() const;
   // Null outside the board.
   Block* GetBlock(int x, int y) const;
-  // This cell and those around it, row by row.
-  std::vector<Block*> Square() const;
+  // This cell and those around it, row by row. Held in place, since a chain of bombs asks for many in one frame.
+  struct Cells3x3 {
+    std::array<Block*, 9> cells{};
+    int size = 0;
+    Block* const* begin() const { return cells.data(); }
+    Block* const* end() const { return cells.data() + size; }
+  };
+  Cells3x3 Square() const;
 
   // Plates (plate.cpp)
   void SetPlateLife(int point);

@@ -91,11 +91,11 @@ void Block::BlastAtRandom() {
   blockManager->timeBombBlockEffect->Create(*this, *this);
 }
 
-std::vector<Block*> Block::Square() const {
-  std::vector<Block*> square;
+Block::Cells3x3 Block::Square() const {
+  Cells3x3 square;
   for (int y = indexY - 1; y <= indexY + 1; ++y) {
     for (int x = indexX - 1; x <= indexX + 1; ++x) {
-      if (Block* cell = GetBlock(x, y)) square.push_back(cell);
+      if (Block* cell = GetBlock(x, y)) square.cells[square.size++] = cell;
     }
   }
   return square;
