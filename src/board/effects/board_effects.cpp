@@ -109,7 +109,10 @@ void ReleaseEffect::Create(Block& block) {
   effect.ShowOverlayOf(block.attribute());
 
   Node& picture = effect.picture();
-  const Call end(effect, "TweenEnd");
+  // Delivered as a message to the effect would be, but small enough to be kept without an allocation.
+  const auto end = [shown = Ref<ReleaseEffect>(effect)] {
+    if (shown && shown->node().activeInHierarchy()) shown->TweenEnd();
+  };
   if (effect.flower) {
     if (effect.flourish) effect.flourish->enabled(false);
     effect.particle->Clear();  // the petals come when it has gone
@@ -120,8 +123,6 @@ void ReleaseEffect::Create(Block& block) {
     tween::MoveTo(picture, Vec3(0, 10, -1), {.time = 0.7f, .ease = Ease::OutBack, .onComplete = end});
   }
 }
-
-void ReleaseEffect::Receive(Message& message) { ENGINE_ANSWER(message, TweenEnd); }
 
 void ReleaseEffect::TweenEnd() {
   if (target) target->node().Send("ReleaseTweenEnd");

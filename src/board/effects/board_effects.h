@@ -57,7 +57,6 @@ class ReleaseEffect : public BoardEffect {
  public:
   ReleaseEffect() : BoardEffect(2, 6) {}
   static void Create(Block& block);
-  void Receive(engine::Message& message) override;
 
   static inline engine::Ref<ReleaseEffect> original;
 
