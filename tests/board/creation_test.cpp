@@ -185,6 +185,26 @@ TEST_F(Effects, TheBannerShowsTheHighestLevelReachedAndFades) {
   }
 }
 
+TEST_F(Effects, TakeTheFirstFreeCopyOfTheirPool) {
+  Lay({"...."});
+  Frames(120);
+  const engine::Refs<BoardEffect>& pool = board->releaseEffect->effectList;
+  const auto shown = [&] {
+    std::string marks;
+    for (int i = 0; i < 5; ++i) marks += pool[i]->node().activeSelf() ? 'x' : '.';
+    return marks;
+  };
+  for (int i = 0; i < 3; ++i) ReleaseEffect::Create(At({i, 0}));
+  EXPECT_EQ(shown(), "xxx..");
+  pool[1]->node().SetActive(false);
+  ReleaseEffect::Create(At({3, 0}));
+  EXPECT_EQ(shown(), "xxx..");
+  Frames(300);
+  EXPECT_EQ(shown(), ".....");
+  ReleaseEffect::Create(At({3, 0}));
+  EXPECT_EQ(shown(), "x....");
+}
+
 TEST_F(Effects, ComeFromTheirPools) {
   Lay({"...."});
   Frames(120);

@@ -32,18 +32,24 @@ BoardEffect& BoardEffect::Grow() {
   Node& copy = node().Copy();
   // Room for its sparks now, since a blast may show the whole pool in one frame.
   for (Particles* sparks : copy.GetAllInChildren<Particles>(Search::All)) sparks->MakeRoom();
-  pool.emplace_back(copy.Get<BoardEffect>());
+  BoardEffect& added = *copy.Get<BoardEffect>();
+  added.owner = this;
+  pool.emplace_back(added);
   effectList = std::move(pool);
-  return *effectList.back();
+  searchFrom = 0;  // the places have moved
+  return added;
 }
 
 BoardEffect& BoardEffect::ShowFree(const Node& over, float nearer) {
-  // The first free one; the destroyed ones are dropped when the pool grows.
-  const auto free = std::ranges::find_if(effectList, [](const Ref<BoardEffect>& effect) {
+  // The first free one; the destroyed ones are dropped when the pool grows, and the list may be cut from outside.
+  searchFrom = std::min(searchFrom, effectList.size());
+  const auto free = std::ranges::find_if(effectList.begin() + searchFrom, effectList.end(), [](const auto& effect) {
     const BoardEffect* alive = effect.get();
     return alive && !alive->node().activeSelf();
   });
-  BoardEffect& effect = free == effectList.end() ? Grow() : **free;
+  const bool grows = free == effectList.end();
+  BoardEffect& effect = grows ? Grow() : **free;
+  searchFrom = grows ? effectList.size() : free - effectList.begin() + 1;
 
   effect.node().position(over.position());
   effect.node().localPosition.z -= nearer;
@@ -68,6 +74,10 @@ void BoardEffect::LookLike(const Block& block) {
 void BoardEffect::ShowOverlayOf(const BlockAttribute& rules) {
   overlay->spriteName(rules.timeBombCount > 0 ? "" : rules.onSpriteName);
   overlay->color.a = 1;
+}
+
+void BoardEffect::OnDisable() {
+  if (owner) owner->searchFrom = 0;
 }
 
 void BoardEffect::OnFrame() {

@@ -2,6 +2,7 @@
 // template in the scene, which keeps a pool of its copies: one is shown, fades, hides itself and is taken again.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -18,6 +19,7 @@ class WidgetTween;
 class BoardEffect : public engine::Component {
  public:
   void OnFrame() override;
+  void OnDisable() override;
   // Called on the template. Adds a free copy to its pool.
   BoardEffect& Grow();
 
@@ -48,6 +50,11 @@ class BoardEffect : public engine::Component {
  private:
   BoardEffect& ShowFree(const engine::Node& over, float nearer);
 
+  // On a template: every copy before this place in the pool is shown or gone, so a search for a free one starts here.
+  // A blast shows dozens from one pool in a frame. A copy that stops, as it does when it hides, sends the search back
+  // to the start.
+  std::size_t searchFrom = 0;
+  engine::Ref<BoardEffect> owner;  // on a copy: the template whose pool holds it
   float startAlpha, alphaMoveSpeed;
   float alpha = 0;
 };
