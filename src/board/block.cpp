@@ -48,7 +48,11 @@ void Block::SetType(BlockType newType, bool spriteChangeFlag, bool initLifeFlag)
   ShowType(spriteChangeFlag, initLifeFlag, true);
 }
 
-void Block::ShowPassing() { ShowType(true, false, false); }
+void Block::ShowPassing() {
+  const Attribute& rules = attribute();
+  if (rules.bonusParticleMaterialList.empty() && !rules.bossFlag && !lineFlagValue) return;
+  ShowType(true, false, false);
+}
 
 void Block::ShowType(bool spriteChangeFlag, bool initLifeFlag, bool showOrHide) {
   const Attribute& rules = attribute();

@@ -33,8 +33,9 @@ class Block : public engine::Component {
   // Contents (block.cpp)
   const Attribute& attribute() const;
   void SetType(BlockType newType, bool spriteChangeFlag = true, bool initLifeFlag = true);
-  // Shows contents that only pass through the cell, as SetType would, but leaves the overlay, the floor and the life
-  // bar shown or hidden: the contents that arrive next decide that at once, and those sprites do nothing on waking.
+  // For contents that only pass through the cell. The contents that arrive next draw over them at once, so this shows
+  // only what outlasts that, as SetType would: a special's glitter, a boss's gauge and a conveyor's arrows. It leaves
+  // the overlay, the floor and the life bar shown or hidden, since those sprites do nothing on waking.
   void ShowPassing();
   void TypeRandom();
   void ChangeBlockColor(int color);
