@@ -32,8 +32,6 @@ void Block::Receive(Message& message) {
                 MoveObjectTweenScaleEnd, BlackHoleTweenRotateEnd, MoveObjectTweenRotateEnd, EndBlackHoleTween);
 }
 
-const Block::Attribute& Block::attribute() const { return blockManager->attribute(type); }
-
 Block* Block::GetBlock(int x, int y) const { return blockManager->GetBlock(x, y); }
 
 bool Block::OnBottom() const {

@@ -31,7 +31,8 @@ class Block : public engine::Component {
   void Receive(engine::Message& message) override;
 
   // Contents (block.cpp)
-  const Attribute& attribute() const;
+  // Defined with the board (block_manager.h), since nearly every rule asks for it.
+  inline const Attribute& attribute() const;
   void SetType(BlockType newType, bool spriteChangeFlag = true, bool initLifeFlag = true);
   // For contents that only pass through the cell. The contents that arrive next draw over them at once, so this shows
   // only what outlasts that, as SetType would: a special's glitter, a boss's gauge and a conveyor's arrows. It leaves

@@ -381,3 +381,5 @@ class BlockManager : public engine::Component {
   std::vector<LineBlock> lineBlockList, squareBlockList;
   std::map<const Block*, int> doorBlockAll;  // how many locked doors list each door cell
 };
+
+const Block::Attribute& Block::attribute() const { return blockManager->attribute(type); }
