@@ -1,4 +1,5 @@
 #include "core/game_test.h"
+#include "core/language.h"
 #include "core/loading.h"
 #include "core/message_window.h"
 #include "core/scene_manager2.h"
@@ -132,6 +133,26 @@ TEST_F(App, PicturesFollowTheirOwnLanguageSetting) {
   EXPECT_EQ(text.spriteName(), "tx_shop");
   EXPECT_EQ(button.spriteName(), "gacha_jp");
   EXPECT_EQ(other.spriteName(), "mark_new_jp");
+}
+
+// Texts ask for the language every frame and are answered from what was last read, so each kind of change must show
+// at once.
+TEST_F(App, TheLanguageFollowsEveryChangeAtOnce) {
+  using Manager = MainManager;
+  engine::Prefs().SetInt(Manager::settingLanguageKey, Manager::languageJapanese);
+  engine::Prefs().SetInt(Manager::settingButtonLanguageKey, Manager::languageEnglish);
+  EXPECT_EQ(Localized("ねこ", "cat") + LocalizedCaption("ねこ", "cat"), "ねこcat");
+  engine::Prefs().SetInt(Manager::settingLanguageKey, Manager::languageEnglish);
+  EXPECT_EQ(Localized("ねこ", "cat"), "cat");
+
+  // With the settings erased, as removing the account does, the country decides.
+  const std::string country = Global::country;
+  engine::Prefs().DeleteAll();
+  for (const auto& [place, shown] : {std::pair("US", "cat"), {"JP", "ねこ"}, {"", "ねこ"}, {"US", "cat"}}) {
+    Global::country = place;
+    EXPECT_EQ(Localized("ねこ", "cat"), shown) << place;
+  }
+  Global::country = country;
 }
 
 TEST_F(App, MutedMusicChangesWithoutPlaying) {

@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/io/database.h"
@@ -86,6 +88,17 @@ TEST_F(Storage, PreferencesKeepTheirKindsAcrossASave) {
   EXPECT_EQ(read.GetFloat("float"), 0.1f);
   EXPECT_EQ(read.GetString("text"), "ねこ\n");
   EXPECT_EQ(read.GetInt("text", 7), 7);
+}
+
+// What a reader keeps is keyed by the revision, so no two contents may share one, even of two stores of one file.
+TEST_F(Storage, EveryWriteAndEveryStoreHasARevisionOfItsOwn) {
+  Preferences store(file);
+  std::set<std::uint64_t> seen{store.revision()};
+  store.SetInt("a", 1);
+  EXPECT_TRUE(seen.insert(store.revision()).second);
+  store.DeleteAll();
+  EXPECT_TRUE(seen.insert(store.revision()).second);
+  EXPECT_TRUE(seen.insert(Preferences(file).revision()).second);
 }
 
 TEST_F(Storage, DamagedPreferencesAreSetAsideAndNeverOverwritten) {

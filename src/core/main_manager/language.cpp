@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <span>
 
 #include "core/global.h"
@@ -42,8 +43,20 @@ void Translate(bool buttons, bool japanese) {
 bool MainManager::Japanese(bool buttonCheckFlag) {
   // Removing the account erases the settings while the game is still on the screen.
   const int unset = Global::country.empty() || InJapan() ? languageJapanese : languageEnglish;
-  return engine::Prefs().GetInt(buttonCheckFlag ? settingButtonLanguageKey : settingLanguageKey, unset) ==
-         languageJapanese;
+  // Every text on the screen asks this each frame, so the answer is kept until the settings or the country change.
+  struct Answer {
+    std::uint64_t revision = 0;
+    int unset = 0;
+    bool japanese = false;
+  };
+  static Answer answers[2];
+  const engine::Preferences& settings = engine::Prefs();
+  Answer& answer = answers[buttonCheckFlag];
+  if (answer.revision != settings.revision() || answer.unset != unset) {
+    const int language = settings.GetInt(buttonCheckFlag ? settingButtonLanguageKey : settingLanguageKey, unset);
+    answer = {settings.revision(), unset, language == languageJapanese};
+  }
+  return answer.japanese;
 }
 
 void MainManager::SeedLanguageSettings() {

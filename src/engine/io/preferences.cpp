@@ -5,8 +5,16 @@
 #include "engine/io/files.h"
 
 namespace engine {
+namespace {
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+std::uint64_t NextRevision() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)), revision_(NextRevision()) {
   const auto text = ReadFile(file_);
   if (text && !Parse(*text)) {
     values_.clear();
@@ -57,6 +65,7 @@ void Preferences::Set(std::string_view key, Value value) {
   const auto [entry, added] = values_.try_emplace(std::string(key));
   changed_ |= added || entry->second != value;
   entry->second = std::move(value);
+  revision_ = NextRevision();
 }
 
 void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
@@ -68,6 +77,7 @@ bool Preferences::HasKey(std::string_view key) const { return values_.contains(k
 void Preferences::DeleteAll() {
   changed_ |= !values_.empty();
   values_.clear();
+  revision_ = NextRevision();
 }
 
 bool Preferences::Save() {

@@ -2,6 +2,7 @@
 // the fallback. Changes stay in memory until Save, which the app also calls at every pause and at quit.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -26,6 +27,10 @@ class Preferences {
   bool HasKey(std::string_view key) const;
   void DeleteAll();
 
+  // Names the contents as they are now: it moves on with every write, and no other contents ever had it. A reader
+  // that keeps what it read knows by this whether it still holds.
+  std::uint64_t revision() const { return revision_; }
+
   // Queues the file to be written when something has changed; false while its writes are failing.
   bool Save();
 
@@ -42,6 +47,7 @@ class Preferences {
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;
+  std::uint64_t revision_;
 };
 
 // The profile's preferences, in the data folder.
