@@ -12,9 +12,11 @@ using namespace shop;
 
 int BuyDiamondButton::GetPrice(ItemType itemType) { return itemList[itemType].itemPrice; }
 
+// Each shop row asks for this every frame, so only the language shown is formatted.
 std::string BuyDiamondButton::GetPriceButtonText(ItemType itemType, CurrencyType currency) {
-  return LocalizedCaption(fmt::format("{}{}{}", GetCurrencyName(currency, true), GetPrice(itemType), PriceJP2),
-                          fmt::format("{} {}", GetPrice(itemType), GetCurrencyName(currency, false)));
+  const int price = GetPrice(itemType);
+  if (MainManager::Japanese(true)) return fmt::format("{}{}{}", GetCurrencyName(currency, true), price, PriceJP2);
+  return fmt::format("{} {}", price, GetCurrencyName(currency, false));
 }
 
 std::string BuyDiamondButton::GetCurrencyName(CurrencyType currency, bool japanese) {

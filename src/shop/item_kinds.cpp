@@ -155,9 +155,11 @@ ItemType BuyDiamondWindow::GetItemType(Category category) { return KindOf(catego
 
 std::string BuyDiamondWindow::GetItemPost(Category category) { return KindOf(category).formPrefix; }
 
+// Every tab asks this each frame, so the Japanese name is spelt out only when it is shown.
 void BuyDiamondWindow::SetTabSprite(engine::Sprite& sprite, Category category) {
-  const std::string name = KindOf(category).tabSprite;
-  sprite.spriteName(name.empty() ? name : LocalizedCaption(name + "_jp", name));
+  const std::string_view name = KindOf(category).tabSprite;
+  if (name.empty() || !MainManager::Japanese(true)) return sprite.spriteName(name);
+  sprite.spriteName(std::string(name) + "_jp");
 }
 
 int BuyDiamondWindow::GetTabKeyValue(Category category) { return engine::Prefs().GetInt(TabKey(category)); }

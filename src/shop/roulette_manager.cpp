@@ -70,9 +70,13 @@ void RouletteManager::ShowButton() {
   const int wait = engine::Truncate(RouletteTimer);
   movieIcon->SetActive(waiting);
   rouletteButtonSprite->color = waiting ? engine::Grey : engine::White;
-  rouletteButtonLabel->text(
-      waiting ? fmt::format("{}:{:02}:{:02}", wait / 3600 % 60, wait / 60 % 60, wait % 60)
-              : Localized(fmt::format("本日\nあと{}回", count), fmt::format("Today{}\nmore times", count)));
+  // Shown each frame, so only the text on show is formatted.
+  if (waiting) {
+    rouletteButtonLabel->text(fmt::format("{}:{:02}:{:02}", wait / 3600 % 60, wait / 60 % 60, wait % 60));
+  } else {
+    rouletteButtonLabel->text(MainManager::Japanese() ? fmt::format("本日\nあと{}回", count)
+                                                      : fmt::format("Today{}\nmore times", count));
+  }
 }
 
 void RouletteManager::TouchStart() {

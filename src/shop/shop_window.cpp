@@ -36,33 +36,38 @@ void ShopItem::Init() {
 }
 
 void ShopItem::OnFrame() {
-  descriptionLabel->text(BuyDiamondButton::GetDescriptionText(itemType));
-  priceLabel->text(BuyDiamondButton::GetPriceButtonText(itemType, RowOf(itemType).currency));
+  const Item& row = RowOf(itemType);
+  const bool japanese = MainManager::Japanese();
+  descriptionLabel->text(japanese ? row.textJP : row.textEN);
+  priceLabel->text(priceText_.Get(row.itemPrice, row.currency, MainManager::Japanese(true),
+                                  [&] { return BuyDiamondButton::GetPriceButtonText(itemType, row.currency); }));
   SetActive(useLabel, useFlag);
-  SetText(useLabel, Localized("使用中", "Use"));
+  SetText(useLabel, japanese ? "使用中" : "Use");
   SetActive(lockSprite, lockFlag);
   itemSprite->color = lockFlag ? Grey : White;
   SetActive(buyDiamondButton, !lockFlag && !haveFlag);
-  if (gradeLabel) ShowGrade();
-  if (useButton) ShowUseButton();
+  if (gradeLabel) ShowGrade(japanese);
+  if (useButton) ShowUseButton(japanese);
 }
 
-void ShopItem::ShowGrade() {
+void ShopItem::ShowGrade(bool japanese) {
   if (shopWindow->baseCategory == Category::EventShop) return gradeLabel->text("");
   const ItemType first = BuyDiamondWindow::GetItemType(shopWindow->baseCategory);
   const int grade = static_cast<int>(itemType) - static_cast<int>(first) + 1;
-  gradeLabel->text(lockFlag ? Localized(fmt::format("グレード{}購入", grade - 1), fmt::format("Buy Grade{}", grade - 1))
-                            : Localized(fmt::format("グレード{}", grade), fmt::format("Grade{}", grade)));
+  gradeLabel->text(gradeText_.Get(grade, lockFlag, japanese, [&] {
+    if (lockFlag) return japanese ? fmt::format("グレード{}購入", grade - 1) : fmt::format("Buy Grade{}", grade - 1);
+    return japanese ? fmt::format("グレード{}", grade) : fmt::format("Grade{}", grade);
+  }));
   gradeLabel->color = lockFlag ? Red : White;
   gradeLabel->outlineColor = lockFlag ? White : descriptionLabel->color;
 }
 
-void ShopItem::ShowUseButton() {
+void ShopItem::ShowUseButton(bool japanese) {
   const bool stuck = useFlag && NotRemoveItem();
   useButton->SetActive(haveFlag);
-  useButtonLabel->text(stuck     ? Localized("使用中", "Use")
-                       : useFlag ? Localized("はずす", "Remove")
-                                 : Localized("配置する", "Select"));
+  useButtonLabel->text(stuck     ? (japanese ? "使用中" : "Use")
+                       : useFlag ? (japanese ? "はずす" : "Remove")
+                                 : (japanese ? "配置する" : "Select"));
   useButtonLabel->color = stuck ? Grey : White;
   useButtonSprite->color = stuck ? Grey : useFlag ? RemoveTint : PlaceTint;
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/pointer.h"
 #include "shop/item_types.h"
+#include "shop/kept_text.h"
 
 class BuyDiamondButton;
 class CageManager;
@@ -41,8 +42,12 @@ class ShopItem : public engine::Component {
   void Receive(engine::Message& message) override;
 
  private:
-  void ShowGrade();
-  void ShowUseButton();
+  void ShowGrade(bool japanese);
+  void ShowUseButton(bool japanese);
+
+  // Formatting each row's texts every frame is dear, so they are kept with what they were made from.
+  shop::KeptText<int, shop::CurrencyType, bool> priceText_;
+  shop::KeptText<int, bool, bool> gradeText_;
 };
 
 class TabItem : public engine::Component, public engine::PointerListener {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "device/browser.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -135,6 +137,36 @@ TEST_F(RoomShopTest, GradesUnlockInOrderAndOneOfAKindIsPlaced) {
   EXPECT_TRUE(rows[0]->useFlag);
   shop.SelectCategory(Category::EventShop);
   EXPECT_FALSE(rows[9]->lockFlag);
+}
+
+// A row keeps its formatted texts between frames: each must still follow the price, the lock and both languages.
+TEST_F(RoomShopTest, ARowsTextsFollowItsPriceItsLockAndTheLanguage) {
+  auto& shop = InRoom<ShopWindow>();
+  shop.SelectCategory(Category::Bed);
+  ShopItem& row = *shop.shopItemList[1];
+  shop::Item& item = BuyDiamondButton::itemList[row.itemType];
+  const int price = item.itemPrice;
+  struct Restore {  // the catalogue outlives the test
+    shop::Item& item;
+    int price;
+    ~Restore() { item.itemPrice = price; }
+  } restore{item, price};
+  const auto shows = [&](std::string_view priceText, std::string_view grade) {
+    row.OnFrame();
+    EXPECT_EQ(row.priceLabel->text(), priceText);
+    EXPECT_EQ(row.gradeLabel->text(), grade);
+  };
+  engine::Prefs().SetInt(MainManager::settingLanguageKey, MainManager::languageEnglish);
+  engine::Prefs().SetInt(MainManager::settingButtonLanguageKey, MainManager::languageEnglish);
+  shows(fmt::format("{} Cat food", price), row.lockFlag ? "Buy Grade1" : "Grade2");
+  item.itemPrice = price + 1;
+  row.lockFlag = false;
+  shows(fmt::format("{} Cat food", price + 1), "Grade2");
+  row.lockFlag = true;
+  engine::Prefs().SetInt(MainManager::settingButtonLanguageKey, MainManager::languageJapanese);
+  shows(fmt::format("ネコ缶{}個と交換", price + 1), "Buy Grade1");
+  engine::Prefs().SetInt(MainManager::settingLanguageKey, MainManager::languageJapanese);
+  shows(fmt::format("ネコ缶{}個と交換", price + 1), "グレード1購入");
 }
 
 TEST_F(RoomShopTest, TheGachaIsFreeThenTakesATicketThenItsPrice) {
