@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/survey.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/widget_tween.h"
 
@@ -117,6 +118,19 @@ TEST_F(Widgets, RaysGoByZAndSkipWhatIsClipped) {
   EXPECT_EQ(Raycast(WorldToScreen({40, 0}))->node().name, "near");
   root.Add<Panel>().clipSize = {50, 50};
   EXPECT_EQ(Raycast(WorldToScreen({40, 0})), nullptr);
+}
+
+// Lists and rays find a node's widget by its class alone: the answer must be the cast's, for any class in any place.
+TEST_F(Widgets, ANodesWidgetIsItsFirstOfAnyClass) {
+  struct HeardLabel : PointerListener, Label {};  // the widget is not at the start of the object
+  Node& mixed = root.AddChild("mixed");
+  mixed.Add<BoxCollider>();
+  mixed.Add<Button>();
+  const HeardLabel& heard = mixed.Add<HeardLabel>();
+  mixed.Add<Sprite>();
+  root.AddChild("bare").Add<Button>();
+  for (const Node* node : {&mixed, &root.Child(1), &root}) EXPECT_EQ(WidgetOf(*node), node->Get<Widget>());
+  EXPECT_EQ(WidgetOf(mixed), &heard);
 }
 
 TEST_F(Widgets, AListGlidesSpringsBackAndKeepsItsWindow) {
