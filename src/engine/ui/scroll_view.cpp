@@ -16,16 +16,40 @@ constexpr float WheelStep = 80, StretchLength = 60, ShortestThumb = 28;
 
 float Share(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
 
+// A list is measured along its axis only, so only that row of each placement is needed. The arithmetic is Affine's
+// and Enclose's, term for term, so the ends come out exactly as from the whole placement, at half the cost.
+struct Row {
+  float x, y, origin;
+
+  static Row Of(const Affine& placement, int axis) {
+    return {placement.x[axis], placement.y[axis], placement.origin[axis]};
+  }
+  Row operator*(const Affine& inner) const {
+    return {x * inner.x.x + y * inner.x.y, x * inner.y.x + y * inner.y.y,
+            x * inner.origin.x + y * inner.origin.y + origin};
+  }
+};
+
+struct Span {
+  float low, high;
+
+  void Include(Row placement, const Rect& rect) {
+    const Vec2 size = rect.size(), center = rect.center();
+    const float middle = placement.x * center.x + placement.y * center.y + placement.origin;
+    const float length = std::abs(placement.x * size.x) + std::abs(placement.y * size.y);
+    low = std::min(low, middle - length / 2.0f);
+    high = std::max(high, middle + length / 2.0f);
+  }
+};
+
 // Goes by each node's own activity, so that a list can be measured and scrolled before its window is shown.
-void GrowAround(Rect& content, const Node& parent, const Affine& parentToView) {
+void GrowAround(Span& content, const Node& parent, Row parentToView) {
   for (int i = 0; i < parent.ChildCount(); ++i) {
     const Node& child = parent.Child(i);
     if (!child.activeSelf()) continue;
-    const Affine toView = parentToView * child.LocalToParent();
+    const Row toView = parentToView * child.LocalToParent();
     const auto include = [&](const Rect& bounds) {
-      if (!HasArea(bounds)) return;
-      const Rect placed = Enclose(toView, bounds);
-      content = {glm::min(content.min, placed.min), glm::max(content.max, placed.max)};
+      if (HasArea(bounds)) content.Include(toView, bounds);
     };
     if (const Panel* panel = child.Get<Panel>(); panel && panel->clips()) {
       include(Rect::Around(panel->clipCenter, panel->clipSize));
@@ -64,10 +88,11 @@ void ScrollView::StopSpring() { speed_ = wheelLeft_ = dragged_ = 0; }
 ScrollView::Range ScrollView::Limits() const {
   const Vec2 windowSize = panel().clipSize;
   const Rect window = Rect::Around(*home_, windowSize);
-  Rect content{*home_, *home_};
-  GrowAround(content, node(), {});
-  const float before = horizontal ? window.min.x - content.min.x : content.max.y - window.max.y;
-  const float after = horizontal ? content.max.x - window.max.x : window.min.y - content.min.y;
+  const int axis = horizontal ? 0 : 1;
+  Span content{(*home_)[axis], (*home_)[axis]};
+  GrowAround(content, node(), Row::Of({}, axis));
+  const float before = horizontal ? window.min.x - content.low : content.high - window.max.y;
+  const float after = horizontal ? content.high - window.max.x : window.min.y - content.low;
   constexpr float Slack = 0.5f;
   return {before > Slack ? -before - padding : 0, after > Slack ? after + padding : 0};
 }
