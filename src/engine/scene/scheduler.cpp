@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -132,9 +133,13 @@ void Scheduler::RunPhase(Phase phase) {
   RunStarts();
   const auto index = static_cast<std::size_t>(phase);
   const Turns& turns = phases_[index];
-  // By index: a hook may add components.
-  for (std::size_t i = 0; i < turns.components.size(); ++i) {
-    if (turns.due[i]) Invoke(*turns.components[i], Hooks[index]);
+  // By index, with the list read afresh after every turn: a hook may add components. Most sit out, so the bytes are
+  // searched for the next one that is due rather than read one by one.
+  for (std::size_t i = 0; i < turns.due.size(); ++i) {
+    const auto* next = static_cast<const std::uint8_t*>(std::memchr(&turns.due[i], 1, turns.due.size() - i));
+    if (!next) break;
+    i = static_cast<std::size_t>(next - turns.due.data());
+    Invoke(*turns.components[i], Hooks[index]);
   }
 }
 

@@ -59,8 +59,8 @@ class Scheduler {
     double time;
   };
 
-  // Beside each component, whether it takes its turn: a phase then reads one byte for each that sits out, rather
-  // than the component itself, and a stage has thousands of hidden effects.
+  // Beside each component, whether it takes its turn, as 0 or 1: a phase then searches the bytes for those that do,
+  // rather than reading every component, and a stage has thousands of hidden effects.
   struct Turns {
     std::vector<Component*> components;
     std::vector<std::uint8_t> due;
