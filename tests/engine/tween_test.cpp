@@ -58,6 +58,19 @@ TEST_F(Tweens, AreGoneBeforeTheirCompletionWhichMayStartOrStopOthers) {
   EXPECT_EQ(node.localPosition.x, 20);
 }
 
+TEST_F(Tweens, ACompletionMayStartSoManyThatTheListMoves) {
+  const std::string note(40, 'n');
+  MoveBy(node, X(10), {.time = 0.1f, .onComplete = [this, note] {
+                         for (int i = 0; i < 2000; ++i) ScaleTo(node, Vec3(2), Linear(0.1f));
+                         done = note;  // the completion itself must have stayed put
+                       }});
+  Frames(7);
+  EXPECT_EQ(done, note);
+  Frames(7);
+  EXPECT_EQ(node.localScale, Vec3(2));
+  EXPECT_FALSE(IsRunning(node));
+}
+
 TEST_F(Tweens, WaitWhileHiddenAndThroughTheirDelay) {
   node.SetActive(false);
   ScaleFrom(node, Vec3(3), {.time = 0.5f, .delay = 0.5f, .ease = Ease::Linear});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,10 @@ enum class Keep { Local, World };
 
 template <class T>
 T* As(Component& component);
+
+namespace tween {
+struct Tally;
+}
 
 class Node final : public Object {
  public:
@@ -116,6 +121,7 @@ class Node final : public Object {
  private:
   friend class Component;
   friend class Scheduler;
+  friend struct tween::Tally;
 
   Node() = default;
   Node(const Node& original);
@@ -140,6 +146,8 @@ class Node final : public Object {
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // How many unfinished tweens of each kind move this node. A copy has none.
+  std::array<int, 3> tweens_{};
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool dying_ = false;

@@ -1,14 +1,18 @@
 #include "engine/tween/tween.h"
 
-#include <array>
-#include <deque>
-#include <unordered_map>
-
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
 #include "engine/scene/node.h"
 
 namespace engine::tween {
+
+// A node counts the unfinished tweens of each kind that move it: a blast starts a hundred tweens among hundreds, and
+// mostly on nodes that have no other, which then need not look for one to replace. A tween that ends while its node
+// lives takes itself off the count; a destroyed node takes the count with it.
+struct Tally {
+  static int& Of(Node& node, Kind kind) { return node.tweens_[static_cast<std::size_t>(kind)]; }
+};
+
 namespace {
 
 // Frame times are floats, so their sum can fall a hair short of a whole number of frames.
@@ -17,8 +21,7 @@ constexpr float Slack = 1e-4f;
 enum class Goal { Absolute, Added, Multiplied };
 
 struct Tween {
-  Ref<Node> node;     // null once it is over
-  const Node* owner;  // the same, kept for the tally while the tween is listed
+  Ref<Node> node;  // null once it is over
   Kind kind;
   Goal goal;
   Axes to;
@@ -29,11 +32,13 @@ struct Tween {
   bool begun = false;
 };
 
-// In the order of starting. A deque, because a completion may add tweens while one is being stepped.
-std::deque<Tween> tweens;
-// How many of those were made for each node, of each kind: a blast starts a hundred tweens among hundreds, and
-// mostly on nodes that have no other.
-std::unordered_map<const Node*, std::array<int, 3>> tally;
+// In the order of starting. A full-board blast starts more than a hundred, so there is room for several at once:
+// growing copies every entry, since glm's vectors do not promise to move without throwing.
+std::vector<Tween> tweens = [] {
+  std::vector<Tween> list;
+  list.reserve(512);
+  return list;
+}();
 
 Vec3 Read(const Node& node, Kind kind, Space space) {
   if (kind == Kind::Scale) return node.localScale;
@@ -91,12 +96,18 @@ Vec3 ValueAt(const Tween& tween, float t) {
   return Lerp(tween.path[i], tween.path[i + 1], place - static_cast<float>(i));
 }
 
+// Its node is alive.
+void End(Tween& tween, Node& node) {
+  --Tally::Of(node, tween.kind);
+  tween.node = nullptr;
+}
+
 void Begin(Tween& tween) {
-  const Node* node = tween.node;
-  if (tally[tween.owner][static_cast<std::size_t>(tween.kind)] > 1) {
+  Node* node = tween.node;
+  if (Tally::Of(*node, tween.kind) > 1) {
     for (Tween& older : tweens) {
       if (&older == &tween) break;
-      if (older.kind == tween.kind && older.node.get() == node) older.node = nullptr;
+      if (older.kind == tween.kind && older.node.get() == node) End(older, *node);
     }
   }
   tween.begun = true;
@@ -110,9 +121,10 @@ void Begin(Tween& tween) {
 }
 
 void Add(Target target, Kind kind, Goal goal, Axes to, Options options, std::vector<Vec3> path = {}) {
-  if (!target.node) return;
-  Tween& tween = tweens.emplace_back(target.node, target.node, kind, goal, to, std::move(options), std::move(path));
-  ++tally[tween.owner][static_cast<std::size_t>(kind)];
+  Node* node = target.node;
+  if (!node) return;
+  Tween& tween = tweens.emplace_back(node, kind, goal, to, std::move(options), std::move(path));
+  ++Tally::Of(*node, kind);
   if (tween.options.delay <= 0) Begin(tween);
 }
 
@@ -137,8 +149,9 @@ void Advance(Tween& tween, Node& node) {
   Axes end = tween.to;
   if (tween.kind == Kind::Rotate) end.value -= 360.0f * glm::trunc(end.value / 360.0f);
   Write(node, tween.kind, options.space, end);
-  tween.node = nullptr;
-  if (options.onComplete) Guard(options.onComplete);
+  End(tween, node);
+  // Taken out first, since a completion that starts tweens may move the list.
+  if (const Action done = std::move(tween.options.onComplete)) Guard(done);
 }
 
 bool Matches(const Tween& tween, const Node* node, std::optional<Kind> kind) {
@@ -173,9 +186,9 @@ void RotateBy(Target node, Axes amount, Options options) {
 }
 
 void Stop(Target target, std::optional<Kind> kind) {
-  const Node* node = target.node;
+  Node* node = target.node;
   for (Tween& tween : tweens) {
-    if (Matches(tween, node, kind)) tween.node = nullptr;
+    if (Matches(tween, node, kind)) End(tween, *node);
   }
 }
 
@@ -189,13 +202,7 @@ void Step() {
   for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
     if (Node* node = tweens[i].node; node && node->activeInHierarchy()) Advance(tweens[i], *node);
   }
-  std::erase_if(tweens, [](const Tween& tween) {
-    if (tween.node) return false;
-    const auto counts = tally.find(tween.owner);
-    if (--counts->second[static_cast<std::size_t>(tween.kind)] == 0 && counts->second == std::array<int, 3>{})
-      tally.erase(counts);
-    return true;
-  });
+  std::erase_if(tweens, [](const Tween& tween) { return !tween.node; });
 }
 
 }  // namespace engine::tween
