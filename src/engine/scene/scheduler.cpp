@@ -107,7 +107,8 @@ void Scheduler::EndBuild() {
 
 void Scheduler::RunStarts() {
   while (!unstarted_.empty()) {
-    Refs<Component> due = std::exchange(unstarted_, {});
+    // The two lists trade buffers, rather than grow one afresh each frame: a blast queues hundreds.
+    Refs<Component> due = std::exchange(unstarted_, std::move(startedBuffer_));
     // Only an OnStart has an order to keep; a blast starts hundreds of components that have none.
     std::erase_if(due, [this](const Ref<Component>& reference) {
       Component* component = reference.get();
@@ -124,6 +125,8 @@ void Scheduler::RunStarts() {
       Mark(*component);
       if (component->type_->hooks & detail::StartHook) Invoke(*component, &Component::OnStart);
     }
+    due.clear();
+    startedBuffer_ = std::move(due);
   }
 }
 

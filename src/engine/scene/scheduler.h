@@ -69,6 +69,7 @@ class Scheduler {
   Refs<Component> sleeping_;
   std::vector<Refs<Component>> spareLists_;
   Refs<Component> unstarted_;
+  Refs<Component> startedBuffer_;  // empty: the queue's other buffer
   std::vector<std::unique_ptr<RunningRoutine>> routines_;
   std::vector<DoomedNode> doomedNodes_;
   Refs<Component> doomedComponents_;
