@@ -44,9 +44,16 @@ Vec3 Node::position() const {
   return point;
 }
 
+// position().z, summed in the same order, without the placements in the plane.
+float Node::WorldDepth() const {
+  float z = localPosition.z;
+  for (const Node* above = parent_; above; above = above->parent_) z += above->localPosition.z;
+  return z;
+}
+
 void Node::position(Vec3 world) {
   localPosition =
-      parent_ ? Vec3(parent_->LocalToWorld().Inverse() * Vec2(world), world.z - parent_->position().z) : world;
+      parent_ ? Vec3(parent_->LocalToWorld().Inverse() * Vec2(world), world.z - parent_->WorldDepth()) : world;
 }
 
 Vec3 Node::angles() const { return parent_ ? parent_->angles() + localAngles : localAngles; }

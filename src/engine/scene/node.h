@@ -130,6 +130,7 @@ class Node final : public Object {
   Node& Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
   Node& SceneRoot();
+  float WorldDepth() const;
   void RequireAlive() const;
   // Lists in affected what is active on the side of the change that has hooks to run.
   void UpdateActivity(Refs<Component>* affected = nullptr, bool activating = false);
