@@ -218,11 +218,13 @@ Node& Node::Copy(Node* parent) const {
   // The copy's ids are allotted first, so that a Ref can be translated before its target has been copied.
   struct Twins {
     std::vector<const Object*> originals;
+    Twins() { detail::BeginTwins(); }
     ~Twins() {
       for (const Object* original : originals) {
-        const detail::Id twin = std::exchange(detail::slots[original->id_.slot].twin, {});
+        const detail::Id twin = std::exchange(detail::twins[original->id_.slot], {});
         if (!detail::Resolve(twin)) detail::ReleaseId(twin);
       }
+      detail::EndTwins();
     }
   };
   std::unique_ptr<Node> subtree;
@@ -231,7 +233,7 @@ Node& Node::Copy(Node* parent) const {
     ListSubtree(twins.originals);
     for (const Object* original : twins.originals) {
       const detail::Id twin = detail::AllotId();
-      detail::slots[original->id_.slot].twin = twin;
+      detail::twins[original->id_.slot] = twin;
     }
     subtree = CopySubtree();
   }

@@ -15,7 +15,9 @@ Slot noObjects[1];
 
 struct Table {
   std::vector<Slot> slots{1};
+  std::vector<Id> twins{1};  // beside the slots
   std::vector<std::uint32_t> free;
+  int copies = 0;  // under way
 };
 
 // Never destroyed: objects and Refs in static storage may outlive any other static.
@@ -27,13 +29,16 @@ Table& table() {
 }  // namespace
 
 constinit Slot* slots = noObjects;
+constinit Id* twins = nullptr;
 
 Id AllotId() {
   Table& t = table();
   if (t.free.empty()) {
     t.free.push_back(static_cast<std::uint32_t>(t.slots.size()));
     t.slots.emplace_back();
+    t.twins.emplace_back();
     slots = t.slots.data();
+    if (twins) twins = t.twins.data();
   }
   const std::uint32_t slot = t.free.back();
   t.free.pop_back();
@@ -44,6 +49,16 @@ void ReleaseId(Id id) {
   if (slots[id.slot].generation != id.generation) return;
   slots[id.slot] = {.generation = id.generation + 1};
   table().free.push_back(id.slot);
+}
+
+void BeginTwins() {
+  Table& t = table();
+  ++t.copies;
+  twins = t.twins.data();
+}
+
+void EndTwins() {
+  if (--table().copies == 0) twins = nullptr;
 }
 
 std::string TypeName(const std::type_info& type) {

@@ -22,11 +22,13 @@ struct Id {
 struct Slot {
   Object* object = nullptr;
   std::uint32_t generation = 0;
-  Id twin;  // while a subtree is being copied: the id that this object's copy will have
 };
 
-// A plain pointer, so that a Ref works during static construction and destruction too.
+// Plain pointers, so that a Ref works during static construction and destruction too.
 extern Slot* slots;
+// Only while a subtree is being copied: by slot, the id that each object's copy will have. Null otherwise, so that
+// copying a Ref touches no slot.
+extern Id* twins;
 
 inline Object* Resolve(Id id) {
   const Slot& slot = slots[id.slot];
@@ -34,12 +36,16 @@ inline Object* Resolve(Id id) {
 }
 
 inline Id Translate(Id id) {
-  const Slot& slot = slots[id.slot];
-  return slot.twin.slot != 0 && slot.generation == id.generation ? slot.twin : id;
+  if (!twins) return id;
+  const Id twin = twins[id.slot];
+  return twin.slot != 0 && slots[id.slot].generation == id.generation ? twin : id;
 }
 
 Id AllotId();
 void ReleaseId(Id id);
+// Bracket the copying of a subtree, and may nest.
+void BeginTwins();
+void EndTwins();
 std::string TypeName(const std::type_info& type);
 [[noreturn]] void ThrowNullRef(const std::type_info& type);
 
