@@ -1,7 +1,6 @@
 #include "engine/scene/scheduler.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -11,10 +10,9 @@
 
 namespace engine {
 
-Scheduler& Scheduler::Get() {
-  // Never destroyed, for the same reason as the table of ids.
-  static auto* const instance = new Scheduler;
-  return *instance;
+Scheduler& Scheduler::Create() {
+  instance_ = new Scheduler;
+  return *instance_;
 }
 
 std::unique_ptr<Node> Scheduler::NewRoot(std::string name) {
@@ -62,15 +60,6 @@ void Scheduler::Enlist(Component& component) {
     component.turns_[phase] = static_cast<std::uint32_t>(turns.components.size());
     turns.components.push_back(&component);
     turns.due.push_back(component.TakesTurns());
-  }
-}
-
-void Scheduler::Mark(const Component& component) {
-  const bool due = component.TakesTurns();
-  // Most components take no turn at all, and the rest mostly one.
-  for (unsigned phases = component.type_->phases; phases != 0; phases &= phases - 1) {
-    const auto phase = static_cast<std::size_t>(std::countr_zero(phases));
-    phases_[phase].due[component.turns_[phase]] = due;
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,7 +17,8 @@ class Scheduler {
  public:
   enum class Phase { FixedStep, Frame, LateFrame, EndOfFrame };
 
-  static Scheduler& Get();
+  // Inline, like Mark: showing an effect asks for both for each of its components.
+  static Scheduler& Get() { return instance_ ? *instance_ : Create(); }
   static std::unique_ptr<Node> NewRoot(std::string name);
   // Into the order of building, less the destroyed ones.
   static void SortByOrder(Refs<Component>& components);
@@ -34,7 +36,14 @@ class Scheduler {
 
   void QueueStart(Component& component) { unstarted_.emplace_back(component); }
   // After a component's running or started flag has changed.
-  void Mark(const Component& component);
+  void Mark(const Component& component) {
+    const bool due = component.TakesTurns();
+    // Most components take no turn at all, and the rest mostly one.
+    for (unsigned phases = component.type_->phases; phases != 0; phases &= phases - 1) {
+      const auto phase = static_cast<std::size_t>(std::countr_zero(phases));
+      phases_[phase].due[component.turns_[phase]] = due;
+    }
+  }
   void RunStarts();
   void RunPhase(Phase phase);
   void Broadcast(const std::vector<Node*>& roots, void (Component::*hook)());
@@ -50,6 +59,11 @@ class Scheduler {
   void FinishFrame();
 
  private:
+  static Scheduler& Create();
+  // Never destroyed, for the same reason as the table of ids; null until first asked for, even in a static's
+  // constructor.
+  static constinit inline Scheduler* instance_ = nullptr;
+
   struct RunningRoutine {
     const Component* host;  // null once stopped
     Routine routine;
