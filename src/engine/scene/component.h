@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/message.h"
 #include "engine/scene/ref.h"
@@ -101,5 +102,17 @@ class Component : public Object {
   bool dying_ = false;
   bool resting_ = false;
 };
+
+namespace detail {
+
+// A component to wake, with its place in the order of building, read while it surely lived: a list of these is
+// sorted without resolving a Ref at every step, and the Ref still tells whether a hook has destroyed it since.
+struct Waking {
+  std::uint64_t order;
+  Ref<Component> component;
+};
+using WakeList = std::vector<Waking>;
+
+}  // namespace detail
 
 }  // namespace engine

@@ -69,11 +69,11 @@ void Node::SetActive(bool active) {
 }
 
 // ListComponents' order and pruning, in the walk that sets the flags, so that a subtree is walked once.
-void Node::UpdateActivity(Refs<Component>* affected, bool activating) {
+void Node::UpdateActivity(detail::WakeList* affected, bool activating) {
   const bool was = activeInHierarchy_;
   activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (affected && (activating ? activeInHierarchy_ : was)) {
-    for (const auto& component : components_) affected->emplace_back(*component);
+    for (const auto& component : components_) affected->push_back({component->order_, *component});
   } else {
     affected = nullptr;
   }
@@ -84,7 +84,7 @@ void Node::RefreshActivity() {
   if (destroyed() || activeInHierarchy_ == (activeSelf_ && (!parent_ || parent_->activeInHierarchy_))) return;
   // Only what is active on one side of the change has hooks to run.
   Scheduler& scheduler = Scheduler::Get();
-  Refs<Component> affected = scheduler.TakeList();
+  detail::WakeList affected = scheduler.TakeList();
   UpdateActivity(&affected, !activeInHierarchy_);
   scheduler.Wake(std::move(affected));
 }

@@ -133,7 +133,7 @@ class Node final : public Object {
   float WorldDepth() const;
   void RequireAlive() const;
   // Lists in affected what is active on the side of the change that has hooks to run.
-  void UpdateActivity(Refs<Component>* affected = nullptr, bool activating = false);
+  void UpdateActivity(detail::WakeList* affected = nullptr, bool activating = false);
   void RefreshActivity();
   bool Deliver(Message message);
   // Depth first, until the visitor returns false.

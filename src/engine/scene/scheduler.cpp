@@ -63,17 +63,27 @@ void Scheduler::Enlist(Component& component) {
   }
 }
 
-void Scheduler::Wake(Refs<Component> components) {
+void Scheduler::Wake(const Refs<Component>& components) {
+  detail::WakeList list = TakeList();
+  for (const Ref<Component>& reference : components) {
+    if (const Component* component = reference) list.push_back({component->order_, reference});
+  }
+  Wake(std::move(list));
+}
+
+void Scheduler::Wake(detail::WakeList components) {
   if (building()) {
-    std::erase_if(components, [this](const Ref<Component>& component) {
-      const bool asleep = component && !component->created_;
-      if (asleep) sleeping_.push_back(component);
+    std::erase_if(components, [this](const detail::Waking& waking) {
+      const bool asleep = waking.component && !waking.component->created_;
+      if (asleep) sleeping_.push_back(waking.component);
       return asleep;
     });
   }
-  SortByOrder(components);
-  for (const Ref<Component>& component : components) {
-    if (component) component->Refresh();
+  // A subtree mostly lists its components in the order of building already.
+  if (!std::ranges::is_sorted(components, {}, &detail::Waking::order))
+    std::ranges::sort(components, {}, &detail::Waking::order);
+  for (const detail::Waking& waking : components) {
+    if (Component* component = waking.component) component->Refresh();
   }
   // A hook may wake others meanwhile, so a few lists are kept; a long one is let go.
   constexpr std::size_t KeptLists = 8, KeptLength = 1024;
@@ -83,9 +93,9 @@ void Scheduler::Wake(Refs<Component> components) {
   }
 }
 
-Refs<Component> Scheduler::TakeList() {
+detail::WakeList Scheduler::TakeList() {
   if (spareLists_.empty()) return {};
-  Refs<Component> list = std::move(spareLists_.back());
+  detail::WakeList list = std::move(spareLists_.back());
   spareLists_.pop_back();
   return list;
 }

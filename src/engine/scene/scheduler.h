@@ -27,9 +27,10 @@ class Scheduler {
 
   // Takes a new component into the frame; Wake then creates it, now or when the building is over.
   void Enlist(Component& component);
-  void Wake(Refs<Component> components);
+  void Wake(const Refs<Component>& components);
+  void Wake(detail::WakeList components);
   // An empty list for Wake, which hands it back: the board wakes a subtree for every effect that it shows.
-  Refs<Component> TakeList();
+  detail::WakeList TakeList();
   bool building() const { return buildDepth_ > 0; }
   void BeginBuild() { ++buildDepth_; }
   void EndBuild();
@@ -81,7 +82,7 @@ class Scheduler {
   };
   std::array<Turns, 4> phases_;
   Refs<Component> sleeping_;
-  std::vector<Refs<Component>> spareLists_;
+  std::vector<detail::WakeList> spareLists_;
   Refs<Component> unstarted_;
   Refs<Component> startedBuffer_;  // empty: the queue's other buffer
   std::vector<std::unique_ptr<RunningRoutine>> routines_;
