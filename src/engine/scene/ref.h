@@ -90,6 +90,9 @@ class Ref {
     id_ = detail::Translate(other.id_);
     return *this;
   }
+  // Only a copy translates; a move keeps its target, and costs nothing in a list that grows or is sorted.
+  Ref(Ref&& other) noexcept = default;
+  Ref& operator=(Ref&& other) noexcept = default;
 
   T* get() const { return static_cast<T*>(detail::Resolve(id_)); }
   operator T*() const { return get(); }
