@@ -37,7 +37,10 @@ std::set<AudioSource::Voice*>& Voices() {
 // do not change while the game runs: so each is measured once, and the survey measures them all ahead.
 struct Lengths {
   double Of(const std::filesystem::path& file) {
-    if (std::scoped_lock lock(mutex); seconds.contains(file)) return seconds[file];
+    {
+      const std::scoped_lock lock(mutex);
+      if (const auto known = seconds.find(file); known != seconds.end()) return known->second;
+    }
     const double measured = audio::OggFile(file).seconds();
     const std::scoped_lock lock(mutex);
     return seconds.try_emplace(file, measured).first->second;
@@ -71,32 +74,30 @@ struct AudioSource::Voice {
     Voices().erase(this);
   }
 
-  std::filesystem::path File() const { return AssetPath("audio/" + settings.clip + ".ogg"); }
-
   // False when there is nothing to play.
   bool Load() {
     if (!length && !settings.clip.empty()) {
-      length = ClipLengths().Of(File());
+      file = AssetPath("audio/" + settings.clip + ".ogg");
+      length = ClipLengths().Of(file);
       if (*length <= 0) ReportMissing("sound", settings.clip);
+      // Made once, since an effect may start a dozen times a frame.
+      logLine = "sound " + settings.clip;
     }
     return length > 0;
   }
 
-  void Order(std::function<void(audio::Channel&)> order) const {
-    if (channel) player->Order(*channel, std::move(order));
+  void Order(audio::Player::Command command) const {
+    if (channel) player->Order(*channel, command, tone());
   }
 
-  void Configure() const {
-    Order([now = settings](audio::Channel& own) { own.Configure(now.volume, now.pitch, now.loop); });
-  }
+  audio::Tone tone() const { return {settings.volume, settings.pitch, settings.loop}; }
 
   void Start() {
-    LogInfo("sound {}", settings.clip);
+    Log(LogLevel::Info, logLine);
     state = State::Playing;
     position = 0;
-    if (player && !channel) channel = player->Add(File(), *length);
-    Configure();
-    Order(&audio::Channel::Start);
+    if (player && !channel) channel = player->Add(file, *length);
+    Order(audio::Player::Command::Start);
   }
 
   void Update(float seconds) {
@@ -116,6 +117,8 @@ struct AudioSource::Voice {
   double position = 0;
   float wait = 0;
   std::optional<int> channel;
+  std::filesystem::path file;  // from the first Load on
+  std::string logLine;
 };
 
 using State = AudioSource::Voice::State;
@@ -135,7 +138,7 @@ AudioSource::~AudioSource() = default;
 void AudioSource::Play() {
   if (voice_->state == State::Paused) {
     voice_->state = State::Playing;
-    voice_->Order(&audio::Channel::Resume);
+    voice_->Order(audio::Player::Command::Resume);
   } else if (voice_->Load()) {
     voice_->Start();
   }
@@ -155,12 +158,12 @@ void AudioSource::Pause() {
     return;
   }
   voice_->state = State::Paused;
-  voice_->Order(&audio::Channel::Pause);
+  voice_->Order(audio::Player::Command::Pause);
 }
 
 void AudioSource::Stop() {
   voice_->state = State::Stopped;
-  voice_->Order(&audio::Channel::Stop);
+  voice_->Order(audio::Player::Command::Stop);
 }
 
 bool AudioSource::isPlaying() const { return voice_->state == State::Playing || voice_->state == State::Waiting; }
@@ -172,17 +175,17 @@ bool AudioSource::loop() const { return voice_->settings.loop; }
 
 void AudioSource::volume(float value) {
   voice_->settings.volume = std::clamp(value, 0.0f, 1.0f);
-  voice_->Configure();
+  voice_->Order(audio::Player::Command::Configure);
 }
 
 void AudioSource::pitch(float value) {
   voice_->settings.pitch = std::max(value, 0.0f);
-  voice_->Configure();
+  voice_->Order(audio::Player::Command::Configure);
 }
 
 void AudioSource::loop(bool value) {
   voice_->settings.loop = value;
-  voice_->Configure();
+  voice_->Order(audio::Player::Command::Configure);
 }
 
 namespace audio {

@@ -4,34 +4,62 @@ namespace engine::audio {
 
 constexpr std::chrono::milliseconds FeedingInterval{200};
 
-Player::Player() : thread_([this](std::stop_token stop) { Run(stop); }) {}
+// Room for the orders of a blast, which starts a dozen sounds in one frame.
+constexpr size_t QueueRoom = 64;
 
-int Player::Add(std::filesystem::path file, double seconds) {
-  Post([=, this, channel = ++lastChannel_] { channels_.try_emplace(channel, file, seconds); });
+Player::Player() {
+  due_.reserve(QueueRoom);
+  waiting_.reserve(QueueRoom);
+  thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+}
+
+int Player::Add(const std::filesystem::path& file, double seconds) {
+  Post({.kind = Work::Kind::Add, .channel = ++lastChannel_, .seconds = seconds, .file = file.native()});
   return lastChannel_;
 }
 
-void Player::Order(int channel, std::function<void(Channel&)> order) {
-  Post([=, this] { order(channels_.at(channel)); });
+void Player::Order(int channel, Command command, Tone tone) {
+  Post({.kind = Work::Kind::Order, .command = command, .channel = channel, .tone = tone});
 }
 
-void Player::Remove(int channel) {
-  Post([=, this] { channels_.erase(channel); });
-}
+void Player::Remove(int channel) { Post({.kind = Work::Kind::Remove, .channel = channel}); }
 
-void Player::Post(std::function<void()> work) {
+void Player::Post(Work work) {
   const std::scoped_lock lock(mutex_);
+  // The thread takes the whole queue at once, so one wake-up a batch is enough.
+  const bool woken = !waiting_.empty();
   waiting_.push_back(std::move(work));
-  posted_.notify_one();
+  if (!woken) posted_.notify_one();
+}
+
+void Player::Do(Work& work) {
+  if (work.kind == Work::Kind::Add) {
+    channels_.try_emplace(work.channel, std::filesystem::path(std::move(work.file)), work.seconds);
+    return;
+  }
+  if (work.kind == Work::Kind::Remove) {
+    channels_.erase(work.channel);
+    return;
+  }
+  Channel& channel = channels_.at(work.channel);
+  switch (work.command) {
+    case Command::Configure: return channel.Configure(work.tone.volume, work.tone.pitch, work.tone.loop);
+    case Command::Start: channel.Configure(work.tone.volume, work.tone.pitch, work.tone.loop); return channel.Start();
+    case Command::Pause: return channel.Pause();
+    case Command::Resume: return channel.Resume();
+    case Command::Stop: return channel.Stop();
+  }
 }
 
 void Player::Run(std::stop_token stop) {
   while (!stop.stop_requested()) {
     std::unique_lock lock(mutex_);
     posted_.wait_for(lock, stop, FeedingInterval, [this] { return !waiting_.empty(); });
-    const auto due = std::exchange(waiting_, {});
+    // Swapped rather than moved out, so that both queues keep their room.
+    due_.swap(waiting_);
     lock.unlock();
-    for (const auto& work : due) work();
+    for (Work& work : due_) Do(work);
+    due_.clear();
     for (auto& [number, channel] : channels_) channel.Feed();
   }
 }

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -13,26 +14,49 @@
 
 namespace engine::audio {
 
+// How a channel sounds.
+struct Tone {
+  float volume = 1;
+  float pitch = 1;
+  bool loop = false;
+};
+
 class Player {
  public:
+  // What a channel is asked to do. Start sets the tone first, so that starting a sound is one order.
+  enum class Command : uint8_t { Configure, Start, Pause, Resume, Stop };
+
   // Needs a current OpenAL context for as long as it lives.
   Player();
 
   // These only post their work, which is done in the order given.
-  int Add(std::filesystem::path file, double seconds);
-  void Order(int channel, std::function<void(Channel&)> order);
+  int Add(const std::filesystem::path& file, double seconds);
+  void Order(int channel, Command command, Tone tone = {});
   void Remove(int channel);
 
  private:
-  void Post(std::function<void()> work);
+  // Held by value, so that posting one allocates nothing once the queues have their room (an Add's file name aside).
+  struct Work {
+    enum class Kind : uint8_t { Add, Order, Remove };
+    Kind kind;
+    Command command = Command::Stop;
+    int channel;
+    Tone tone;
+    double seconds = 0;
+    std::string file;  // for Add alone; a string, as a path costs more to move
+  };
+
+  void Post(Work work);
+  void Do(Work& work);
   void Run(std::stop_token stop);
 
   int lastChannel_ = 0;
-  std::map<int, Channel> channels_;  // The thread alone touches these.
+  std::map<int, Channel> channels_;  // The thread alone touches these,
+  std::vector<Work> due_;            // and this.
 
   std::mutex mutex_;
   std::condition_variable_any posted_;
-  std::vector<std::function<void()>> waiting_;
+  std::vector<Work> waiting_;
   std::jthread thread_;
 };
 
