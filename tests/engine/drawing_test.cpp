@@ -151,6 +151,26 @@ TEST_F(Drawing, AKeptNameShowsItsPictureOnEverySprite) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "missing sprite lost\n");
 }
 
+// An effect that looks like a block takes the block's picture as it is, found, unknown or decoded.
+TEST_F(Drawing, ASpriteTakesAnothersNamedPictureButNotItsPixels) {
+  Sprite& copy = Square(root, Red);
+  Sprite& source = root.AddChild("source").Add<Sprite>("white");
+  source.node().SetActive(false);
+  testing::internal::CaptureStderr();
+  const auto take = [&](auto&& show) {
+    copy.spriteName("framed");
+    show(source);
+    copy.spriteNameOf(source);
+    return std::pair(copy.spriteName(), At(0, 0));
+  };
+  EXPECT_EQ(take([](Sprite&) {}), std::pair(std::string("white"), Red));
+  EXPECT_EQ(take([](Sprite& s) { s.spriteName("gone"); }), std::pair(std::string("gone"), Nothing));
+  EXPECT_EQ(take([](Sprite& s) { s.image(std::make_shared<Image>(4, 4, 0xffffffff)); }),
+            std::pair(std::string(), Nothing));
+  EXPECT_EQ(take([](Sprite& s) { s.spriteName(SpriteName("white")); }), std::pair(std::string("white"), Red));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "missing sprite gone\n");
+}
+
 TEST_F(Drawing, ParticlesReportAMissingPictureAtPlayAndDrawTheOneNamedNow) {
   Particles& flash = root.Add<Particles>();
   flash.burst = 1;

@@ -63,9 +63,15 @@ BoardEffect& BoardEffect::ShowFree(const Node& over, float nearer) {
 }
 
 void BoardEffect::LookLike(const Block& block) {
-  sprite->spriteName(block.picture());
+  // The block's sprite has already found its picture.
+  const bool pictured = !block.picture().empty();
+  if (pictured) {
+    sprite->spriteNameOf(*block.sprite);
+  } else {
+    sprite->spriteName("");
+  }
   picture().localScale = block.attribute().spriteScale;
-  if (!particle || block.picture().empty()) return;
+  if (!particle || !pictured) return;
   particle->spriteName = block.particleMaterial();
   particle->Play();
 }

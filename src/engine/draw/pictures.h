@@ -27,6 +27,8 @@ class Picture {
 
   // Unlike an address, never reused.
   uint64_t id() const { return id_; }
+  // Empty for decoded pixels.
+  const std::string& name() const { return name_; }
   // A faulty source is reported as missing, and is then without size and transparent.
   const art::Metrics& metrics() const;
   // Any thread may call these two, once the library has been awaited.

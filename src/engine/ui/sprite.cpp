@@ -10,25 +10,37 @@ Sprite::Sprite(std::string_view name, Vec2 fixedSize) {
 }
 
 void Sprite::spriteName(std::string_view name) {
-  if (name == spriteName_ && !ownPicture_) return;
-  spriteName_ = name;
-  picture_ = Picture::Find(spriteName_);
-  ownPicture_.reset();
+  if (name == spriteName() && !ownPicture_) return;
+  Show(Picture::Find(name), name);
 }
 
 void Sprite::spriteName(const SpriteName& name) {
-  if (name.name_ == spriteName_ && !ownPicture_) return;
   if (!name.found_) {
     name.picture_ = Picture::Find(name.name_);
     name.found_ = true;
   }
-  spriteName_ = name.name_;
-  picture_ = name.picture_;
+  // One picture a name: the same picture is the same name, with no text compared.
+  if (name.picture_ ? name.picture_ == picture_ : name.name_ == spriteName() && !ownPicture_) return;
+  Show(name.picture_, name.name_);
+}
+
+void Sprite::spriteNameOf(const Sprite& other) {
+  if (other.ownPicture_ || !other.picture_) return spriteName(other.spriteName());
+  if (other.picture_ != picture_) Show(other.picture_, {});
+}
+
+void Sprite::Show(const Picture* picture, std::string_view name) {
+  picture_ = picture;
+  if (picture) {
+    unknownName_.clear();
+  } else {
+    unknownName_ = name;
+  }
   ownPicture_.reset();
 }
 
 void Sprite::image(std::shared_ptr<const Image> image) {
-  spriteName_.clear();
+  unknownName_.clear();
   ownPicture_ = image ? std::make_shared<Picture>("", *image) : nullptr;
   picture_ = ownPicture_.get();
 }

@@ -6,12 +6,10 @@
 #include <string_view>
 
 #include "engine/draw/fill.h"
+#include "engine/draw/pictures.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
-
-class Picture;
-struct Image;
 
 // A name that looks its picture up once, when first shown, for sprites that change often between a few pictures.
 // The picture found stays, even if the art library is opened again.
@@ -39,11 +37,13 @@ class Sprite : public Widget {
   Sprite() = default;
   explicit Sprite(std::string_view name, Vec2 fixedSize = {0, 0});
 
-  const std::string& spriteName() const { return spriteName_; }
+  const std::string& spriteName() const { return picture_ ? picture_->name() : unknownName_; }
   void spriteName(std::string_view name);
   void spriteName(const char* name) { spriteName(std::string_view(name)); }
   void spriteName(const std::string& name) { spriteName(std::string_view(name)); }
   void spriteName(const SpriteName& name);
+  // The picture another sprite shows by name, without looking the name up again.
+  void spriteNameOf(const Sprite& other);
   // Shows decoded pixels, such as a download, in place of a named picture.
   void image(std::shared_ptr<const Image> image);
 
@@ -63,7 +63,10 @@ class Sprite : public Widget {
   bool fillInverted = false;
 
  private:
-  std::string spriteName_;
+  void Show(const Picture* picture, std::string_view name);
+
+  // A found picture holds its own name, so that changing pictures copies no text.
+  std::string unknownName_;
   const Picture* picture_ = nullptr;
   std::shared_ptr<const Picture> ownPicture_;
 };
