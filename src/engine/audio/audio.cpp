@@ -39,15 +39,16 @@ struct Lengths {
   double Of(const std::filesystem::path& file) {
     {
       const std::scoped_lock lock(mutex);
-      if (const auto known = seconds.find(file); known != seconds.end()) return known->second;
+      if (const auto known = seconds.find(file.native()); known != seconds.end()) return known->second;
     }
     const double measured = audio::OggFile(file).seconds();
     const std::scoped_lock lock(mutex);
-    return seconds.try_emplace(file, measured).first->second;
+    return seconds.try_emplace(file.native(), measured).first->second;
   }
 
   std::mutex mutex;
-  std::map<std::filesystem::path, double> seconds;
+  // By the path's text, which is quicker to compare than its parts; the survey and the sources spell it alike.
+  std::map<std::string, double, std::less<>> seconds;
   std::jthread survey;  // last, so that it stops before the table goes
 };
 
