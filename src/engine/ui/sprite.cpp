@@ -14,7 +14,7 @@ void Sprite::spriteName(std::string_view name) {
   Show(Picture::Find(name), name);
 }
 
-void Sprite::spriteName(const SpriteName& name) {
+void Sprite::FindAndShow(const SpriteName& name) {
   if (!name.found_) {
     name.picture_ = Picture::Find(name.name_);
     name.found_ = true;
@@ -36,7 +36,7 @@ void Sprite::Show(const Picture* picture, std::string_view name) {
   } else {
     unknownName_ = name;
   }
-  ownPicture_.reset();
+  if (ownPicture_) ownPicture_.reset();
 }
 
 void Sprite::image(std::shared_ptr<const Image> image) {

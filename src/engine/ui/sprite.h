@@ -41,7 +41,12 @@ class Sprite : public Widget {
   void spriteName(std::string_view name);
   void spriteName(const char* name) { spriteName(std::string_view(name)); }
   void spriteName(const std::string& name) { spriteName(std::string_view(name)); }
-  void spriteName(const SpriteName& name);
+  // Inline, since a board changes a few hundred pictures in a frame: one already found needs no call.
+  void spriteName(const SpriteName& name) {
+    if (!name.found_ || !name.picture_ || ownPicture_) return FindAndShow(name);
+    picture_ = name.picture_;
+    unknownName_.clear();
+  }
   // The picture another sprite shows by name, without looking the name up again.
   void spriteNameOf(const Sprite& other);
   // Shows decoded pixels, such as a download, in place of a named picture.
@@ -63,6 +68,7 @@ class Sprite : public Widget {
   bool fillInverted = false;
 
  private:
+  void FindAndShow(const SpriteName& name);
   void Show(const Picture* picture, std::string_view name);
 
   // A found picture holds its own name, so that changing pictures copies no text.
