@@ -205,6 +205,23 @@ TEST_F(Effects, TakeTheFirstFreeCopyOfTheirPool) {
   EXPECT_EQ(shown(), "x....");
 }
 
+// A copy hidden while the board is hidden runs no hook, so the pool cannot count on being told.
+TEST_F(Effects, TakeAFreeCopyHiddenWhileTheBoardWasHidden) {
+  Lay({"...."});
+  Frames(120);
+  const engine::Refs<BoardEffect>& pool = board->releaseEffect->effectList;
+  const std::size_t size = pool.size();
+  engine::Node& effects = *board->releaseEffect->node().parent();
+  for (int i = 0; i < 2; ++i) ReleaseEffect::Create(At({i, 0}));
+  effects.SetActive(false);
+  for (std::size_t i = 2; i < size; ++i) ReleaseEffect::Create(At({0, 0}));
+  pool[0]->node().SetActive(false);
+  effects.SetActive(true);
+  ReleaseEffect::Create(At({3, 0}));
+  EXPECT_EQ(pool.size(), size);
+  EXPECT_TRUE(pool[0]->node().activeSelf());
+}
+
 TEST_F(Effects, ComeFromTheirPools) {
   Lay({"...."});
   Frames(120);

@@ -43,10 +43,16 @@ BoardEffect& BoardEffect::Grow() {
 BoardEffect& BoardEffect::ShowFree(const Node& over, float nearer) {
   // The first free one; the destroyed ones are dropped when the pool grows, and the list may be cut from outside.
   searchFrom = std::min(searchFrom, effectList.size());
-  const auto free = std::ranges::find_if(effectList.begin() + searchFrom, effectList.end(), [](const auto& effect) {
+  const auto isFree = [](const Ref<BoardEffect>& effect) {
     const BoardEffect* alive = effect.get();
     return alive && !alive->node().activeSelf();
-  });
+  };
+  auto free = std::ranges::find_if(effectList.begin() + searchFrom, effectList.end(), isFree);
+  // A copy hidden while not running, as under a hidden board, sent no word back: look there before growing.
+  if (free == effectList.end()) {
+    free = std::ranges::find_if(effectList.begin(), effectList.begin() + searchFrom, isFree);
+    if (free == effectList.begin() + searchFrom) free = effectList.end();
+  }
   const bool grows = free == effectList.end();
   BoardEffect& effect = grows ? Grow() : **free;
   searchFrom = grows ? effectList.size() : free - effectList.begin() + 1;

@@ -52,7 +52,7 @@ class BoardEffect : public engine::Component {
 
   // On a template: every copy before this place in the pool is shown or gone, so a search for a free one starts here.
   // A blast shows dozens from one pool in a frame. A copy that stops, as it does when it hides, sends the search back
-  // to the start.
+  // to the start; one hidden while it was not running cannot, so the search looks before this place before growing.
   std::size_t searchFrom = 0;
   engine::Ref<BoardEffect> owner;  // on a copy: the template whose pool holds it
   float startAlpha, alphaMoveSpeed;
