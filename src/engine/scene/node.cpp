@@ -243,7 +243,7 @@ Node& Node::Copy(Node* parent) const {
   Refs<Component> components = copy.SubtreeComponents(Search::All);
   Scheduler::SortByOrder(components);
   for (const Ref<Component>& component : components) Scheduler::Get().Enlist(*component);
-  Scheduler::Get().Wake(std::move(components));
+  Scheduler::Get().Wake(components);
   return copy;
 }
 
