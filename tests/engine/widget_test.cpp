@@ -120,7 +120,8 @@ TEST_F(Widgets, RaysGoByZAndSkipWhatIsClipped) {
   EXPECT_EQ(Raycast(WorldToScreen({40, 0})), nullptr);
 }
 
-// Lists and rays find a node's widget by its class alone: the answer must be the cast's, for any class in any place.
+// A base class is known by the component's class, cast once: the answer must be the cast's, for any class in any place,
+// the first time and every time after.
 TEST_F(Widgets, ANodesWidgetIsItsFirstOfAnyClass) {
   struct HeardLabel : PointerListener, Label {};  // the widget is not at the start of the object
   Node& mixed = root.AddChild("mixed");
@@ -129,8 +130,16 @@ TEST_F(Widgets, ANodesWidgetIsItsFirstOfAnyClass) {
   const HeardLabel& heard = mixed.Add<HeardLabel>();
   mixed.Add<Sprite>();
   root.AddChild("bare").Add<Button>();
-  for (const Node* node : {&mixed, &root.Child(1), &root}) EXPECT_EQ(WidgetOf(*node), node->Get<Widget>());
-  EXPECT_EQ(WidgetOf(mixed), &heard);
+  const auto cast = [](const Node& node) -> const Widget* {
+    for (const auto& component : node.components()) {
+      if (const auto* widget = dynamic_cast<const Widget*>(component.get())) return widget;
+    }
+    return nullptr;
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Node* node : {&mixed, &root.Child(1), &root}) EXPECT_EQ(node->Get<Widget>(), cast(*node));
+    EXPECT_EQ(mixed.Get<Widget>(), &heard);
+  }
 }
 
 TEST_F(Widgets, AListGlidesSpringsBackAndKeepsItsWindow) {

@@ -3,6 +3,7 @@
 
 #include <any>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -193,11 +194,24 @@ inline constexpr ComponentType TypeOf{
 }  // namespace detail
 
 // The component as a T, or null. A final class is known by its type record alone, which costs far less than a cast
-// through the hierarchy: a touch surveys every component on the screen.
+// through the hierarchy: a touch surveys every component on the screen. For a base class the answer depends on the
+// component's class alone, so each class is cast once and its answer kept by its type record (a list measures its rows'
+// widgets every frame); two classes that share a place only cast again.
 template <class T>
 T* As(Component& component) {
   if constexpr (std::is_final_v<T>) {
     return component.type_ == &detail::TypeOf<T> ? static_cast<T*>(&component) : nullptr;
+  } else if constexpr (std::is_base_of_v<Component, T>) {
+    struct Known {
+      const detail::ComponentType* type = nullptr;
+      bool is = false;
+    };
+    static thread_local std::array<Known, 64> known;
+    const detail::ComponentType* type = component.type_;
+    if (!type) return dynamic_cast<T*>(&component);
+    Known& slot = known[reinterpret_cast<std::uintptr_t>(type) / sizeof(detail::ComponentType) % known.size()];
+    if (slot.type != type) slot = {type, dynamic_cast<T*>(&component) != nullptr};
+    return slot.is ? static_cast<T*>(&component) : nullptr;
   } else {
     return dynamic_cast<T*>(&component);
   }

@@ -55,7 +55,7 @@ void GrowAround(Span& content, const Node& parent, Row parentToView) {
       include(Rect::Around(panel->clipCenter, panel->clipSize));
       continue;
     }
-    if (const Widget* widget = WidgetOf(child); widget && widget->enabled()) include(widget->Bounds());
+    if (const Widget* widget = child.Get<Widget>(); widget && widget->enabled()) include(widget->Bounds());
     GrowAround(content, child, toView);
   }
 }

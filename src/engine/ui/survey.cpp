@@ -1,10 +1,7 @@
 #include "engine/ui/survey.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <optional>
-#include <typeinfo>
 
 #include "engine/scene/world.h"
 #include "engine/ui/camera.h"
@@ -20,22 +17,8 @@ Affine ScreenView() { return {{1, 0}, {0, 1}, WorldToScreen({0, 0})}; }
 Rect WholeScreen() { return {{0, 0}, {ScreenWidth, ScreenHeight}}; }
 Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
-// Whether a component is a widget depends on its class alone, and a scene has few classes, so each is cast once and
-// its answer kept by the address of its type. Two classes that share a place only cast again.
-bool IsWidget(const Component& component) {
-  struct Known {
-    const std::type_info* type = nullptr;
-    bool widget = false;
-  };
-  static std::array<Known, 64> known;
-  const std::type_info* type = &typeid(component);
-  Known& slot = known[reinterpret_cast<std::uintptr_t>(type) / sizeof(std::type_info) % known.size()];
-  if (slot.type != type) slot = {type, dynamic_cast<const Widget*>(&component) != nullptr};
-  return slot.widget;
-}
-
 int DepthOf(const BoxCollider& box) {
-  const Widget* widget = WidgetOf(box.node());
+  const Widget* widget = box.node().Get<Widget>();
   return widget ? widget->depth : 0;
 }
 
@@ -154,13 +137,6 @@ Rect Enclose(const Affine& placement, const Rect& rect) {
   return Rect::Around(placement * rect.center(), glm::abs(placement.x * size.x) + glm::abs(placement.y * size.y));
 }
 
-const Widget* WidgetOf(const Node& node) {
-  for (const auto& component : node.components()) {
-    if (IsWidget(*component)) return static_cast<const Widget*>(component.get());
-  }
-  return nullptr;
-}
-
 Affine NodeToScreen(const Node& node) {
   for (const Node* above = &node; above; above = above->parent()) {
     const Panel* panel = above->Get<Panel>();
@@ -174,7 +150,7 @@ std::vector<Seen<Widget>> SurveyWidgets() {
   const auto sees = [](const Rect& clip) { return HasArea(clip); };
   const auto any = [](const Node&) { return true; };
   const auto take = [&](Component& component, const Context& context) {
-    auto* widget = IsWidget(component) ? static_cast<Widget*>(&component) : nullptr;
+    auto* widget = As<Widget>(component);
     if (!widget || widget->color.a <= 0 || context.alpha <= 0 || context.toScreen().Determinant() == 0) return;
     widgets.emplace_back(context.See(*widget, widget->depth)).alpha *= Clamp01(widget->color.a);
   };

@@ -51,10 +51,6 @@ struct Touchables {
 };
 Touchables SurveyPoint(Vec2 screen);
 
-// The node's first widget, as Node::Get<Widget> finds it, by a test far cheaper than a cast: a scroll view measures its
-// content every frame.
-const Widget* WidgetOf(const Node& node);
-
 // From a node's own units to the screen, through the camera that sees it.
 Affine NodeToScreen(const Node& node);
 
