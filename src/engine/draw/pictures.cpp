@@ -1,6 +1,5 @@
 #include "engine/draw/pictures.h"
 
-#include <cstring>
 #include <deque>
 #include <future>
 #include <unordered_map>
@@ -13,35 +12,10 @@
 namespace engine {
 namespace {
 
-// Looks a name up without making a string of it. Names are short, so mixing them a whole word at a time, the last word
-// overlapping the one before, costs less than a general hash of their bytes.
+// Looks a name up without making a string of it.
 struct NameHash {
   using is_transparent = void;
-  size_t operator()(std::string_view name) const {
-    const char* bytes = name.data();
-    const size_t size = name.size();
-    uint64_t hash = size;
-    const auto mix = [&hash](uint64_t word) {
-      hash = (hash ^ word) * 0x9e3779b97f4a7c15;
-      hash ^= hash >> 32;
-    };
-    if (size >= 8) {
-      for (size_t at = 0; at + 8 < size; at += 8) mix(Load<uint64_t>(bytes + at));
-      mix(Load<uint64_t>(bytes + size - 8));
-    } else if (size >= 4) {
-      mix(Load<uint32_t>(bytes) | uint64_t(Load<uint32_t>(bytes + size - 4)) << 32);
-    } else if (size > 0) {
-      mix(uint8_t(bytes[0]) | uint8_t(bytes[size / 2]) << 8 | uint8_t(bytes[size - 1]) << 16);
-    }
-    return hash;
-  }
-
-  template <class Word>
-  static Word Load(const char* bytes) {
-    Word word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-  }
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
 struct Catalogue {
