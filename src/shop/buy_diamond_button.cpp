@@ -29,8 +29,9 @@ std::string BuyDiamondButton::GetCurrencyName(CurrencyType currency, bool japane
   return "";
 }
 
-std::string BuyDiamondButton::GetDescriptionText(ItemType itemType) {
-  return Localized(itemList[itemType].textJP, itemList[itemType].textEN);
+const std::string& BuyDiamondButton::GetDescriptionText(ItemType itemType) {
+  const Item& row = itemList[itemType];
+  return MainManager::Japanese() ? row.textJP : row.textEN;
 }
 
 std::string BuyDiamondButton::GetDescriptionTextNonNewLine(ItemType itemType) {

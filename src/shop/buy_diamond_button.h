@@ -38,7 +38,8 @@ class BuyDiamondButton : public engine::Component, public engine::PointerListene
   static int GetPriceButton(ItemType itemType) { return GetPrice(itemType); }
   static std::string GetPriceButtonText(ItemType itemType, CurrencyType currency);
   static std::string GetCurrencyName(CurrencyType currency, bool japanese);
-  static std::string GetDescriptionText(ItemType itemType);
+  // The row's own text, which every shop row shows each frame.
+  static const std::string& GetDescriptionText(ItemType itemType);
   static std::string GetDescriptionTextNonNewLine(ItemType itemType);
   // -1 for rows that are not counted.
   static int GetItemPossession(ItemType itemType);

@@ -38,7 +38,7 @@ void ShopItem::Init() {
 void ShopItem::OnFrame() {
   const Item& row = RowOf(itemType);
   const bool japanese = MainManager::Japanese();
-  descriptionLabel->text(japanese ? row.textJP : row.textEN);
+  descriptionLabel->text(BuyDiamondButton::GetDescriptionText(itemType));
   priceLabel->text(priceText_.Get(row.itemPrice, row.currency, MainManager::Japanese(true),
                                   [&] { return BuyDiamondButton::GetPriceButtonText(itemType, row.currency); }));
   SetActive(useLabel, useFlag);
