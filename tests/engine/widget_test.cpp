@@ -296,5 +296,17 @@ TEST_F(Widgets, ParticlesTakeAsManyDrawsWhateverTheirValues) {
   }
 }
 
+TEST_F(Widgets, SparksDrawTheTopBitsOfEachNumber) {
+  // A range is drawn from the top 24 bits of the stream's next number, whatever shortcut works them out: a seeded
+  // run's sparks, and so its pictures, depend on it.
+  for (const std::uint64_t seed : {0ull, 11ull, ~0ull}) {
+    RandomSource stream(seed), reference(seed);
+    for (int i = 0; i < 1000; ++i) {
+      const float share = static_cast<float>(reference.Next() >> 40) / ((1 << 24) - 1);
+      ASSERT_EQ(stream.Across(-3, 8), -3 + 8 * share) << seed << " " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

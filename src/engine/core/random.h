@@ -19,22 +19,29 @@ class RandomSource {
 
  private:
   static constexpr std::uint64_t Step = 0x9e3779b97f4a7c15;
+  // Next, but for its last step.
+  std::uint64_t Stir();
   std::uint64_t state_;
 };
 
 // Inline, since a blast on the board draws some thousands of these in one frame.
 
 // SplitMix64: the standard library's distributions differ between implementations.
+inline std::uint64_t RandomSource::Stir() {
+  const std::uint64_t z = state_ += Step;
+  const std::uint64_t y = (z ^ z >> 30) * 0xbf58476d1ce4e5b9;
+  return (y ^ y >> 27) * 0x94d049bb133111eb;
+}
+
 inline std::uint64_t RandomSource::Next() {
-  std::uint64_t z = state_ += Step;
-  z = (z ^ z >> 30) * 0xbf58476d1ce4e5b9;
-  z = (z ^ z >> 27) * 0x94d049bb133111eb;
+  const std::uint64_t z = Stir();
   return z ^ z >> 31;
 }
 
 inline float RandomSource::Across(float low, float width) {
   constexpr float Largest = (1 << 24) - 1;
-  return low + width * (static_cast<float>(Next() >> 40) / Largest);
+  // Next's top 24 bits: its last step, z ^ z >> 31, leaves them as they are.
+  return low + width * (static_cast<float>(Stir() >> 40) / Largest);
 }
 
 inline float RandomSource::Range(float low, float high) { return Across(low, high - low); }
