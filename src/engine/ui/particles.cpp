@@ -50,9 +50,6 @@ void Particles::OnDisable() {
 
 void Particles::Emit(int count) {
   if (count <= 0) return;
-  // A blast on the board emits over a thousand particles in one frame, so the stream is looked up once, and each
-  // range is put in order once.
-  RandomSource& dice = random::Decoration();
   struct Spread {
     float low, width;
   };
@@ -60,66 +57,69 @@ void Particles::Emit(int count) {
     const float low = std::min(range.x, range.y);
     return Spread{low, std::max(range.x, range.y) - low};
   };
-  const auto within = [&dice](Spread range) { return dice.Across(range.low, range.width); };
-  const Affine toSpace = worldSpace ? node().LocalToWorld() : Affine{};
-  const float scale = glm::length(toSpace.x);
   const bool disc = size == Vec2(0), spins = spin != Vec2(0);
-  const Rect area = disc ? Rect{} : Bounds();  // the widget's rectangle, which only a spray born across it needs
-  const Spread across = spread({area.min.x, area.max.x}), down = spread({area.min.y, area.max.y}),
-               paces = spread(speed), headings = spread(direction), sizes = spread(startSize), turns = spread(spin),
-               lifetimes = spread(lifetime), share{0, 1}, circle{0, 360};
-  // One allocation for a burst, rather than a doubling for each few particles.
-  if (const size_t needed = particles_.size() + count; needed > particles_.capacity()) {
-    particles_.reserve(std::max(needed, 2 * particles_.capacity()));
-  }
+  const Spread sizes = spread(startSize), lifetimes = spread(lifetime);
 
   // A flash: each particle born at the centre, at rest, of one size and one lifetime, so that none of its draws is
   // used. The board shows dozens at once, so the draws are stepped over rather than worked out.
   if (disc && radius == 0 && speed == Vec2(0) && !spins && sizes.width == 0 && lifetimes.width == 0) {
-    const Particle still{.position = toSpace.origin,
-                         .velocity = {0, 0},
-                         .size = sizes.low * scale,
-                         .angle = 0,
-                         .spin = 0,
-                         .lifetime = lifetimes.low,
-                         .age = 0};
     constexpr int DrawsEach = 9;  // as below: the corner's two, share, bearing, pace, heading, size, spin, lifetime
-    for (int i = 0; i < count; ++i) {
-      dice.Skip(DrawsEach);
-      particles_.push_back(still);
+    random::Decoration().Skip(std::uint64_t{DrawsEach} * count);
+    Particle still{.position = {0, 0},
+                   .velocity = {0, 0},
+                   .size = sizes.low,
+                   .angle = 0,
+                   .spin = 0,
+                   .lifetime = lifetimes.low,
+                   .age = 0};
+    if (worldSpace) {
+      const Affine toSpace = node().LocalToWorld();
+      still.position = toSpace.origin;
+      still.size *= glm::length(toSpace.x);
     }
+    for (int i = 0; i < count; ++i) particles_.push_back(still);
     return;
   }
 
+  const Affine toSpace = worldSpace ? node().LocalToWorld() : Affine{};
+  const float scale = glm::length(toSpace.x);
+  // One allocation for a burst, rather than a doubling for each few particles.
+  if (const size_t needed = particles_.size() + count; needed > particles_.capacity()) {
+    particles_.reserve(std::max(needed, 2 * particles_.capacity()));
+  }
+  // A blast on the board emits over a thousand particles in one frame, so each range is put in order once, and the
+  // stream is drawn from a copy, written back after the burst, whose state the compiler can keep in a register.
+  RandomSource dice = random::Decoration();
+  const auto within = [&dice](Spread range) { return dice.Across(range.low, range.width); };
+  const Rect area = disc ? Rect{} : Bounds();  // the widget's rectangle, which only a spray born across it needs
+  const Spread across = spread({area.min.x, area.max.x}), down = spread({area.min.y, area.max.y}),
+               paces = spread(speed), headings = spread(direction), turns = spread(spin), share{0, 1}, circle{0, 360};
   // The draws come in a fixed order, which seeded runs repeat.
   for (int i = 0; i < count; ++i) {
-    Particle& particle = particles_.emplace_back();
-    Vec2 birthplace;
+    Vec2 position;
     if (disc) {
       dice.Skip(2);  // the rectangle's corner, which a disc has no use for
       const float root = std::sqrt(within(share));
-      birthplace = Heading(within(circle)) * radius * root;
+      position = Heading(within(circle)) * radius * root;
     } else {
-      birthplace.x = within(across);
-      birthplace.y = within(down);
+      position.x = within(across);
+      position.y = within(down);
     }
     const float pace = within(paces);
-    const Vec2 velocity = Heading(within(headings)) * pace;
+    Vec2 velocity = Heading(within(headings)) * pace;
+    float grown = within(sizes);
+    const float angle = spins ? within(circle) : 0;
+    const float turn = within(turns);
+    const float life = within(lifetimes);
     // Out of the node's space only where the particles stay behind: otherwise the transform is the identity.
     if (worldSpace) {
-      particle.position = toSpace * birthplace;
-      particle.velocity = toSpace.Direction(velocity);
-      particle.size = within(sizes) * scale;
-    } else {
-      particle.position = birthplace;
-      particle.velocity = velocity;
-      particle.size = within(sizes);
+      position = toSpace * position;
+      velocity = toSpace.Direction(velocity);
+      grown *= scale;
     }
-    particle.angle = spins ? within(circle) : 0;
-    particle.spin = within(turns);
-    particle.lifetime = within(lifetimes);
-    particle.age = 0;
+    particles_.push_back({position, velocity, grown, angle, turn, life, 0});
   }
+  random::Decoration() = dice;
 }
 
 void Particles::OnFrame() {
