@@ -48,14 +48,20 @@ void Block::SetType(BlockType newType, bool spriteChangeFlag, bool initLifeFlag)
 
 void Block::ShowPassing() {
   const Attribute& rules = attribute();
+  // The colour travels on with the contents, and is counted when they are refilled.
+  FitColor(rules);
   if (rules.bonusParticleMaterialList.empty() && !rules.bossFlag && !lineFlagValue) return;
   ShowType(true, false, false);
 }
 
-void Block::ShowType(bool spriteChangeFlag, bool initLifeFlag, bool showOrHide) {
-  const Attribute& rules = attribute();
+void Block::FitColor(const Attribute& rules) {
   if (blockColor >= std::ssize(rules.spriteNames)) blockColor = 0;
   if (rules.onlyColor != -1) blockColor = rules.onlyColor;
+}
+
+void Block::ShowType(bool spriteChangeFlag, bool initLifeFlag, bool showOrHide) {
+  const Attribute& rules = attribute();
+  FitColor(rules);
   if (initLifeFlag) {
     timeBombCount = rules.timeBombCount;
     lifePoint = rules.lifePoint;

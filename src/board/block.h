@@ -182,6 +182,8 @@ class Block : public engine::Component {
  private:
   // With `showOrHide` unset, the overlay, the floor and the life bar keep their activity.
   void ShowType(bool spriteChangeFlag, bool initLifeFlag, bool showOrHide);
+  // Keeps the colour within those that the type has.
+  void FitColor(const Attribute& rules);
   void ChangeBlockColor(const Attribute& rules, int color);
   void SetLife(const Attribute& rules, int point, bool showOrHide);
   void UpdateOverlay(const Attribute& rules, bool showOrHide);
