@@ -50,8 +50,10 @@ void Block::ShowPassing() {
   const Attribute& rules = attribute();
   // The colour travels on with the contents, and is counted when they are refilled.
   FitColor(rules);
-  if (rules.bonusParticleMaterialList.empty() && !rules.bossFlag && !lineFlagValue) return;
-  ShowType(true, false, false);
+  if (rules.bossFlag) return ShowType(true, false, false);
+  // The glitter's picture lasts in the sparks already flying; the next contents start or stop the glitter itself.
+  if (!rules.bonusParticleMaterialList.empty()) ChangeBlockColor(rules, blockColor);
+  SetLineSprite();
 }
 
 void Block::FitColor(const Attribute& rules) {

@@ -34,9 +34,9 @@ class Block : public engine::Component {
   // Defined with the board (block_manager.h), since nearly every rule asks for it.
   inline const Attribute& attribute() const;
   void SetType(BlockType newType, bool spriteChangeFlag = true, bool initLifeFlag = true);
-  // For contents that only pass through the cell. The contents that arrive next draw over them at once, so this shows
-  // only what outlasts that, as SetType would: a special's glitter, a boss's gauge and a conveyor's arrows. It leaves
-  // the overlay, the floor and the life bar shown or hidden, since those sprites do nothing on waking.
+  // For contents that only pass through the cell. The contents that arrive next draw over them in the same frame, so
+  // this shows only what outlasts that, as SetType would: the picture of a special's glitter, a boss's gauge and a
+  // conveyor's arrows. The overlay, the floor and the life bar are left to the next contents.
   void ShowPassing();
   void TypeRandom();
   void ChangeBlockColor(int color);
