@@ -81,6 +81,9 @@ class Block : public engine::Component {
   void ResetPose();
   // Drops the picture from that far above where it is now.
   void StartFall(float height);
+  // The same for contents that only pass through: the fall is counted and carried on with them, and the picture is
+  // posed and faded by the contents that arrive next.
+  void CarryFall(float height);
   // Brings the picture home from the partner's cell, or, for a swap that does not stand, sends it there and back.
   // Positions are in the board's own units. The conveyor's bed comes along when `withLine` is set.
   void SwapStart(Block* partner, bool success, engine::Ease easeType = engine::Ease::InOutCubic, bool withLine = false,

@@ -314,7 +314,7 @@ class BlockManager : public engine::Component {
   static bool CheckSideRelease(const Block& sideBlock, Block& myBlock);
   void CountReleased(Block& block);
   void FallScan();
-  void LowerInto(Block& hole, Block& above, bool wholeWave);
+  void LowerInto(Block& hole, Block& above, float height, bool wholeWave);
   void DropNewBlock(Block& block);
   int NextColor(int x);
   bool MakeClearBlock(Block& block);

@@ -106,11 +106,15 @@ void Block::ExchangeScaleEnd() {
 // Falls
 
 void Block::StartFall(float height) {
+  CarryFall(height);
+  ResetPose();
+  FadeAboveBoard();
+}
+
+void Block::CarryFall(float height) {
   if (resting()) ++blockManager->fallTotal;
   status(Status::Fall);
   blockPos(blockPos() + Vec3(0, height, 0));
-  ResetPose();
-  FadeAboveBoard();
 }
 
 void Block::UpdateFall() {

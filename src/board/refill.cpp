@@ -55,8 +55,7 @@ void BlockManager::BlockReleaseAndCreate(int idxX, int idxY, bool wholeWave) {
     Block* above = blocks[y][idxX];
     if (above->attribute().throughFlag) continue;
     if (!above->Falls() || above->status() == Block::Status::Swap) return Become(*hole, Type::Empty);
-    LowerInto(*hole, *above, wholeWave);
-    hole->StartFall(blockOffsetY * (hole->indexY - y));
+    LowerInto(*hole, *above, blockOffsetY * (hole->indexY - y), wholeWave);
     hole = above;
   }
   DropNewBlock(*hole);
@@ -65,15 +64,21 @@ void BlockManager::BlockReleaseAndCreate(int idxX, int idxY, bool wholeWave) {
 // A hole rises through its column a block at a time, and the next block down, or the new one at the top, takes its
 // place at once: on its way it only passes, so that no overlay or life bar is hidden and shown again in one frame.
 // When the whole wave is refilled, a released block that comes down is refilled later in the same pass, so it only
-// passes too.
-void BlockManager::LowerInto(Block& hole, Block& above, bool wholeWave) {
+// passes too, and its fall is only carried on.
+void BlockManager::LowerInto(Block& hole, Block& above, float height, bool wholeWave) {
   ExchangeContents(hole, above, true);
-  if (wholeWave && hole.releaseFlag) {
+  const bool passes = wholeWave && hole.releaseFlag;
+  if (passes) {
     hole.ShowPassing();
   } else {
     hole.SetType(hole.type, true, false);
   }
   above.ShowPassing();
+  if (passes) {
+    hole.CarryFall(height);
+  } else {
+    hole.StartFall(height);
+  }
 }
 
 void BlockManager::DropNewBlock(Block& block) {
