@@ -52,7 +52,7 @@ void Block::ShowPassing() {
   FitColor(rules);
   if (rules.bossFlag) return ShowType(true, false, false);
   // The glitter's picture lasts in the sparks already flying; the next contents start or stop the glitter itself.
-  if (!rules.bonusParticleMaterialList.empty()) ChangeBlockColor(rules, blockColor);
+  if (!rules.spriteNames.empty()) PickGlitter(rules, blockColor);
   SetLineSprite();
 }
 
@@ -112,6 +112,10 @@ void Block::ChangeBlockColor(const Attribute& rules, int color) {
     picture.spriteName(fmt::format(
         "{}_{}", ReplaceAll(name.name(), board::spriteNamesSeedNo, board::spriteNamesColorSeedNo), colorFlower));
   }
+  PickGlitter(rules, color);
+}
+
+void Block::PickGlitter(const Attribute& rules, int color) {
   if (color < std::ssize(rules.bonusParticleMaterialList)) {
     bonusParticle->spriteName = rules.bonusParticleMaterialList[color];
   }

@@ -188,6 +188,8 @@ class Block : public engine::Component {
   // Keeps the colour within those that the type has.
   void FitColor(const Attribute& rules);
   void ChangeBlockColor(const Attribute& rules, int color);
+  // The glitter's picture, if the type has one for the colour.
+  void PickGlitter(const Attribute& rules, int color);
   void SetLife(const Attribute& rules, int point, bool showOrHide);
   void UpdateOverlay(const Attribute& rules, bool showOrHide);
   void UpdateBossGauge();
