@@ -73,7 +73,12 @@ class Block : public engine::Component {
 
   // Motion (block_motion.cpp)
   Status status() const { return statusValue; }
-  void status(Status value);
+  // In the header, since a refill changes hundreds in a frame.
+  void status(Status value) {
+    if (statusValue == Status::Swap && value != Status::Swap) StopSwapMotion();
+    if (value == Status::Fall && fallWaitTimer <= 0) fallWaitTimer = FallWaitTime;
+    statusValue = value;
+  }
   // How far the picture is from the cell.
   engine::Vec3 blockPos() const { return sprite->node().localPosition; }
   void blockPos(engine::Vec3 offset) { sprite->node().localPosition = offset; }
@@ -198,6 +203,9 @@ class Block : public engine::Component {
   void UpdatePlateSprite();
   void UpdateLoopPlate();
 
+  static constexpr float FallWaitTime = 0.1f;  // lets a release be seen before the hole fills
+
+  void StopSwapMotion();
   void UpdateSwapMotion();
   void UpdateFall();
   void Land();
