@@ -48,14 +48,22 @@ void Block::SetType(BlockType newType, bool spriteChangeFlag, bool initLifeFlag)
 
 void Block::ShowPassing() {
   const Attribute& rules = attribute();
-  if (rules.bonusParticleMaterialList.empty() && !rules.bossFlag && !lineFlagValue) return;
-  ShowType(true, false, false);
+  // The colour travels on with the contents, and is counted when they are refilled.
+  FitColor(rules);
+  if (rules.bossFlag) return ShowType(true, false, false);
+  // The glitter's picture lasts in the sparks already flying; the next contents start or stop the glitter itself.
+  if (!rules.spriteNames.empty()) PickGlitter(rules, blockColor);
+  SetLineSprite();
+}
+
+void Block::FitColor(const Attribute& rules) {
+  if (blockColor >= std::ssize(rules.spriteNames)) blockColor = 0;
+  if (rules.onlyColor != -1) blockColor = rules.onlyColor;
 }
 
 void Block::ShowType(bool spriteChangeFlag, bool initLifeFlag, bool showOrHide) {
   const Attribute& rules = attribute();
-  if (blockColor >= std::ssize(rules.spriteNames)) blockColor = 0;
-  if (rules.onlyColor != -1) blockColor = rules.onlyColor;
+  FitColor(rules);
   if (initLifeFlag) {
     timeBombCount = rules.timeBombCount;
     lifePoint = rules.lifePoint;
@@ -104,6 +112,10 @@ void Block::ChangeBlockColor(const Attribute& rules, int color) {
     picture.spriteName(fmt::format(
         "{}_{}", ReplaceAll(name.name(), board::spriteNamesSeedNo, board::spriteNamesColorSeedNo), colorFlower));
   }
+  PickGlitter(rules, color);
+}
+
+void Block::PickGlitter(const Attribute& rules, int color) {
   if (color < std::ssize(rules.bonusParticleMaterialList)) {
     bonusParticle->spriteName = rules.bonusParticleMaterialList[color];
   }

@@ -34,9 +34,9 @@ class Block : public engine::Component {
   // Defined with the board (block_manager.h), since nearly every rule asks for it.
   inline const Attribute& attribute() const;
   void SetType(BlockType newType, bool spriteChangeFlag = true, bool initLifeFlag = true);
-  // For contents that only pass through the cell. The contents that arrive next draw over them at once, so this shows
-  // only what outlasts that, as SetType would: a special's glitter, a boss's gauge and a conveyor's arrows. It leaves
-  // the overlay, the floor and the life bar shown or hidden, since those sprites do nothing on waking.
+  // For contents that only pass through the cell. The contents that arrive next draw over them in the same frame, so
+  // this shows only what outlasts that, as SetType would: the picture of a special's glitter, a boss's gauge and a
+  // conveyor's arrows. The overlay, the floor and the life bar are left to the next contents.
   void ShowPassing();
   void TypeRandom();
   void ChangeBlockColor(int color);
@@ -73,7 +73,12 @@ class Block : public engine::Component {
 
   // Motion (block_motion.cpp)
   Status status() const { return statusValue; }
-  void status(Status value);
+  // In the header, since a refill changes hundreds in a frame.
+  void status(Status value) {
+    if (statusValue == Status::Swap && value != Status::Swap) StopSwapMotion();
+    if (value == Status::Fall && fallWaitTimer <= 0) fallWaitTimer = FallWaitTime;
+    statusValue = value;
+  }
   // How far the picture is from the cell.
   engine::Vec3 blockPos() const { return sprite->node().localPosition; }
   void blockPos(engine::Vec3 offset) { sprite->node().localPosition = offset; }
@@ -81,6 +86,9 @@ class Block : public engine::Component {
   void ResetPose();
   // Drops the picture from that far above where it is now.
   void StartFall(float height);
+  // The same for contents that only pass through: the fall is counted and carried on with them, and the picture is
+  // posed and faded by the contents that arrive next.
+  void CarryFall(float height);
   // Brings the picture home from the partner's cell, or, for a swap that does not stand, sends it there and back.
   // Positions are in the board's own units. The conveyor's bed comes along when `withLine` is set.
   void SwapStart(Block* partner, bool success, engine::Ease easeType = engine::Ease::InOutCubic, bool withLine = false,
@@ -182,7 +190,11 @@ class Block : public engine::Component {
  private:
   // With `showOrHide` unset, the overlay, the floor and the life bar keep their activity.
   void ShowType(bool spriteChangeFlag, bool initLifeFlag, bool showOrHide);
+  // Keeps the colour within those that the type has.
+  void FitColor(const Attribute& rules);
   void ChangeBlockColor(const Attribute& rules, int color);
+  // The glitter's picture, if the type has one for the colour.
+  void PickGlitter(const Attribute& rules, int color);
   void SetLife(const Attribute& rules, int point, bool showOrHide);
   void UpdateOverlay(const Attribute& rules, bool showOrHide);
   void UpdateBossGauge();
@@ -191,6 +203,9 @@ class Block : public engine::Component {
   void UpdatePlateSprite();
   void UpdateLoopPlate();
 
+  static constexpr float FallWaitTime = 0.1f;  // lets a release be seen before the hole fills
+
+  void StopSwapMotion();
   void UpdateSwapMotion();
   void UpdateFall();
   void Land();

@@ -108,7 +108,8 @@ class BlockManager : public engine::Component {
 
   // For the cells
   void AddReleaseScore(const Block& block);
-  void BlockReleaseAndCreate(int idxX, int idxY);
+  // With `wholeWave`, every released cell is refilled in this one pass (release.cpp).
+  void BlockReleaseAndCreate(int idxX, int idxY, bool wholeWave = false);
   void BreakDoor(const Block* keyBlock, int score, LockDoor::LockType lockType);
   static bool CheckNotLineMoveType(const Block& block);
   void CreateBossGauge(std::string_view faceSpriteName, const Block& block);
@@ -313,7 +314,7 @@ class BlockManager : public engine::Component {
   static bool CheckSideRelease(const Block& sideBlock, Block& myBlock);
   void CountReleased(Block& block);
   void FallScan();
-  void LowerInto(Block& hole, Block& above);
+  void LowerInto(Block& hole, Block& above, float height, bool wholeWave);
   void DropNewBlock(Block& block);
   int NextColor(int x);
   bool MakeClearBlock(Block& block);

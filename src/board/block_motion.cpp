@@ -8,7 +8,6 @@ using namespace board;
 namespace {
 
 constexpr float BounceTime = 2 * BlockManager::swapTime;
-constexpr float FallWaitTime = 0.1f;  // lets a release be seen before the hole fills
 constexpr float LandingTime = 0.22f;
 constexpr float LandingSquash = 0.2f;
 
@@ -19,11 +18,7 @@ constexpr float waitScale3 = 0.018f;
 
 }  // namespace
 
-void Block::status(Status value) {
-  if (statusValue == Status::Swap && value != Status::Swap) tween::Stop(sprite);
-  if (value == Status::Fall && fallWaitTimer <= 0) fallWaitTimer = FallWaitTime;
-  statusValue = value;
-}
+void Block::StopSwapMotion() { tween::Stop(sprite); }
 
 void Block::ResetPose() {
   Node& picture = sprite->node();
@@ -106,11 +101,15 @@ void Block::ExchangeScaleEnd() {
 // Falls
 
 void Block::StartFall(float height) {
+  CarryFall(height);
+  ResetPose();
+  FadeAboveBoard();
+}
+
+void Block::CarryFall(float height) {
   if (resting()) ++blockManager->fallTotal;
   status(Status::Fall);
   blockPos(blockPos() + Vec3(0, height, 0));
-  ResetPose();
-  FadeAboveBoard();
 }
 
 void Block::UpdateFall() {

@@ -41,7 +41,7 @@ void BlockManager::FallScan() {
   }
 }
 
-void BlockManager::BlockReleaseAndCreate(int idxX, int idxY) {
+void BlockManager::BlockReleaseAndCreate(int idxX, int idxY, bool wholeWave) {
   Block* hole = blocks[idxY][idxX];
   const Block::Attribute& rules = hole->attribute();
   SendAll(rules.releaseFinishMethodList);
@@ -55,8 +55,7 @@ void BlockManager::BlockReleaseAndCreate(int idxX, int idxY) {
     Block* above = blocks[y][idxX];
     if (above->attribute().throughFlag) continue;
     if (!above->Falls() || above->status() == Block::Status::Swap) return Become(*hole, Type::Empty);
-    LowerInto(*hole, *above);
-    hole->StartFall(blockOffsetY * (hole->indexY - y));
+    LowerInto(*hole, *above, blockOffsetY * (hole->indexY - y), wholeWave);
     hole = above;
   }
   DropNewBlock(*hole);
@@ -64,10 +63,22 @@ void BlockManager::BlockReleaseAndCreate(int idxX, int idxY) {
 
 // A hole rises through its column a block at a time, and the next block down, or the new one at the top, takes its
 // place at once: on its way it only passes, so that no overlay or life bar is hidden and shown again in one frame.
-void BlockManager::LowerInto(Block& hole, Block& above) {
+// When the whole wave is refilled, a released block that comes down is refilled later in the same pass, so it only
+// passes too, and its fall is only carried on.
+void BlockManager::LowerInto(Block& hole, Block& above, float height, bool wholeWave) {
   ExchangeContents(hole, above, true);
-  hole.SetType(hole.type, true, false);
+  const bool passes = wholeWave && hole.releaseFlag;
+  if (passes) {
+    hole.ShowPassing();
+  } else {
+    hole.SetType(hole.type, true, false);
+  }
   above.ShowPassing();
+  if (passes) {
+    hole.CarryFall(height);
+  } else {
+    hole.StartFall(height);
+  }
 }
 
 void BlockManager::DropNewBlock(Block& block) {

@@ -84,7 +84,7 @@ void BlockManager::ReleaseFinish() {
   }
   for (int x = 0; x < blockTotalX; ++x) {
     for (int y = blockTotalY - 1; y >= 0; --y) {
-      while (blocks[y][x]->releaseFlag) BlockReleaseAndCreate(x, y);
+      while (blocks[y][x]->releaseFlag) BlockReleaseAndCreate(x, y, true);
     }
   }
 

@@ -138,18 +138,34 @@ TEST_F(Match, NewBlocksComeInFromTheTopEvenUnderAHedge) {
   EXPECT_EQ(At({0, 2}).blockPos().y, 3 * board->blockOffsetY);
 }
 
+// Each cell shows what it holds, however many blocks passed through it on the way.
 TEST_F(Match, MarksFallWithTheirBlocksAndLeaveNoneBehind) {
+  const auto expectLooks = [this] {
+    for (const Block* cell : board->cells()) {
+      SCOPED_TRACE(testing::Message() << cell->indexX << "," << cell->indexY);
+      const Block::Attribute& rules = cell->attribute();
+      EXPECT_EQ(cell->sprite->spriteName(), rules.spriteNames.at(cell->blockColor).name());
+      const engine::SpriteName& mark = rules.onSpriteName;
+      EXPECT_EQ(cell->hideSprite->node().activeSelf(), !mark.empty());
+      if (!mark.empty()) {
+        EXPECT_EQ(cell->hideSprite->spriteName(), mark.name());
+      }
+      EXPECT_EQ(cell->bonusParticle->isPlaying(), !rules.bonusParticleMaterialList.empty());
+      EXPECT_EQ(cell->life->activeSelf(), rules.lifePoint > 1);
+    }
+  };
   Lay({"-...", "O...", "B...", "Y...", "YY.Y"});
   Move({3, 4}, {2, 4});
   EXPECT_EQ(Picture(), (Drawing{"???.", "-...", "O...", "B...", "Y..."}));
-  for (const Block* cell : board->cells()) {
-    SCOPED_TRACE(testing::Message() << cell->indexX << "," << cell->indexY);
-    const engine::SpriteName& mark = cell->attribute().onSpriteName;
-    EXPECT_EQ(cell->hideSprite->node().activeSelf(), !mark.empty());
-    if (!mark.empty()) {
-      EXPECT_EQ(cell->hideSprite->spriteName(), mark.name());
-    }
-  }
+  expectLooks();
+
+  // Two holes in a column: the released block between them comes down and goes up again in the same frame.
+  Lay({"@..", "R..", "-..", "B..", "Y.."});
+  At({0, 1}).ReleaseTweenStart();
+  At({0, 3}).ReleaseTweenStart();
+  Waves(1);
+  EXPECT_EQ(Picture(), (Drawing{"?..", "?..", "@..", "-..", "Y.."}));
+  expectLooks();
 }
 
 class Touch : public BoardTest {
