@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <mutex>
+
 #include "engine/engine.h"
 #include "engine/io/files.h"
 #include "engine/text/utf8.h"
@@ -207,6 +209,60 @@ TEST_F(Drawing, ParticlesInWorldSpaceStayBehindAtTheNodesScale) {
     EXPECT_EQ(At(-100 + 30, y), Nothing);
     EXPECT_EQ(At(100, y), Nothing);
   }
+}
+
+// Sprays of translucent, turned and added sparks. Under clear quads enough to be worth sharing among the cores, the
+// frame has to come out as the light one drawn in one go does, over black, with every band reported once.
+TEST(Compositing, ABusyFrameSharedAmongTheCoresMatchesALightOne) {
+  auto texture = std::make_shared<Texture>();
+  texture->image = Image(64, 64);  // its last two columns stay clear
+  for (int y = 0; y < 61; ++y) {
+    for (int x = 0; x < 62; ++x) {
+      const std::uint32_t alpha = (x + y) * 2 % 256;
+      texture->image.Row(y)[x] = alpha << 24 | (alpha * x / 64) << 16 | (alpha * y / 64) << 8 | alpha / 2;
+    }
+  }
+  constexpr int Width = 300, Height = 500;
+  const PixelRect whole{0, 0, Width, Height};
+  const Quad clear{texture.get(),
+                   {{{0, 0}, {Width, 0}, {Width, Height}, {0, Height}}},
+                   {{{63, 0}, {63, 0}, {63, 60}, {63, 60}}},
+                   glm::vec4(1),
+                   whole};
+  DrawList sparks;
+  for (int i = 0; i < 200; ++i) {
+    const glm::vec2 at(i * 37 % Width, i * 53 % (Height + 40) - 20), across(std::cos(i) * 20, std::sin(i) * 20);
+    const glm::vec2 down(-across.y, across.x);
+    const float alpha = float(i % 5) / 4;
+    sparks.push_back({texture.get(),
+                      {{at, at + across, at + across + down, at + down}},
+                      {{{0, 0}, {60, 0}, {60, 59}, {0, 59}}},
+                      {alpha * 0.9f, alpha * 0.5f, alpha * 0.7f, i % 3 ? alpha : 0},
+                      i % 7 ? whole : PixelRect{20, 40, 250, 380}});
+  }
+  const auto draw = [&](int clears) {
+    DrawList quads(clears, clear);
+    quads.insert(quads.end(), sparks.begin(), sparks.end());
+    Image image(Width, Height, 0x12345678);
+    std::mutex mutex;
+    std::vector<std::pair<int, int>> bands;
+    Composite(quads, {image.pixels.data(), Width, Height, Width}, [&](int top, int bottom) {
+      const std::lock_guard lock(mutex);
+      bands.emplace_back(top, bottom);
+    });
+    std::ranges::sort(bands);
+    for (int row = 0; const auto& [top, bottom] : bands) EXPECT_EQ(top, std::exchange(row, bottom));
+    EXPECT_EQ(bands.back().second, Height);
+    return std::pair(image, bands.size());
+  };
+  const auto [light, lightBands] = draw(0);
+  const auto [busy, busyBands] = draw(40);
+  EXPECT_EQ(lightBands, 1u);
+  EXPECT_GT(busyBands, 4u);
+  EXPECT_EQ(busy.pixels, light.pixels);
+  const auto black = std::ranges::count(light.pixels, 0xff000000u);
+  EXPECT_GT(black, 20'000);
+  EXPECT_GT(light.pixels.size() - black, 20'000u);
 }
 
 std::string Lines(std::string_view text, float width) {

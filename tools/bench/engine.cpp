@@ -34,7 +34,6 @@ void DrawFrame(benchmark::State& state, Move move) {
       if (move == Move::Pulse) node->localScale = Vec3(1 + 0.2f * std::sin(phase));
       ++i;
     }
-    std::ranges::fill(window.pixels, 0xff000000);
     Composite(renderer.Draw({window.width, window.height}),
               {window.pixels.data(), window.width, window.height, window.width});
   };

@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/mat2x2.hpp>
 #include <glm/matrix.hpp>
+#include <vector>
 
 #include "engine/core/parallel.h"
 #include "engine/draw/draw_list.h"
@@ -219,21 +220,47 @@ DrawQuad(const Quad& quad, const PixelTarget& target, const PixelRect& strip) {
   }
 }
 
-}  // namespace
-
-void Composite(const DrawList& quads, const PixelTarget& target) {
+// The rows at which bands of about equal work begin, and the target's height last. Work is counted in pixels covered,
+// spread evenly over each quad's rows.
+std::vector<int> Bands(const DrawList& quads, int height) {
   // A light frame is not worth waking other cores for.
-  constexpr float PixelsForACore = 800'000, MostStrips = 12;
+  constexpr float PixelsForACore = 300'000, MostBands = 12;
+  std::vector<float> change(size_t(height) + 1);
   float covered = 0;
   for (const Quad& quad : quads) {
+    const PixelRect clip = quad.clip.Within({0, 0, quad.clip.right, height});
     const auto& p = quad.corners;
-    covered += std::min(float(quad.clip.width() * quad.clip.height()),
-                        std::abs(glm::determinant(glm::mat2(p[1] - p[0], p[2] - p[0]))));
+    const auto [top, bottom] = std::minmax({p[0].y, p[1].y, p[2].y, p[3].y});
+    const float area = std::abs(glm::determinant(glm::mat2(p[1] - p[0], p[2] - p[0])));
+    if (clip.empty() || !std::isfinite(area + top + bottom) || area < 1e-3f) continue;  // nothing to count
+    const int first = FirstPixel(top, clip.top, clip.bottom - 1), end = FirstPixel(bottom, first + 1, clip.bottom);
+    const float work = std::min(float(clip.width() * clip.height()), area);
+    covered += work;
+    change[size_t(first)] += work / float(end - first);
+    change[size_t(end)] -= work / float(end - first);
   }
-  const int strips = int(std::clamp(covered / PixelsForACore, 1.f, MostStrips));
-  ParallelFor(strips, [&](size_t i) {
-    const PixelRect strip{0, target.height * int(i) / strips, target.width, target.height * int(i + 1) / strips};
-    for (const Quad& quad : quads) DrawQuad(quad, target, strip);
+  const int count = int(std::clamp(covered / PixelsForACore, 1.f, MostBands));
+  std::vector<int> starts{0};
+  float done = 0, perRow = 0;
+  for (int row = 0; row + 1 < height && int(starts.size()) < count; ++row) {
+    perRow += change[size_t(row)];
+    done += perRow;
+    if (done >= covered * float(starts.size()) / float(count)) starts.push_back(row + 1);
+  }
+  starts.push_back(height);
+  return starts;
+}
+
+}  // namespace
+
+void Composite(const DrawList& quads, const PixelTarget& target, const std::function<void(int, int)>& finished) {
+  const std::vector<int> bands = Bands(quads, target.height);
+  ParallelFor(bands.size() - 1, [&](size_t i) {
+    const PixelRect band{0, bands[i], target.width, bands[i + 1]};
+    for (int y = band.top; y < band.bottom; ++y)
+      std::fill_n(target.pixels + ptrdiff_t(y) * target.stride, target.width, 0xff000000);
+    for (const Quad& quad : quads) DrawQuad(quad, target, band);
+    if (finished) finished(band.top, band.bottom);
   });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -47,7 +48,9 @@ struct PixelTarget {
   int width, height, stride;
 };
 
-// Draws without a graphics card, with bilinear filtering.
-void Composite(const DrawList& quads, const PixelTarget& target);
+// Draws over black, without a graphics card, with bilinear filtering. A big frame is shared among the cores in bands of
+// rows; `finished` is called on a band's own thread once it is done, so that it can be sent on while others are drawn.
+void Composite(const DrawList& quads, const PixelTarget& target,
+               const std::function<void(int top, int bottom)>& finished = {});
 
 }  // namespace engine

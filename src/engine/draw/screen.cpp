@@ -24,10 +24,12 @@ class SoftwareScreen : public Screen {
     if (!surface) return;
     // Drawn aside, because a display that shares the window's pixels would show the frame half made.
     if (frame_.width != surface->w || frame_.height != surface->h) frame_ = Image(surface->w, surface->h);
-    std::ranges::fill(frame_.pixels, 0xff000000);
-    Composite(quads, {frame_.pixels.data(), frame_.width, frame_.height, frame_.width});
-    SDL_ConvertPixels(frame_.width, frame_.height, SDL_PIXELFORMAT_RGB888, frame_.pixels.data(), frame_.width * 4,
-                      surface->format->format, surface->pixels, surface->pitch);
+    // Each band goes to the window as soon as it is done, on its own core.
+    Composite(quads, {frame_.pixels.data(), frame_.width, frame_.height, frame_.width}, [&](int top, int bottom) {
+      SDL_ConvertPixels(frame_.width, bottom - top, SDL_PIXELFORMAT_RGB888, frame_.Row(top), frame_.width * 4,
+                        surface->format->format,
+                        static_cast<uint8_t*>(surface->pixels) + ptrdiff_t(top) * surface->pitch, surface->pitch);
+    });
     SDL_UpdateWindowSurface(window_);
   }
 

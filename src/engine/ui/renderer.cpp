@@ -36,7 +36,7 @@ const DrawList& Renderer::Draw(glm::ivec2 windowPixels) {
 Image Renderer::Capture(float scale) {
   const glm::ivec2 size(Vec2(ScreenWidth, ScreenHeight) * scale);
   Paint(size, false);
-  Image image(size.x, size.y, 0xff000000);
+  Image image(size.x, size.y);
   Composite(painter_.quads(), {image.pixels.data(), size.x, size.y, size.x});
   for (std::uint32_t& pixel : image.pixels) pixel |= 0xff000000;  // blending rounds the alpha down
   return image;
