@@ -131,6 +131,31 @@ TEST_F(Scene, ShowingAndHidingASubtreeRunsItsActiveHooksInTheOrderOfBuilding) {
   EXPECT_FALSE(d.activeInHierarchy());
 }
 
+// A hook may show another subtree in the middle of a wake: that one wakes whole, inside the hook, and the first goes on
+// where it was, passing over what the hook destroyed.
+TEST_F(Scene, AHookCanWakeAnotherSubtreeInTheMiddleOfAWake) {
+  Node& root = world::NewNode("root");
+  Probe& a = root.AddChild("a").Add<Probe>();
+  Node& gone = root.AddChild("gone");
+  gone.Add<Probe>();
+  root.AddChild("b").Add<Probe>();
+  Node& other = world::NewNode("other");
+  for (const char* name : {"x", "y", "z"}) other.AddChild(name).Add<Probe>();
+  other.SetActive(false);
+  root.SetActive(false);
+  world::Step();
+  Take();
+  a.actions["enable"] = [&] {
+    other.SetActive(true);
+    gone.DestroyNow();
+  };
+  root.SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("a enable", "x enable", "y enable", "z enable", "gone destroy", "b enable"));
+  a.actions.clear();
+  root.SetActive(false);
+  EXPECT_THAT(Take(), ElementsAre("a disable", "b disable"));
+}
+
 TEST_F(Scene, DestructionWaitsForTheFramesEndUnlessAskedForAtOnce) {
   Ref<Probe> late = world::NewNode("a").Add<Probe>(), now = world::NewNode("b").Add<Probe>();
   late->actions["frame"] = [late] { late->node().Destroy(); };

@@ -15,20 +15,32 @@ void Component::enabled(bool value) {
 
 // Each hook may change the state that called for it, so the state is read afresh after every one.
 void Component::Refresh() {
-  const auto awake = [this] { return !dying_ && node_->activeInHierarchy(); };
-  if (awake() && !created_) {
-    created_ = creating_ = true;
-    if (type_->hooks & detail::CreateHook) Scheduler::Invoke(*this, &Component::OnCreate);
-    creating_ = false;
+  if (!created_ && Awake()) {
+    created_ = true;
+    if (type_->hooks & detail::CreateHook) {
+      creating_ = true;
+      Scheduler::Invoke(*this, &Component::OnCreate);
+      creating_ = false;
+    }
   }
   if (creating_) return;
-  if (!awake()) StopRoutines();
-  if (running_ == (awake() && enabled_)) return;
-  running_ = !running_;
-  Scheduler::Get().Mark(*this);
-  if (running_ && !started_) Scheduler::Get().QueueStart(*this);
-  if (type_->hooks & (running_ ? detail::EnableHook : detail::DisableHook))
-    Scheduler::Invoke(*this, running_ ? &Component::OnEnable : &Component::OnDisable);
+  const bool awake = Awake();
+  if (!awake) StopRoutines();
+  const bool running = awake && enabled_;
+  if (running_ == running) return;
+  running_ = running;
+  Scheduler& scheduler = Scheduler::Get();
+  scheduler.Mark(*this);
+  if (running && !started_) {
+    // With neither a start nor a turn to wait for, starting changes nothing: a blast shows a hundred such.
+    if (type_->phases == 0 && !(type_->hooks & detail::StartHook)) {
+      started_ = true;
+    } else {
+      scheduler.QueueStart(*this);
+    }
+  }
+  if (type_->hooks & (running ? detail::EnableHook : detail::DisableHook))
+    Scheduler::Invoke(*this, running ? &Component::OnEnable : &Component::OnDisable);
 }
 
 void Component::Rest(bool resting) {

@@ -86,6 +86,7 @@ class Component : public Object {
 
   // Brings the hooks into line with the node's activity and the enabled flag.
   void Refresh();
+  bool Awake() const;
   bool TakesTurns() const { return running_ && started_ && !resting_; }
   // Runs the last hooks.
   void Finish();

@@ -82,11 +82,7 @@ void Node::UpdateActivity(detail::WakeList* affected, bool activating) {
 
 void Node::RefreshActivity() {
   if (destroyed() || activeInHierarchy_ == (activeSelf_ && (!parent_ || parent_->activeInHierarchy_))) return;
-  // Only what is active on one side of the change has hooks to run.
-  Scheduler& scheduler = Scheduler::Get();
-  detail::WakeList affected = scheduler.TakeList();
-  UpdateActivity(&affected, !activeInHierarchy_);
-  scheduler.Wake(std::move(affected));
+  Scheduler::Get().Wake(*this);
 }
 
 // The tree
@@ -186,7 +182,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   component->node_ = this;
   Component& added = *components_.emplace_back(std::move(component));
   Scheduler::Get().Enlist(added);
-  Scheduler::Get().Wake({added});
+  Scheduler::Get().Wake(added);
 }
 
 // Copies

@@ -217,6 +217,8 @@ T* As(Component& component) {
   }
 }
 
+inline bool Component::Awake() const { return !dying_ && node_->activeInHierarchy(); }
+
 template <class T, class... Args>
 T& Node::Add(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);

@@ -64,40 +64,51 @@ void Scheduler::Enlist(Component& component) {
 }
 
 void Scheduler::Wake(const Refs<Component>& components) {
-  detail::WakeList list = TakeList();
+  const std::size_t first = waking_.size();
   for (const Ref<Component>& reference : components) {
-    if (const Component* component = reference) list.push_back({component->order_, reference});
+    if (const Component* component = reference) waking_.push_back({component->order_, reference});
   }
-  Wake(std::move(list));
+  WakeFrom(first);
 }
 
-void Scheduler::Wake(detail::WakeList components) {
+void Scheduler::Wake(Component& component) {
+  const std::size_t first = waking_.size();
+  waking_.push_back({component.order_, component});
+  WakeFrom(first);
+}
+
+void Scheduler::Wake(Node& node) {
+  // Only what is active on one side of the change has hooks to run.
+  const std::size_t first = waking_.size();
+  node.UpdateActivity(&waking_, !node.activeInHierarchy_);
+  WakeFrom(first);
+}
+
+void Scheduler::WakeFrom(std::size_t first) {
+  // Taken off even if a hook throws past its guard.
+  struct TakeOff {
+    detail::WakeList& list;
+    std::size_t first;
+    ~TakeOff() { list.resize(first); }
+  } takeOff{waking_, first};
+  const auto listed = [&] {
+    return std::ranges::subrange(waking_.begin() + static_cast<std::ptrdiff_t>(first), waking_.end());
+  };
   if (building()) {
-    std::erase_if(components, [this](const detail::Waking& waking) {
+    const auto asleep = std::ranges::remove_if(listed(), [this](const detail::Waking& waking) {
       const bool asleep = waking.component && !waking.component->created_;
       if (asleep) sleeping_.push_back(waking.component);
       return asleep;
     });
+    waking_.erase(asleep.begin(), asleep.end());
   }
   // A subtree mostly lists its components in the order of building already.
-  if (!std::ranges::is_sorted(components, {}, &detail::Waking::order))
-    std::ranges::sort(components, {}, &detail::Waking::order);
-  for (const detail::Waking& waking : components) {
-    if (Component* component = waking.component) component->Refresh();
+  if (!std::ranges::is_sorted(listed(), {}, &detail::Waking::order))
+    std::ranges::sort(listed(), {}, &detail::Waking::order);
+  // By index: the hooks list more above the end, and may move the list.
+  for (std::size_t i = first, end = waking_.size(); i < end; ++i) {
+    if (Component* component = waking_[i].component) component->Refresh();
   }
-  // A hook may wake others meanwhile, so a few lists are kept; a long one is let go.
-  constexpr std::size_t KeptLists = 8, KeptLength = 1024;
-  if (spareLists_.size() < KeptLists && components.capacity() <= KeptLength) {
-    components.clear();
-    spareLists_.push_back(std::move(components));
-  }
-}
-
-detail::WakeList Scheduler::TakeList() {
-  if (spareLists_.empty()) return {};
-  detail::WakeList list = std::move(spareLists_.back());
-  spareLists_.pop_back();
-  return list;
 }
 
 void Scheduler::EndBuild() {

@@ -28,9 +28,9 @@ class Scheduler {
   // Takes a new component into the frame; Wake then creates it, now or when the building is over.
   void Enlist(Component& component);
   void Wake(const Refs<Component>& components);
-  void Wake(detail::WakeList components);
-  // An empty list for Wake, which hands it back: the board wakes a subtree for every effect that it shows.
-  detail::WakeList TakeList();
+  void Wake(Component& component);
+  // After the node's activity in the hierarchy may have changed: brings its subtree's hooks into line.
+  void Wake(Node& node);
   bool building() const { return buildDepth_ > 0; }
   void BeginBuild() { ++buildDepth_; }
   void EndBuild();
@@ -80,9 +80,14 @@ class Scheduler {
     std::vector<Component*> components;
     std::vector<std::uint8_t> due;
   };
+  // Wakes what lies in waking_ from first on, in the order of building, and takes it off.
+  void WakeFrom(std::size_t first);
+
   std::array<Turns, 4> phases_;
   Refs<Component> sleeping_;
-  std::vector<detail::WakeList> spareLists_;
+  // One list for every wake under way, a stack: a hook may wake others meanwhile, which are listed above its caller's
+  // and taken off before the caller goes on. No list is made for each activation, since a blast shows dozens.
+  detail::WakeList waking_;
   Refs<Component> unstarted_;
   Refs<Component> startedBuffer_;  // empty: the queue's other buffer
   std::vector<std::unique_ptr<RunningRoutine>> routines_;
