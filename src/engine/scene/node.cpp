@@ -24,14 +24,11 @@ Node::~Node() = default;
 
 // Placement
 
-Affine Node::LocalToParent() const {
-  Affine local{{localScale.x, 0}, {0, localScale.y}, Vec2(localPosition)};
-  if (localAngles == Vec3(0)) return local;
+Affine Node::TurnedToParent() const {
   const float sine = std::sin(Radians(localAngles.z)), cosine = std::cos(Radians(localAngles.z));
   const Vec2 foreshortening{std::cos(Radians(localAngles.y)), std::cos(Radians(localAngles.x))};
-  local.x = Vec2(cosine, sine) * localScale.x * foreshortening;
-  local.y = Vec2(-sine, cosine) * localScale.y * foreshortening;
-  return local;
+  return {Vec2(cosine, sine) * localScale.x * foreshortening, Vec2(-sine, cosine) * localScale.y * foreshortening,
+          Vec2(localPosition)};
 }
 
 Affine Node::LocalToWorld() const { return parent_ ? parent_->LocalToWorld() * LocalToParent() : LocalToParent(); }

@@ -45,7 +45,11 @@ class Node final : public Object {
   Vec3 angles() const;
   void angles(Vec3 world);
   Vec3 worldScale() const;
-  Affine LocalToParent() const;
+  Affine LocalToParent() const {
+    // Inline for the many nodes that are not turned, since placing a node walks every ancestor.
+    if (localAngles == Vec3(0)) return {{localScale.x, 0}, {0, localScale.y}, Vec2(localPosition)};
+    return TurnedToParent();
+  }
   Affine LocalToWorld() const;
 
   bool activeSelf() const { return activeSelf_; }
@@ -132,6 +136,7 @@ class Node final : public Object {
   std::unique_ptr<Node> Detach();
   Node& SceneRoot();
   float WorldDepth() const;
+  Affine TurnedToParent() const;
   void RequireAlive() const;
   // Lists in affected what is active on the side of the change that has hooks to run.
   void UpdateActivity(detail::WakeList* affected = nullptr, bool activating = false);
