@@ -235,6 +235,29 @@ TEST_F(Scene, ACopyPointsIntoItselfEvenFromCallbacks) {
   EXPECT_EQ(probe.inside->name, "child");
 }
 
+// The ids allotted to a copy that fails part way come back for later objects, and no reference is taken in by them.
+TEST_F(Scene, ACopyThatFailsGivesBackItsIds) {
+  struct Fixed : Component {
+    Fixed() = default;
+    Fixed(const Fixed&) = delete;
+  };
+  Node& original = world::NewNode("a");
+  Probe& probe = original.Add<Probe>();
+  Node& child = original.AddChild("child");
+  probe.inside = child.AddChild("grandchild");
+  Ref<Fixed> fixed = child.Add<Fixed>();
+  EXPECT_THROW(original.Copy(), std::logic_error);
+  EXPECT_EQ(original.Child(0).ChildCount(), 1);
+
+  const Ref<Node> later = world::NewNode("later");
+  fixed->DestroyNow();
+  Node& copy = original.Copy();
+  EXPECT_EQ(copy.Get<Probe>()->inside.get(), &copy.Child(0).Child(0));
+  EXPECT_EQ(probe.inside->name, "grandchild");
+  EXPECT_EQ(later->name, "later");
+  EXPECT_FALSE(fixed);
+}
+
 TEST_F(Scene, MessagesPickTheFittingHandlerAndSkipHiddenNodes) {
   Node& node = world::NewNode("a");
   node.Add<Probe>().enabled(false);

@@ -42,12 +42,15 @@ Id AllotId() {
   }
   const std::uint32_t slot = t.free.back();
   t.free.pop_back();
-  return {slot, slots[slot].generation};
+  // The object takes up the generation when it is made.
+  return {slot, slots[slot].generation + 1};
 }
 
 void ReleaseId(Id id) {
-  if (slots[id.slot].generation != id.generation) return;
-  slots[id.slot] = {.generation = id.generation + 1};
+  Slot& slot = slots[id.slot];
+  const bool live = slot.generation == id.generation, unmade = slot.generation + 1 == id.generation;
+  if (!live && !unmade) return;
+  slot = {.generation = id.generation + 1};
   table().free.push_back(id.slot);
 }
 
@@ -73,11 +76,11 @@ void ThrowNullRef(const std::type_info& type) {
 
 }  // namespace detail
 
-Object::Object() : id_(detail::AllotId()) { detail::slots[id_.slot].object = this; }
+Object::Object() : id_(detail::AllotId()) { detail::slots[id_.slot] = {this, id_.generation}; }
 
 Object::Object(const Object& original) : id_(detail::Translate(original.id_)) {
   if (id_.slot == original.id_.slot) id_ = detail::AllotId();
-  detail::slots[id_.slot].object = this;
+  detail::slots[id_.slot] = {this, id_.generation};
 }
 
 void Object::Retire() { detail::ReleaseId(id_); }

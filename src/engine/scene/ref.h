@@ -19,9 +19,11 @@ struct Id {
   std::uint32_t generation = 0;
 };
 
+// A generation is even while its object lives, and odd while the slot is free or allotted to an object yet to be
+// made: so a Ref whose generation matches always finds its object.
 struct Slot {
   Object* object = nullptr;
-  std::uint32_t generation = 0;
+  std::uint32_t generation = 1;
 };
 
 // Plain pointers, so that a Ref works during static construction and destruction too.
@@ -32,7 +34,10 @@ extern Id* twins;
 
 inline Object* Resolve(Id id) {
   const Slot& slot = slots[id.slot];
-  return slot.generation == id.generation ? slot.object : nullptr;
+  if (slot.generation != id.generation) return nullptr;
+  // Spares every caller a second test for null: the board follows thousands of Refs a frame.
+  if (!slot.object) __builtin_unreachable();
+  return slot.object;
 }
 
 inline Id Translate(Id id) {
