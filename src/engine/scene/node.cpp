@@ -214,7 +214,7 @@ Node& Node::Copy(Node* parent) const {
     Twins() { detail::BeginTwins(); }
     ~Twins() {
       for (const Object* original : originals) {
-        const detail::Id twin = std::exchange(detail::twins[original->id_.slot], {});
+        const detail::Id twin = std::exchange(detail::twins[detail::IndexOf(original->id_)], {});
         if (!detail::Resolve(twin)) detail::ReleaseId(twin);
       }
       detail::EndTwins();
@@ -226,7 +226,7 @@ Node& Node::Copy(Node* parent) const {
     ListSubtree(twins.originals);
     for (const Object* original : twins.originals) {
       const detail::Id twin = detail::AllotId();
-      detail::twins[original->id_.slot] = twin;
+      detail::twins[detail::IndexOf(original->id_)] = twin;
     }
     subtree = CopySubtree();
   }

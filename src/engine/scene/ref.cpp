@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,9 @@ constinit Id* twins = nullptr;
 Id AllotId() {
   Table& t = table();
   if (t.free.empty()) {
+    // A place in bytes must fit in an Id.
+    if (t.slots.size() >= std::numeric_limits<std::uint32_t>::max() / sizeof(Slot))
+      throw std::length_error("too many objects");
     t.free.push_back(static_cast<std::uint32_t>(t.slots.size()));
     t.slots.emplace_back();
     t.twins.emplace_back();
@@ -43,15 +47,15 @@ Id AllotId() {
   const std::uint32_t slot = t.free.back();
   t.free.pop_back();
   // The object takes up the generation when it is made.
-  return {slot, slots[slot].generation + 1};
+  return {static_cast<std::uint32_t>(slot * sizeof(Slot)), slots[slot].generation + 1};
 }
 
 void ReleaseId(Id id) {
-  Slot& slot = slots[id.slot];
+  Slot& slot = SlotOf(id);
   const bool live = slot.generation == id.generation, unmade = slot.generation + 1 == id.generation;
   if (!live && !unmade) return;
   slot = {.generation = id.generation + 1};
-  table().free.push_back(id.slot);
+  table().free.push_back(static_cast<std::uint32_t>(IndexOf(id)));
 }
 
 void BeginTwins() {
@@ -76,11 +80,11 @@ void ThrowNullRef(const std::type_info& type) {
 
 }  // namespace detail
 
-Object::Object() : id_(detail::AllotId()) { detail::slots[id_.slot] = {this, id_.generation}; }
+Object::Object() : id_(detail::AllotId()) { detail::SlotOf(id_) = {this, id_.generation}; }
 
 Object::Object(const Object& original) : id_(detail::Translate(original.id_)) {
-  if (id_.slot == original.id_.slot) id_ = detail::AllotId();
-  detail::slots[id_.slot] = {this, id_.generation};
+  if (id_.place == original.id_.place) id_ = detail::AllotId();
+  detail::SlotOf(id_) = {this, id_.generation};
 }
 
 void Object::Retire() { detail::ReleaseId(id_); }

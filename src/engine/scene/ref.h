@@ -15,7 +15,9 @@ class Object;
 namespace detail {
 
 struct Id {
-  std::uint32_t slot = 0;  // slot 0 is always empty
+  // The slot's place in bytes from the start of the table, rather than its index, so that following a Ref needs no
+  // multiplication. Place 0 is always empty.
+  std::uint32_t place = 0;
   std::uint32_t generation = 0;
 };
 
@@ -32,8 +34,11 @@ extern Slot* slots;
 // copying a Ref touches no slot.
 extern Id* twins;
 
+inline Slot& SlotOf(Id id) { return *reinterpret_cast<Slot*>(reinterpret_cast<char*>(slots) + id.place); }
+inline std::size_t IndexOf(Id id) { return id.place / sizeof(Slot); }
+
 inline Object* Resolve(Id id) {
-  const Slot& slot = slots[id.slot];
+  const Slot& slot = SlotOf(id);
   if (slot.generation != id.generation) return nullptr;
   // Spares every caller a second test for null: the board follows thousands of Refs a frame.
   if (!slot.object) __builtin_unreachable();
@@ -42,8 +47,8 @@ inline Object* Resolve(Id id) {
 
 inline Id Translate(Id id) {
   if (!twins) return id;
-  const Id twin = twins[id.slot];
-  return twin.slot != 0 && slots[id.slot].generation == id.generation ? twin : id;
+  const Id twin = twins[IndexOf(id)];
+  return twin.place != 0 && SlotOf(id).generation == id.generation ? twin : id;
 }
 
 Id AllotId();
