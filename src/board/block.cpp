@@ -117,7 +117,7 @@ void Block::ChangeBlockColor(const Attribute& rules, int color) {
 
 void Block::PickGlitter(const Attribute& rules, int color) {
   if (color < std::ssize(rules.bonusParticleMaterialList)) {
-    bonusParticle->spriteName = rules.bonusParticleMaterialList[color];
+    bonusParticle->spriteNameOf(rules.bonusParticleMaterialList[color]);
   }
 }
 
@@ -136,7 +136,7 @@ const ParticleMaterial& Block::particleMaterial() const {
 }
 
 void Block::UpdateParticle() {
-  if (!particle->isPlaying()) particle->spriteName = particleMaterial();
+  if (!particle->isPlaying()) particle->spriteNameOf(particleMaterial());
 }
 
 void Block::UpdateOverlay(const Attribute& rules, bool showOrHide) {

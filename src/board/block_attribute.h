@@ -15,8 +15,8 @@
 class Block;
 class BossGauge;
 
-// What a spray of particles is made of: the name of their picture.
-using ParticleMaterial = std::string;
+// What a spray of particles is made of: the name of their picture, found once for every spray that shows it.
+using ParticleMaterial = engine::SpriteName;
 
 struct BlockAttribute {
   using Types = std::vector<BlockType>;

@@ -26,7 +26,7 @@ void Block::AddPlateLife(int point) {
     if (loopPlateFlag) ++blockManager->loopPlateTotal;
   } else if (plateLife += point; plateLife <= 0) {
     --(loopPlateFlag ? blockManager->loopPlateTotal : blockManager->plateTotal);
-    plateExplosion->spriteName = blockManager->plateExplosionMaterial;
+    plateExplosion->spriteNameOf(blockManager->plateExplosionMaterial);
     plateExplosion->Play();
   }
   plateLife = std::max(plateLife, 0);

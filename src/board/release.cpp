@@ -28,11 +28,11 @@ int RunScore(const Block::Attribute& special) {
 void PlayExplosion(Block& block) {
   const Block::Attribute& rules = block.attribute();
   if (!rules.explosionMaterial.empty() && rules.explosionParticlePlay) {
-    block.plateExplosion->spriteName = rules.explosionMaterial;
+    block.plateExplosion->spriteNameOf(rules.explosionMaterial);
     block.plateExplosion->Play();
   }
   if (block.blockColor < std::ssize(rules.bigParticleMaterialList)) {
-    block.bigParticle->spriteName = rules.bigParticleMaterialList[block.blockColor];
+    block.bigParticle->spriteNameOf(rules.bigParticleMaterialList[block.blockColor]);
     block.bigParticle->Play();
   }
 }

@@ -37,9 +37,9 @@ bool StageModeManager::CanRelease(const Block& block) {
   return !block.releaseFlag && block.attribute().releasePossible && !block.releasePossibleStop;
 }
 
-void StageModeManager::Glow(Block& block, bool on, const std::string& material) {
+void StageModeManager::Glow(Block& block, bool on, const engine::SpriteName& material) {
   if (!on) return block.bonusParticle->Stop();
-  block.bonusParticle->spriteName = material;
+  block.bonusParticle->spriteNameOf(material);
   block.bonusParticle->Play();
 }
 

@@ -36,6 +36,7 @@ namespace engine {
 class BoxCollider;
 class Panel;
 class Particles;
+class SpriteName;
 }  // namespace engine
 
 class StageModeManager : public GameManager {
@@ -412,7 +413,7 @@ class StageModeManager : public GameManager {
   void HammerAnimeFinishMoveAnime();
   void HammerAnimeFinish();
   void ResumeBoard();
-  static void Glow(Block& block, bool on, const std::string& material);
+  static void Glow(Block& block, bool on, const engine::SpriteName& material);
   void SparkAt(const Block& block);
   Block* TouchedBlock() const;
   static bool CanRelease(const Block& block);

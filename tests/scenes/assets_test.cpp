@@ -172,14 +172,13 @@ TEST_F(BoardTest, EveryBlockHasItsPicturesInEveryColour) {
   Frames(1);
   ASSERT_EQ(board->blockAttributeList.size(), static_cast<size_t>(BlockType::Total));
   for (const Block::Attribute& type : board->blockAttributeList) {
-    std::vector<std::string> names{type.onSpriteName.name(), type.explosionMaterial};
-    for (const engine::SpriteName& name : type.spriteNames) names.push_back(name.name());
-    for (const auto* materials :
-         {&type.particleMaterialList, &type.bonusParticleMaterialList, &type.bigParticleMaterialList}) {
-      names.insert(names.end(), materials->begin(), materials->end());
+    std::vector<engine::SpriteName> names{type.onSpriteName, type.explosionMaterial};
+    for (const auto* list : {&type.spriteNames, &type.particleMaterialList, &type.bonusParticleMaterialList,
+                             &type.bigParticleMaterialList}) {
+      names.insert(names.end(), list->begin(), list->end());
     }
-    for (const std::string& name : names) {
-      if (!name.empty()) ExpectPicture(name);
+    for (const engine::SpriteName& name : names) {
+      if (!name.empty()) ExpectPicture(name.name());
     }
   }
   const int colours = std::ssize(board->spriteNames);

@@ -78,7 +78,7 @@ void BoardEffect::LookLike(const Block& block) {
   }
   picture().localScale = block.attribute().spriteScale;
   if (!particle || !pictured) return;
-  particle->spriteName = block.particleMaterial();
+  particle->spriteNameOf(block.particleMaterial());
   particle->Play();
 }
 

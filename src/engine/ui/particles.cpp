@@ -14,19 +14,13 @@ Vec2 Heading(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radia
 
 }  // namespace
 
-void Particles::FindPicture() {
-  if (spriteName == foundName_) return;
-  picture_ = Picture::Find(spriteName);
-  foundName_ = spriteName;
-}
-
 void Particles::MakeRoom() {
   particles_.reserve(std::max(burst, 0));
-  FindPicture();
+  spriteName.picture();
 }
 
 void Particles::Play() {
-  FindPicture();  // reports a missing one, even if nothing is ever drawn
+  spriteName.picture();  // reports a missing one, even if nothing is ever drawn
   Rest(false);
   emitting_ = loop || (rate > 0 && duration > 0);
   time_ = cycleTime_ = owed_ = 0;
@@ -149,7 +143,7 @@ void Particles::OnFrame() {
 
 void Particles::Paint(Painter& painter, Brush brush) const {
   if (particles_.empty()) return;
-  const Picture* picture = spriteName == foundName_ ? picture_ : Picture::Find(spriteName);
+  const Picture* picture = spriteName.picture();
   if (!picture) return;
   // All are drawn from one raster, of the largest starting size.
   const Vec2 natural(picture->metrics().width, picture->metrics().height);

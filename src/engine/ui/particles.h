@@ -1,18 +1,16 @@
 // A spray of small sprites. A pair of numbers is a range that each particle draws from.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
 
-class Picture;
-
 class Particles : public Widget {
  public:
-  std::string spriteName;
+  SpriteName spriteName;
   int burst = 0;       // emitted at Play
   float rate = 0;      // emitted a second, for the duration
   float duration = 0;  // seconds
@@ -32,6 +30,11 @@ class Particles : public Widget {
   float drag = 0;     // share of the speed lost a second
   bool fadeOut = true;
 
+  // Takes a name that many sprays share, such as a board's material, whose picture is then found once for them all.
+  void spriteNameOf(const SpriteName& shared) {
+    shared.picture();
+    spriteName = shared;
+  }
   void Play();
   // Stops emitting; those in flight live on.
   void Stop();
@@ -55,12 +58,8 @@ class Particles : public Widget {
   };
 
   void Emit(int count);
-  void FindPicture();
 
   std::vector<Particle> particles_;
-  // The picture of the name last played, looked up once: a pooled effect plays the same name again and again.
-  std::string foundName_;
-  const Picture* picture_ = nullptr;
   bool emitting_ = false;
   float time_ = 0, cycleTime_ = 0, owed_ = 0;
 };

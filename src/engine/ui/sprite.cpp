@@ -14,13 +14,14 @@ void Sprite::spriteName(std::string_view name) {
   Show(Picture::Find(name), name);
 }
 
+void SpriteName::Find() const {
+  picture_ = Picture::Find(name_);
+  found_ = true;
+}
+
 void Sprite::FindAndShow(const SpriteName& name) {
-  if (!name.found_) {
-    name.picture_ = Picture::Find(name.name_);
-    name.found_ = true;
-  }
   // One picture a name: the same picture is the same name, with no text compared.
-  if (name.picture_ ? name.picture_ == picture_ : name.name_ == spriteName() && !ownPicture_) return;
+  if (name.picture() ? name.picture_ == picture_ : name.name_ == spriteName() && !ownPicture_) return;
   Show(name.picture_, name.name_);
 }
 

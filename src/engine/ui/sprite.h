@@ -21,9 +21,16 @@ class SpriteName {
 
   const std::string& name() const { return name_; }
   bool empty() const { return name_.empty(); }
+  // Looked up on the first call only; a copy made after it brings the picture along.
+  const Picture* picture() const {
+    if (!found_) Find();
+    return picture_;
+  }
 
  private:
   friend class Sprite;
+
+  void Find() const;
 
   std::string name_;
   mutable const Picture* picture_ = nullptr;

@@ -44,7 +44,7 @@ class Jumper : public engine::Component {
 
 engine::Particles& AddBurst(kit::View parent, kit::Vec2 at, std::string_view sprite, int count, float speed) {
   auto& burst = parent.Group("Burst", at).Add<engine::Particles>();
-  burst.spriteName = sprite;
+  burst.spriteName = std::string(sprite);
   burst.burst = count;
   burst.speed = {speed / 3, speed};
   burst.lifetime = {0.5f, 0.9f};
