@@ -188,6 +188,12 @@ TEST_F(Drawing, ParticlesReportAMissingPictureAtPlayAndDrawTheOneNamedNow) {
   EXPECT_EQ(At(0, 0), 0xffffffu);
   flash.spriteName = "faded";
   EXPECT_EQ(At(0, 0), Nothing);
+  // A name shared by many sprays brings its picture, and a name of its own after it is looked up again.
+  const SpriteName shared("white");
+  flash.spriteNameOf(shared);
+  EXPECT_EQ(At(0, 0), 0xffffffu);
+  flash.spriteName = "faded";
+  EXPECT_EQ(At(0, 0), Nothing);
 }
 
 TEST_F(Drawing, ParticlesInWorldSpaceStayBehindAtTheNodesScale) {
