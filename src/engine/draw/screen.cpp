@@ -22,9 +22,9 @@ class SoftwareScreen : public Screen {
   void Present(const DrawList& quads) override {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
-    // Drawn aside, because a display that shares the window's pixels would show the frame half made.
+    // Drawn aside, so that a display that shares the window's pixels never shows a band half made: each band goes to
+    // the window once it is whole, on its own core.
     if (frame_.width != surface->w || frame_.height != surface->h) frame_ = Image(surface->w, surface->h);
-    // Each band goes to the window as soon as it is done, on its own core.
     Composite(quads, {frame_.pixels.data(), frame_.width, frame_.height, frame_.width}, [&](int top, int bottom) {
       SDL_ConvertPixels(frame_.width, bottom - top, SDL_PIXELFORMAT_RGB888, frame_.Row(top), frame_.width * 4,
                         surface->format->format,
