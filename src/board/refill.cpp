@@ -67,18 +67,14 @@ void BlockManager::BlockReleaseAndCreate(int idxX, int idxY, bool wholeWave) {
 // passes too, and its fall is only carried on.
 void BlockManager::LowerInto(Block& hole, Block& above, float height, bool wholeWave) {
   ExchangeContents(hole, above, true);
-  const bool passes = wholeWave && hole.releaseFlag;
-  if (passes) {
+  if (wholeWave && hole.releaseFlag) {
     hole.ShowPassing();
-  } else {
-    hole.SetType(hole.type, true, false);
-  }
-  above.ShowPassing();
-  if (passes) {
     hole.CarryFall(height);
   } else {
+    hole.SetType(hole.type, true, false);
     hole.StartFall(height);
   }
+  above.ShowPassing();
 }
 
 void BlockManager::DropNewBlock(Block& block) {
