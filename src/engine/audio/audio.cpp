@@ -231,6 +231,7 @@ void SurveyClips() {
 
 void Update(float seconds) {
   for (AudioSource::Voice* voice : Voices()) voice->Update(seconds);
+  if (player) player->HandOver();
 }
 
 void Suspend(bool suspended) {

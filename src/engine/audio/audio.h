@@ -47,7 +47,8 @@ void Open();
 void Close();
 // Learns the length of every clip on another thread, so that no frame waits to open one. Once a process is enough.
 void SurveyClips();
-// Moves every source on by unscaled time and feeds the card. The app calls this once a frame.
+// Moves every source on by unscaled time, and hands the frame's orders to the sound thread, which feeds the card. The
+// app calls this once a frame, after the step.
 void Update(float seconds);
 // Holds all sound while the app is paused.
 void Suspend(bool suspended);

@@ -26,10 +26,15 @@ void Player::Remove(int channel) { Post({.kind = Work::Kind::Remove, .channel = 
 
 void Player::Post(Work work) {
   const std::scoped_lock lock(mutex_);
-  // The thread takes the whole queue at once, so one wake-up a batch is enough.
-  const bool woken = !waiting_.empty();
   waiting_.push_back(std::move(work));
-  if (!woken) posted_.notify_one();
+}
+
+void Player::HandOver() {
+  {
+    const std::scoped_lock lock(mutex_);
+    handedOver_ = true;
+  }
+  posted_.notify_one();
 }
 
 void Player::Do(Work& work) {
@@ -54,7 +59,8 @@ void Player::Do(Work& work) {
 void Player::Run(std::stop_token stop) {
   while (!stop.stop_requested()) {
     std::unique_lock lock(mutex_);
-    posted_.wait_for(lock, stop, FeedingInterval, [this] { return !waiting_.empty(); });
+    posted_.wait_for(lock, stop, FeedingInterval, [this] { return handedOver_; });
+    handedOver_ = false;
     // Swapped rather than moved out, so that both queues keep their room.
     due_.swap(waiting_);
     lock.unlock();

@@ -29,10 +29,14 @@ class Player {
   // Needs a current OpenAL context for as long as it lives.
   Player();
 
-  // These only post their work, which is done in the order given.
+  // These only post their work, which is done in the order given once it is handed over.
   int Add(const std::filesystem::path& file, double seconds);
   void Order(int channel, Command command, Tone tone = {});
   void Remove(int channel);
+  // Wakes the thread for what was posted, and to feed the streams. Called once a frame, after the step, so that the
+  // thread works between one step and the next rather than beside one: opening a clip and decoding a stream allocate,
+  // and the heap's lock is shared with the frame. While no frames come, the thread still feeds at its interval.
+  void HandOver();
 
  private:
   // Held by value, so that posting one allocates nothing once the queues have their room (an Add's file name aside).
@@ -57,6 +61,7 @@ class Player {
   std::mutex mutex_;
   std::condition_variable_any posted_;
   std::vector<Work> waiting_;
+  bool handedOver_ = false;
   std::jthread thread_;
 };
 
