@@ -226,8 +226,10 @@ void StageModeManager::OpenMenuWindow() {
 // A shop may close back onto the window that it was opened from.
 void StageModeManager::StopFinishWindowClose() {
   const auto open = [](MessageWindow* window) { return window->openFlag(); };
-  if (resultFlag || open(menuWindow) || open(exchangeCheckWindow) || std::ranges::any_of(shopWindows, open)) return;
-  StopFinish();
+  if (open(menuWindow) || open(exchangeCheckWindow) || std::ranges::any_of(shopWindows, open)) return;
+  if (!resultFlag) return StopFinish();
+  // The cat's trip runs the board under the result, so a shop that opened as the play was won gives it back running.
+  if (clearAnimeFlag) blockManager->stopFlag = false;
 }
 
 void StageModeManager::StopFinishCheckWindow() {
