@@ -1,6 +1,8 @@
 #include "app/mishap_notices.h"
 
+#include <filesystem>
 #include <set>
+#include <utility>
 
 #include "engine/io/files.h"
 #include "engine/io/mishap.h"
@@ -34,9 +36,13 @@ Dialog NoticeOf(const Mishap& mishap) {
 }  // namespace
 
 void ShowMishapNotices() {
-  static std::set<Mishap::Kind> shown;
+  // A full disk is told of once, however many writes fail; each damaged file once, since each is kept apart.
+  static std::set<std::pair<Mishap::Kind, std::filesystem::path>> shown;
   for (const Mishap& mishap : engine::TakeMishaps()) {
-    if (shown.insert(mishap.kind).second) scenes::DesktopScreens().ShowDialog(NoticeOf(mishap));
+    const bool perFile = mishap.kind == Mishap::Kind::Damaged;
+    if (shown.emplace(mishap.kind, perFile ? mishap.file : std::filesystem::path()).second) {
+      scenes::DesktopScreens().ShowDialog(NoticeOf(mishap));
+    }
   }
 }
 

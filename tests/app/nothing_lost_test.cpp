@@ -237,6 +237,20 @@ TEST_F(NothingLost, ToADamagedFile) {
     EXPECT_EQ(StoredCats(), 1);
     fs::remove(kept);
   }
+
+  // Two at once: each has a message of its own. With the preferences goes the key to the backup, so no stars return.
+  for (const fs::path& file : {save, preferences}) {
+    std::string bytes = engine::ReadFile(file).value();
+    cut(bytes);
+    engine::WriteFile(file, bytes);
+  }
+  RunGame([](drive::Driver& game) {
+    game.Run("expect text Damaged save");
+    game.Run("tap text OK");
+    game.Run("expect text Damaged save");
+    game.Close();
+  });
+  for (const fs::path& file : {save, preferences}) EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << file;
 }
 
 }  // namespace
