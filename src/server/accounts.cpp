@@ -93,7 +93,12 @@ Reply UpdateUserStatus(Request& request) {
   if (!sent.empty() && sent.size() != KeyLength) Refuse(Status::Forbidden, "not a key");
   // The game asks for a key only once. One from another server, or from before this one lost its database, therefore
   // gets a fresh account under the same key; otherwise that profile could never be backed up again.
-  const std::string key = sent.empty() ? request.Secret(KeyLength) : sent;
+  std::string key = sent;
+  if (sent.empty()) {
+    // A seeded server draws the same keys again once a profile has lost its own, so a new key skips those taken.
+    do key = request.Secret(KeyLength);
+    while (request.db.First<int>("SELECT 1 FROM device WHERE key_digest = ?", Digest(key)));
+  }
   const auto known = FindCaller(request);
   if (!CallerMustReload(request)) StoreStatus(request, known ? *known : Register(request, key));
   return StatusReply(request, key, sent.empty());

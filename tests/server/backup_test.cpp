@@ -35,6 +35,19 @@ TEST_F(ServerTest, AnEmptyKeyRegistersOnceAndTheKeyIsNotStored) {
   EXPECT_EQ(Database().Bytes().find(key), std::string::npos);
 }
 
+// Under the driver every start deals the same keys, and one whose profile was lost asks for a key again.
+TEST_F(ServerTest, ASeededServerStartedAgainDealsOnlyFreeKeys) {
+  engine::clock::UseVirtualWallClock(engine::DateTime{2025, 1, 1}.ToTicks());
+  const engine::TemporaryFolder seeded;
+  std::vector<std::string> keys;
+  for (int start = 0; start < 2; ++start) {
+    const Reply reply = Service(seeded.path(), 7).Handle(StatusPath, engine::EncodeForm(StatusForm("")));
+    ASSERT_EQ(reply.status, Status::Ok) << reply.body;
+    keys.push_back(engine::JsonView::Parse(reply.body).value()["deviceId"].As<std::string>());
+  }
+  EXPECT_NE(keys[0], keys[1]);
+}
+
 TEST_F(ServerTest, AProfileFromAnotherServerKeepsItsKeyAndId) {
   const auto here = Post(StatusPath, StatusForm(""));
   const engine::TemporaryFolder elsewhere;
