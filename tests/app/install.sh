@@ -12,7 +12,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 cmake --install "$1" --prefix "$work/first" >/dev/null
 mv "$work/first" "$work/moved"
 entry=$work/moved/share/applications/felimoor.desktop
-if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry"; fi
+desktop-file-validate "$entry"
 # The icon that the entry names, as a 256-pixel square PNG.
 icon=$work/moved/share/icons/hicolor/256x256/apps/$(sed -n 's/^Icon=//p' "$entry").png
 [[ $(od -An -tx1 -N24 "$icon" | tr -d ' \n') == 89504e470d0a1a0a0000000d494844520000010000000100 ]]
