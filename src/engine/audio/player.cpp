@@ -59,10 +59,12 @@ void Player::Do(Work& work) {
 void Player::Run(std::stop_token stop) {
   while (!stop.stop_requested()) {
     std::unique_lock lock(mutex_);
-    posted_.wait_for(lock, stop, FeedingInterval, [this] { return handedOver_; });
-    handedOver_ = false;
-    // Swapped rather than moved out, so that both queues keep their room.
-    due_.swap(waiting_);
+    // Orders wait for their frame's hand-over even past the interval, or a long step would meet them halfway.
+    if (posted_.wait_for(lock, stop, FeedingInterval, [this] { return handedOver_; })) {
+      handedOver_ = false;
+      // Swapped rather than moved out, so that both queues keep their room.
+      due_.swap(waiting_);
+    }
     lock.unlock();
     for (Work& work : due_) Do(work);
     due_.clear();

@@ -35,7 +35,8 @@ class Player {
   void Remove(int channel);
   // Wakes the thread for what was posted, and to feed the streams. Called once a frame, after the step, so that the
   // thread works between one step and the next rather than beside one: opening a clip and decoding a stream allocate,
-  // and the heap's lock is shared with the frame. While no frames come, the thread still feeds at its interval.
+  // and the heap's lock is shared with the frame. While no frames come the orders wait, and the streams are still fed
+  // at an interval.
   void HandOver();
 
  private:
