@@ -1,5 +1,6 @@
 // The hammer, the rainbow, the shuffle and the exchange, through their buttons.
 #include "play.h"
+#include "shop/buy_diamond_button.h"
 
 namespace {
 
@@ -75,6 +76,20 @@ TEST_F(Items, TheBoardRestsUntilTheLastShopHasClosed) {
     game.Wait(1);
   }
   EXPECT_FALSE(board->stopFlag);
+}
+
+// A buy window asked for as the winning cascade ends finishes opening after the cat's trip has begun.
+TEST_F(Items, AShopThatFinishesOpeningAfterTheWinLeavesTheCatItsTrip) {
+  player().diamondPoint = 10;
+  play->restTouch(11);
+  play->scoreStar1 = 1;
+  StartMove();
+  game.Until([&] { return play->resultFlag; }, "the win");
+  play->rainbowButton->OpenBuyWindow();
+  Tap("BuyWindow/Window/Yes");
+  AwaitEndButtons();
+  EXPECT_GT(player().rainbowPoint, 0);
+  EXPECT_EQ(play->restTouch(), 0);
 }
 
 TEST_F(Items, TheRainbowMakesOneRainbowBlock) {
