@@ -97,7 +97,7 @@ Reply UpdateUserStatus(Request& request) {
   if (sent.empty()) {
     // A seeded server draws the same keys again once a profile has lost its own, so a new key skips those taken.
     do key = request.Secret(KeyLength);
-    while (request.db.First<int>("SELECT 1 FROM device WHERE key_digest = ?", Digest(key)));
+    while (FindByKey(request, key));
   }
   const auto known = FindCaller(request);
   if (!CallerMustReload(request)) StoreStatus(request, known ? *known : Register(request, key));
