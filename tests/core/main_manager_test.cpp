@@ -75,6 +75,13 @@ TEST_F(App, TheVersionCheckLeadsToTheNewsUnlessAnUpdateIsDue) {
   game.Run("tap text Fine");
   EXPECT_EQ(opened, "https://example.org/new");
   EXPECT_TRUE(manager().informationDialog->openFlag());
+
+  // A mail link from the server reaches the mail app with its address and body alone.
+  replies[Messages] = Message(
+      R"("id":1,"dispType":3,"intervalType":261,"url":"mailto:help@example.org?attach=/home/me/.ssh/id&cc=a@b&body=Hi")");
+  Relaunch();
+  game.Run("tap text Fine");
+  EXPECT_EQ(opened, "mailto:help@example.org?body=Hi");
 }
 
 TEST_F(App, APurchaseIsCreditedSavedAndAnnouncedOnce) {

@@ -62,4 +62,31 @@ TEST(Plugin, LinksAreEscapedAndOnlyWebAndMailOnesOpen) {
   engine::world::Clear();
 }
 
+TEST(Plugin, AMailLinkKeepsOnlyItsAddressSubjectAndBody) {
+  static std::vector<std::string> opened;
+  device::SetUrlOpener([](const std::string& url) { return !opened.emplace_back(url).empty(); });
+  const std::pair<const char*, const char*> links[] = {
+      {"mailto:help@example.org", "mailto:help@example.org"},
+      {"mailto:help@example.org?attach=/home/me/.ssh/id&body=Hi%20there", "mailto:help@example.org?body=Hi%20there"},
+      {"mailto:help%40example.org?CC=a@b&bcc=c@d&Subject=1+1&to=e@f", "mailto:help@example.org?subject=1%2B1"},
+      {"mailto:help@example.org?body=a%26attach%3D%2Fetc", "mailto:help@example.org?body=a%26attach%3D%2Fetc"},
+      {"https://example.org/?attach=x", "https://example.org/?attach=x"},
+      {"mailto:a@b,c@d", nullptr},
+      {"mailto:a@b%0Acc:c@d", nullptr},
+      {"mailto:?body=x", nullptr},
+      {"javascript:alert(1)", nullptr},
+      {"MAILTO:help@example.org", nullptr},
+  };
+  for (const auto& [given, sent] : links) {
+    opened.clear();
+    engine::LogCapture log;
+    EXPECT_EQ(device::OpenUrl(given), sent != nullptr) << given;
+    EXPECT_EQ(opened, sent ? std::vector<std::string>{sent} : std::vector<std::string>{}) << given;
+    if (!sent) {
+      EXPECT_TRUE(log.Contains("refused")) << given;
+    }
+  }
+  device::SetUrlOpener({});
+}
+
 }  // namespace

@@ -89,8 +89,7 @@ std::string ContactManager::MailLink(const std::string& sender) const {
       Localized(CAUTION_STATEMENT_JP, CAUTION_STATEMENT_EN), sender, Player().resisteredId, device::OperatingSystem(),
       Utility::DeviceModel(), Utility::Japanese() ? "Japanese" : "English");
   // The address comes from the server, and must not be able to add fields to the link.
-  return fmt::format("mailto:{}?subject={}&body={}", engine::PercentEncode(MAIL_ADRESS(), "@"),
-                     engine::PercentEncode(subject), engine::PercentEncode(body));
+  return device::MailLink(MAIL_ADRESS(), subject, body);
 }
 
 void ContactManager::ShowError() {
