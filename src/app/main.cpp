@@ -12,6 +12,7 @@
 #include "engine/platform/heap.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
+#include "scenes/desktop/screens.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void Play(const app::Options& options) {
   app::App game(options);
 
   if (const auto* icon = engine::Picture::Find("app_icon")) window.SetIcon(icon->Rasterise(128, 128));
-  device::desktop::UseSystemBrowser();
+  device::desktop::UseSystemBrowser(scenes::DesktopScreens());
   sound.Await();
   // The start scene shows nothing, so its few frames need not wait for their time.
   for (int frame = 0; frame < MostStartFrames && engine::world::ActiveSceneName() != "Title"; ++frame) game.Frame();

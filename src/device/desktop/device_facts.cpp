@@ -5,13 +5,16 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <thread>
+#include <functional>
 
 #include "device/browser.h"
 #include "device/plugin.h"
 #include "engine/io/files.h"
+#include "engine/io/http.h"
 #include "engine/io/log.h"
 #include "engine/io/settings.h"
+#include "engine/platform/window.h"
+#include "engine/scene/world.h"
 
 namespace device::desktop {
 namespace {
@@ -41,16 +44,53 @@ PluginValue GetReferrer(const PluginArgs& args) {
   return {};
 }
 
+constexpr std::string_view MailScheme = "mailto:";
+constexpr float SecondsBetweenLooks = 0.25f;
+
+// What the player can take elsewhere: a mail link's address, or the web link itself.
+std::string Copyable(const std::string& url) {
+  if (!url.starts_with(MailScheme)) return url;
+  const std::string_view address = std::string_view(url).substr(MailScheme.size());
+  return engine::UnescapeUrl(address.substr(0, address.find('?')));
+}
+
+void TellCannotOpen(Screens& screens, const std::string& url) {
+  using Role = Dialog::Button::Role;
+  const bool mail = url.starts_with(MailScheme);
+  const std::string copyable = Copyable(url);
+  screens.ShowDialog({mail ? Words("メールアプリを開けませんでした", "No mail app could be opened")
+                           : Words("ブラウザを開けませんでした", "No browser could be opened"),
+                      mail ? Words("このアドレスにメールを送ってね。", "You can write to this address:")
+                           : Words("このリンクをブラウザで開いてね。", "You can open this link in a browser:"),
+                      "icon_info",
+                      copyable,
+                      {{{"コピー", "Copy"}, Role::Positive, [copyable] { engine::Window::CopyText(copyable); }},
+                       {Words("OK"), Role::Negative}}});
+}
+
+// The opener is asked in a later frame how it went, as it may still be starting the browser.
+void Watch(pid_t child, std::function<void()> failed) {
+  int status = 0;
+  const pid_t done = waitpid(child, &status, WNOHANG);
+  if (done == 0) return engine::world::Post([child, failed] { Watch(child, failed); }, SecondsBetweenLooks);
+  if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) failed();
+}
+
 // No shell sees the link: it is one argument of the program.
-bool SpawnOpener(std::string url) {
+bool SpawnOpener(Screens& screens, std::string url) {
   std::string program = "xdg-open";
   char* const arguments[] = {program.data(), url.data(), nullptr};
+  const auto failed = [&screens, url] {
+    engine::LogWarning("cannot open a link: {} found nothing to open it with", "xdg-open");
+    TellCannotOpen(screens, url);
+  };
   pid_t child = 0;
   if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
     engine::LogWarning("cannot open a link: {} is not installed", program);
+    TellCannotOpen(screens, url);
     return false;
   }
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  Watch(child, failed);
   return true;
 }
 
@@ -76,6 +116,8 @@ void ProvideDeviceFacts() {
   plugin::Provide("android.os.Build$VERSION", {{{"SDK_INT", ApiLevel}}});
 }
 
-void UseSystemBrowser() { SetUrlOpener(SpawnOpener); }
+void UseSystemBrowser(Screens& screens) {
+  SetUrlOpener([&screens](const std::string& url) { return SpawnOpener(screens, url); });
+}
 
 }  // namespace device::desktop

@@ -1,11 +1,14 @@
 // The desktop as a phone with its plugin: what it says about itself, and how it opens links.
 #pragma once
 
+#include "device/desktop/screens.h"
+
 namespace device::desktop {
 
 // The facts come from the settings under "device".
 void ProvideDeviceFacts();
-// From now on links go to the desktop's browser and mail app. Scripted runs leave this out.
-void UseSystemBrowser();
+// From now on links go to the desktop's browser and mail app, and where neither can open one, the screens say so
+// and show it for copying. Scripted runs leave this out. The screens must last as long as the game.
+void UseSystemBrowser(Screens& screens);
 
 }  // namespace device::desktop

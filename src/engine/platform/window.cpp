@@ -140,6 +140,10 @@ void Window::KeepScreenAwake() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_DisableScreenSaver();
 }
 
+void Window::CopyText(const std::string& text) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}
+
 bool Window::IsClosing() const { return closed_ || signalled || world::QuitRequested(); }
 
 void Window::WaitWhileMinimised(const Hooks& hooks) {

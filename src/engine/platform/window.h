@@ -42,6 +42,8 @@ class Window {
 
   // Holds off the screen saver while a window is open.
   static void KeepScreenAwake();
+  // Puts the text on the clipboard while a window is open.
+  static void CopyText(const std::string& text);
 
  private:
   struct Close {
