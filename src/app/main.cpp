@@ -25,7 +25,8 @@ void Play(const app::Options& options) {
   engine::audio::SoundCard sound;
   engine::Picture::OpenLibrary(engine::AssetPath("art"));
   engine::Font::Get();
-  engine::Window window("Felimoor", engine::settings::Number("window.height_share"));
+  engine::Window window("Felimoor", engine::settings::Number("window.height_share"),
+                        std::filesystem::path(app::DataFolderOf(options)) / "window.txt");
   app::App game(options);
 
   if (const auto* icon = engine::Picture::Find("app_icon")) window.SetIcon(icon->Rasterise(128, 128));

@@ -13,9 +13,16 @@ cmake --install "$1" --prefix "$work/first" >/dev/null
 mv "$work/first" "$work/moved"
 entry=$work/moved/share/applications/felimoor.desktop
 desktop-file-validate "$entry"
-# The icon that the entry names, as a 256-pixel square PNG.
-icon=$work/moved/share/icons/hicolor/256x256/apps/$(sed -n 's/^Icon=//p' "$entry").png
-[[ $(od -An -tx1 -N24 "$icon" | tr -d ' \n') == 89504e470d0a1a0a0000000d494844520000010000000100 ]]
+# The icon that the entry names, as a square PNG of each size.
+for size in 48 64 128 256; do
+  icon=$work/moved/share/icons/hicolor/${size}x$size/apps/$(sed -n 's/^Icon=//p' "$entry").png
+  side=$(printf '%08x' "$size")
+  [[ $(od -An -tx1 -N24 "$icon" | tr -d ' \n') == 89504e470d0a1a0a0000000d49484452$side$side ]]
+done
+# What software centres read, which names the entry.
+metainfo=$work/moved/share/metainfo/felimoor.metainfo.xml
+appstreamcli validate --no-net --pedantic "$metainfo" >/dev/null
+grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo"
 
 cd /
 unset FELIMOOR_ASSETS

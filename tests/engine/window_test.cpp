@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include "engine/input/input.h"
+#include "engine/io/files.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,32 @@ TEST(Window, TakesAClickAfterAResizeAndClosesOnASignal) {
   ASSERT_TRUE(click);
   EXPECT_NEAR(click->x, 120, 2);
   EXPECT_NEAR(click->y, 600, 2);
+}
+
+TEST(Window, OpensWhereItWasClosedFittedToTheScreen) {
+  const VirtualDisplay display;
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / fmt::format("place-{}", getpid());
+  const auto reopen = [&] {
+    Window window("Probe", 0.8, file);
+    int frame = 0;
+    window.Run({.frame = [&] {
+      // Only the first run gets as far: the signal then stays, and the later ones close before their first frame.
+      if (++frame == 5) OnTheWindow("windowmove 100 50 windowsize --sync 300 500");
+      if (frame == 30) std::raise(SIGTERM);
+    }});
+    return ReadFile(file).value_or("");
+  };
+  EXPECT_EQ(reopen(), "100 50 300 500\n");
+  EXPECT_EQ(reopen(), "100 50 300 500\n");
+  // Kept on a larger screen, or off this one.
+  for (const char* kept : {"-900 40 3000 3000\n", "5000 5000 300 500\n"}) {
+    ASSERT_TRUE(WriteFile(file, kept));
+    const std::string place = reopen();
+    int x = 0, y = 0, width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(place.c_str(), "%d %d %d %d", &x, &y, &width, &height), 4) << kept;
+    EXPECT_TRUE(x >= 0 && y >= 0 && x + width <= 1280 && y + height <= 1000) << kept << " became " << place;
+  }
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -3,15 +3,18 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 #include "engine/art/image.h"
 #include "engine/core/clock.h"
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
+#include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "engine/platform/heap.h"
 #include "engine/scene/world.h"
@@ -68,18 +71,58 @@ void HandleKey(const SDL_KeyboardEvent& event) {
   if (down) input::PressKey(*key);
 }
 
+constexpr glm::ivec2 MinimumSize{120, 200};
+
+SDL_Rect UsableBounds(int display) {
+  SDL_Rect bounds{0, 0, 1280, 900};
+  SDL_GetDisplayUsableBounds(display, &bounds);
+  return bounds;
+}
+
+// In fifths of the height, so that both sides come out whole and the window opens without bars.
+SDL_Rect DefaultPlace(double shareOfScreenHeight) {
+  const SDL_Rect desktop = UsableBounds(0);
+  const int fifth = Truncate(std::min(desktop.h * std::clamp(shareOfScreenHeight, 0.2, 1.0) / 5, desktop.w / 3.0));
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 3 * fifth, 5 * fifth};
+}
+
+std::optional<SDL_Rect> KeptPlace(const std::filesystem::path& file) {
+  const auto text = file.empty() ? std::nullopt : ReadFile(file);
+  if (!text) return std::nullopt;
+  SDL_Rect place;
+  std::istringstream words(*text);
+  if (!(words >> place.x >> place.y >> place.w >> place.h)) return std::nullopt;
+  return place;
+}
+
+// Where it was closed, on the display that holds its centre, or else the first; never larger than that display, and
+// wholly on it.
+SDL_Rect PlaceOnScreen(const std::filesystem::path& file, double shareOfScreenHeight) {
+  const std::optional<SDL_Rect> kept = KeptPlace(file);
+  if (!kept) return DefaultPlace(shareOfScreenHeight);
+  const SDL_Point centre{kept->x + kept->w / 2, kept->y + kept->h / 2};
+  SDL_Rect bounds = UsableBounds(0);
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    if (const SDL_Rect other = UsableBounds(display); SDL_PointInRect(&centre, &other)) bounds = other;
+  }
+  SDL_Rect place;
+  place.w = std::clamp(kept->w, MinimumSize.x, std::max(bounds.w, MinimumSize.x));
+  place.h = std::clamp(kept->h, MinimumSize.y, std::max(bounds.h, MinimumSize.y));
+  place.x = std::clamp(kept->x, bounds.x, std::max(bounds.x, bounds.x + bounds.w - place.w));
+  place.y = std::clamp(kept->y, bounds.y, std::max(bounds.y, bounds.y + bounds.h - place.h));
+  return place;
+}
+
 }  // namespace
 
-Window::Window(const std::string& title, double shareOfScreenHeight) : renderer_(std::make_unique<Renderer>()) {
+Window::Window(const std::string& title, double shareOfScreenHeight, std::filesystem::path placeFile)
+    : renderer_(std::make_unique<Renderer>()), placeFile_(std::move(placeFile)) {
   OpenVideo();
-  SDL_Rect desktop{0, 0, 1280, 900};
-  SDL_GetDisplayUsableBounds(0, &desktop);
-  // In fifths of the height, so that both sides come out whole and the window opens without bars.
-  const int fifth = Truncate(std::min(desktop.h * std::clamp(shareOfScreenHeight, 0.2, 1.0) / 5, desktop.w / 3.0));
-  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 3 * fifth, 5 * fifth,
+  const SDL_Rect place = PlaceOnScreen(placeFile_, shareOfScreenHeight);
+  window_.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
-  SDL_SetWindowMinimumSize(window_.get(), 120, 200);
+  SDL_SetWindowMinimumSize(window_.get(), MinimumSize.x, MinimumSize.y);
   screen_ = Screen::Open(window_.get());
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { signalled = true; });
 }
@@ -121,6 +164,7 @@ void Window::Run(const Hooks& hooks) {
     FollowTextField();
     Draw();
   }
+  KeepPlace();
   SDL_HideWindow(window_.get());
 }
 
@@ -142,6 +186,15 @@ void Window::KeepScreenAwake() {
 
 void Window::CopyText(const std::string& text) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+}
+
+// Not while minimised, which would keep a place of the taskbar's.
+void Window::KeepPlace() const {
+  if (placeFile_.empty() || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) return;
+  SDL_Rect place;
+  SDL_GetWindowPosition(window_.get(), &place.x, &place.y);
+  SDL_GetWindowSize(window_.get(), &place.w, &place.h);
+  WriteFile(placeFile_, fmt::format("{} {} {} {}\n", place.x, place.y, place.w, place.h));
 }
 
 bool Window::IsClosing() const { return closed_ || signalled || world::QuitRequested(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,8 +28,9 @@ class Window {
     std::function<void(double secondsAway)> resume;
   };
 
-  // Stays hidden until it first draws. Throws when there is no display.
-  Window(const std::string& title, double shareOfScreenHeight);
+  // Stays hidden until it first draws. Throws when there is no display. With a place file, it opens where it was
+  // closed, fitted to the screen, and keeps its place there when Run returns.
+  Window(const std::string& title, double shareOfScreenHeight, std::filesystem::path placeFile = {});
   ~Window();
 
   void SetIcon(const Image& icon);
@@ -51,6 +53,7 @@ class Window {
   };
 
   bool IsClosing() const;
+  void KeepPlace() const;
   void Handle(const SDL_Event& event);
   void WaitWhileMinimised(const Hooks& hooks);
   void FollowTextField();
@@ -61,6 +64,7 @@ class Window {
   std::unique_ptr<SDL_Window, Close> window_;
   std::unique_ptr<Screen> screen_;
   std::unique_ptr<Renderer> renderer_;
+  std::filesystem::path placeFile_;
   std::optional<std::string> shownScene_;
   bool minimised_ = false;
   bool closed_ = false;
