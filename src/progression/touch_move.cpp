@@ -27,6 +27,13 @@ void TouchMove::OnDestroy() {
   std::erase_if(CircleRotation::InvalidObjectList, [this](const auto& entry) { return !entry || entry.get() == this; });
 }
 
+// The carousel switches the camera off while a finger is on it, often in the frame that finger lands: what the finger
+// does meanwhile is no drag or pinch of the map.
+void TouchMove::OnDisable() {
+  catchLost = true;
+  pinchFlag = false;
+}
+
 void TouchMove::OnStart() {
   const Vec2 fit = background->size / DisplaySize;
   MaxSize = std::min(fit.x, fit.y);
@@ -51,7 +58,7 @@ void TouchMove::UpdateCatch(std::span<const engine::Touch> touches) {
     return;
   }
   const Vec2 touchPos = touches[0].position;
-  if (touches[0].phase == TouchPhase::Began || prevMessageFlag) catchPos = touchPos;
+  if (touches[0].phase == TouchPhase::Began || prevMessageFlag || std::exchange(catchLost, false)) catchPos = touchPos;
   if (std::exchange(prevMessageFlag, false)) pinchStopFrame = 2;
   if (touches.size() > 1) return Pinch(touches[0], touches[1]);
 

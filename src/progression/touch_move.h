@@ -26,6 +26,7 @@ class TouchMove : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   engine::Ref<engine::Camera> camera;
@@ -44,4 +45,5 @@ class TouchMove : public engine::Component {
   engine::Vec2 catchPos;
   engine::Refs<MessageWindow> messageWindowList;
   bool prevMessageFlag = false;
+  bool catchLost = false;  // the next touch anchors anew
 };
