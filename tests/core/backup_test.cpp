@@ -108,9 +108,15 @@ TEST_F(Backup, AServerThatIsDeadOrSilentOrTalksRubbishChangesNothing) {
   SaveData::Save();
   const auto before = progress();
 
-  for (const std::optional<HttpReply>& reply : std::vector<std::optional<HttpReply>>{
-           HttpReply{0}, std::nullopt, HttpReply{200, "<html>"}, HttpReply{200, "{oops}"}, HttpReply{200, "{}"},
-           HttpReply{200, R"({"status":"yes","deviceId":7,"user_state09":[],"incentive_list":{},"adList":[3]})"}}) {
+  // A record, however odd its fields, still says that the server has no copy, and so ends a restore.
+  for (const auto& [reply, record] : std::vector<std::pair<std::optional<HttpReply>, bool>>{
+           {HttpReply{0}, false},
+           {std::nullopt, false},
+           {HttpReply{200, "<html>"}, false},
+           {HttpReply{200, "{oops}"}, false},
+           {HttpReply{200, "{}"}, true},
+           {HttpReply{200, R"({"status":"yes","deviceId":7,"user_state09":[],"incentive_list":{},"adList":[3]})"},
+            true}}) {
     engine::http::Intercept([reply](const auto&, const auto&) { return reply; });
     for (const bool restoring : {false, true}) {
       SCOPED_TRACE((reply ? reply->body : "silence") + (restoring ? ", restoring" : ""));
@@ -119,7 +125,7 @@ TEST_F(Backup, AServerThatIsDeadOrSilentOrTalksRubbishChangesNothing) {
       game.Away(JsonOperation::TimeLimit);
       game.Frames(3);
       EXPECT_TRUE(progress() == before);
-      EXPECT_EQ(MainManager::LoadUserStatusFirst(), restoring);
+      EXPECT_EQ(MainManager::LoadUserStatusFirst(), restoring && !record);
     }
   }
 }
@@ -148,7 +154,7 @@ TEST_F(Backup, ABadRestoreChangesNothingAndStaysPending) {
   Break("INSERT ON Tbl_User_Item");
   const std::string whole = R"({"status":true,"eof":true,"userAchieve":"1",)";
   for (const std::string& reply : std::vector<std::string>{
-           "<html>", "{oops}", "{}", R"({"status":true,"eof":false})", whole + R"("userEvent":"1x"})",
+           "<html>", "{oops}", R"({"status":true,"eof":false})", whole + R"("userEvent":"1x"})",
            whole + R"("userItems":"9_nine"})", whole + R"("dress":{"h":"1_?"}})",
            whole + R"("sale":"1_0_0_x_0_0_0_0_0_0"})", whole + R"("userItems":"9_9","userCats":[{"no":1}]})"}) {
     SCOPED_TRACE(reply);
@@ -164,6 +170,31 @@ TEST_F(Backup, ABadRestoreChangesNothingAndStaysPending) {
   game.Away(1);
   game.Frames(3);
   EXPECT_FALSE(sent.contains(Status));
+}
+
+// A reply that leaves "status" out says that the server has no copy, as an empty record would.
+TEST_F(Backup, ARestoreReplyWithoutAStatusEndsTheRestoreAndTheBackupsGoOn) {
+  TakeOverServer();
+  ClearStages({3, 2});
+  replies[Restore] = "{}";
+  for (const bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "forced" : "first");
+    sent.clear();
+    replies[Status] = forced ? "{}" : "";
+    if (forced) {
+      manager().LoadDataForcing();
+    } else {
+      MainManager::LoadUserStatusFirst(true);
+      Relaunch();
+    }
+    game.Frames(5);
+    EXPECT_FALSE(MainManager::LoadUserStatusFirst());
+    EXPECT_THAT(data().stageStars, ElementsAre(3, 2));
+    // The upload itself, after the forced reload's clearing of the server's flag.
+    ASSERT_EQ(sent[Status].size(), forced ? 2u : 1u);
+    EXPECT_FALSE(sent[Status].back().contains("delete_flg"));
+    EXPECT_EQ(sent[Status].back()["user_achieve"], "32");
+  }
 }
 
 TEST_F(Backup, AForcedReloadKeepsTheKeyUntilTheServerNamesTheAccountAgain) {
