@@ -1,5 +1,8 @@
 #include "core/game_test.h"
+#include "engine/ui/text_field.h"
 #include "foundation/net/json_manager.h"
+#include "online/device_change_code.h"
+#include "server/request.h"
 
 namespace {
 
@@ -81,9 +84,15 @@ TEST_F(Backup, ADamagedSaveComesBackFromTheServer) {
 
 TEST_F(Backup, ATransferKeepsTheAccountsNameAndIdEvenWhenTheGameClosesHalfway) {
   game.Run("sql server INSERT INTO account(user_id, resistered_id, user_name) VALUES(77, '123', 'Theirs')");
-  game.Run("sql server UPDATE device SET user_id = 77, delete_flg = 1");
+  game.Run("sql server INSERT INTO transfer_code VALUES(77, '" + server::Digest("456") + "', 9000000000000000000)");
   data().userName = "Mine";
-  manager().LoadDataForcing();
+  game.Run("load StageSelect000");
+  game.Wait(1.5f);
+  auto& transfer = The<DeviceChangeCode>();
+  transfer.uiInputInvitationCode->value("123");
+  transfer.uiInputChangeCode->value("456");
+  transfer.DeviceExecuteDeviceChange();
+  game.Until([] { return MainManager::LoadUserStatusFirst(); }, "the transfer");
   game.Until([] { return !MainManager::LoadUserStatusFirst(); }, "the restore");
   // This copy has no furniture at all.
   EXPECT_TRUE(items().GetDataItemOne(Bed, ItemUseFlag::Cage1));
@@ -195,6 +204,23 @@ TEST_F(Backup, ARestoreReplyWithoutAStatusEndsTheRestoreAndTheBackupsGoOn) {
     EXPECT_FALSE(sent[Status].back().contains("delete_flg"));
     EXPECT_EQ(sent[Status].back()["user_achieve"], "32");
   }
+}
+
+TEST_F(Backup, AReloadThatTheServerAsksForKeepsThePlayersName) {
+  TakeOverServer();
+  const std::string account = R"({"deviceId":")" + Global::deviceId + R"(","user_name":"Mine")";
+  data().userName = "Mine";
+  replies[Status] = account + R"(,"delete_flg":1})";
+  replies[Restore] = R"({"status":true,"eof":true,"userAchieve":"3"})";
+  manager().SaveUserStatus();
+  game.Until([] { return MainManager::LoadUserStatusFirst(); }, "the reload");
+  replies[Status] = account + "}";
+  game.Until([] { return !MainManager::LoadUserStatusFirst(); }, "the restore");
+  game.Frames(3);
+
+  EXPECT_EQ(data().userName, "Mine");
+  EXPECT_THAT(data().stageStars, ElementsAre(3));
+  EXPECT_EQ(sent[Status].back()["user_name"], "Mine");
 }
 
 TEST_F(Backup, AForcedReloadKeepsTheKeyUntilTheServerNamesTheAccountAgain) {

@@ -100,8 +100,6 @@ void Wipe(SaveData& save, bool room) {
   save.oRMAccess->DeleteStage();
   save.data.stageStars.clear();
   save.stageStarsData = {};
-  // The next upload would rename the account. Its reply brings the account's own name.
-  save.data.userName.clear();
   if (!room) return;
   save.oRMAccess->DeleteUserItem();
   for (const DressType type : AllDressTypes) save.RestoreDressList(type, "");
