@@ -59,7 +59,10 @@ void DeviceChangeCode::DeviceExecuteDeviceChange() {
   const auto answered = [self](JsonOperation& reply) {
     const auto result = reply.GetJson<IsComplete>();
     if (result && result->isComplete && result->errorCode <= 0) {
-      // The server has moved the account, so the restore goes ahead even if this window is gone.
+      // The server has moved the account, so the restore goes ahead even if this window is gone. The name here was
+      // the old account's: uploaded, it would rename the one that came, whose own name comes with the next reply.
+      Player().userName.clear();
+      SaveData::Save();
       MainManager::instance->LoadDataForcing();
       if (engine::world::ActiveSceneName() == "Title") SceneManager2::instance->Load("Title");
     } else if (self && result && result->errorCode == ExpiredCode) {

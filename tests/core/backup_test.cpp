@@ -1,5 +1,8 @@
 #include "core/game_test.h"
+#include "engine/ui/text_field.h"
 #include "foundation/net/json_manager.h"
+#include "online/device_change_code.h"
+#include "server/request.h"
 
 namespace {
 
@@ -81,9 +84,15 @@ TEST_F(Backup, ADamagedSaveComesBackFromTheServer) {
 
 TEST_F(Backup, ATransferKeepsTheAccountsNameAndIdEvenWhenTheGameClosesHalfway) {
   game.Run("sql server INSERT INTO account(user_id, resistered_id, user_name) VALUES(77, '123', 'Theirs')");
-  game.Run("sql server UPDATE device SET user_id = 77, delete_flg = 1");
+  game.Run("sql server INSERT INTO transfer_code VALUES(77, '" + server::Digest("456") + "', 9000000000000000000)");
   data().userName = "Mine";
-  manager().LoadDataForcing();
+  game.Run("load StageSelect000");
+  game.Wait(1.5f);
+  auto& transfer = The<DeviceChangeCode>();
+  transfer.uiInputInvitationCode->value("123");
+  transfer.uiInputChangeCode->value("456");
+  transfer.DeviceExecuteDeviceChange();
+  game.Until([] { return MainManager::LoadUserStatusFirst(); }, "the transfer");
   game.Until([] { return !MainManager::LoadUserStatusFirst(); }, "the restore");
   // This copy has no furniture at all.
   EXPECT_TRUE(items().GetDataItemOne(Bed, ItemUseFlag::Cage1));
@@ -108,9 +117,15 @@ TEST_F(Backup, AServerThatIsDeadOrSilentOrTalksRubbishChangesNothing) {
   SaveData::Save();
   const auto before = progress();
 
-  for (const std::optional<HttpReply>& reply : std::vector<std::optional<HttpReply>>{
-           HttpReply{0}, std::nullopt, HttpReply{200, "<html>"}, HttpReply{200, "{oops}"}, HttpReply{200, "{}"},
-           HttpReply{200, R"({"status":"yes","deviceId":7,"user_state09":[],"incentive_list":{},"adList":[3]})"}}) {
+  // A record, however odd its fields, still says that the server has no copy, and so ends a restore.
+  for (const auto& [reply, record] : std::vector<std::pair<std::optional<HttpReply>, bool>>{
+           {HttpReply{0}, false},
+           {std::nullopt, false},
+           {HttpReply{200, "<html>"}, false},
+           {HttpReply{200, "{oops}"}, false},
+           {HttpReply{200, "{}"}, true},
+           {HttpReply{200, R"({"status":"yes","deviceId":7,"user_state09":[],"incentive_list":{},"adList":[3]})"},
+            true}}) {
     engine::http::Intercept([reply](const auto&, const auto&) { return reply; });
     for (const bool restoring : {false, true}) {
       SCOPED_TRACE((reply ? reply->body : "silence") + (restoring ? ", restoring" : ""));
@@ -119,7 +134,7 @@ TEST_F(Backup, AServerThatIsDeadOrSilentOrTalksRubbishChangesNothing) {
       game.Away(JsonOperation::TimeLimit);
       game.Frames(3);
       EXPECT_TRUE(progress() == before);
-      EXPECT_EQ(MainManager::LoadUserStatusFirst(), restoring);
+      EXPECT_EQ(MainManager::LoadUserStatusFirst(), restoring && !record);
     }
   }
 }
@@ -148,7 +163,7 @@ TEST_F(Backup, ABadRestoreChangesNothingAndStaysPending) {
   Break("INSERT ON Tbl_User_Item");
   const std::string whole = R"({"status":true,"eof":true,"userAchieve":"1",)";
   for (const std::string& reply : std::vector<std::string>{
-           "<html>", "{oops}", "{}", R"({"status":true,"eof":false})", whole + R"("userEvent":"1x"})",
+           "<html>", "{oops}", R"({"status":true,"eof":false})", whole + R"("userEvent":"1x"})",
            whole + R"("userItems":"9_nine"})", whole + R"("dress":{"h":"1_?"}})",
            whole + R"("sale":"1_0_0_x_0_0_0_0_0_0"})", whole + R"("userItems":"9_9","userCats":[{"no":1}]})"}) {
     SCOPED_TRACE(reply);
@@ -164,6 +179,48 @@ TEST_F(Backup, ABadRestoreChangesNothingAndStaysPending) {
   game.Away(1);
   game.Frames(3);
   EXPECT_FALSE(sent.contains(Status));
+}
+
+// A reply that leaves "status" out says that the server has no copy, as an empty record would.
+TEST_F(Backup, ARestoreReplyWithoutAStatusEndsTheRestoreAndTheBackupsGoOn) {
+  TakeOverServer();
+  ClearStages({3, 2});
+  replies[Restore] = "{}";
+  for (const bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "forced" : "first");
+    sent.clear();
+    replies[Status] = forced ? "{}" : "";
+    if (forced) {
+      manager().LoadDataForcing();
+    } else {
+      MainManager::LoadUserStatusFirst(true);
+      Relaunch();
+    }
+    game.Frames(5);
+    EXPECT_FALSE(MainManager::LoadUserStatusFirst());
+    EXPECT_THAT(data().stageStars, ElementsAre(3, 2));
+    // The upload itself, after the forced reload's clearing of the server's flag.
+    ASSERT_EQ(sent[Status].size(), forced ? 2u : 1u);
+    EXPECT_FALSE(sent[Status].back().contains("delete_flg"));
+    EXPECT_EQ(sent[Status].back()["user_achieve"], "32");
+  }
+}
+
+TEST_F(Backup, AReloadThatTheServerAsksForKeepsThePlayersName) {
+  TakeOverServer();
+  const std::string account = R"({"deviceId":")" + Global::deviceId + R"(","user_name":"Mine")";
+  data().userName = "Mine";
+  replies[Status] = account + R"(,"delete_flg":1})";
+  replies[Restore] = R"({"status":true,"eof":true,"userAchieve":"3"})";
+  manager().SaveUserStatus();
+  game.Until([] { return MainManager::LoadUserStatusFirst(); }, "the reload");
+  replies[Status] = account + "}";
+  game.Until([] { return !MainManager::LoadUserStatusFirst(); }, "the restore");
+  game.Frames(3);
+
+  EXPECT_EQ(data().userName, "Mine");
+  EXPECT_THAT(data().stageStars, ElementsAre(3));
+  EXPECT_EQ(sent[Status].back()["user_name"], "Mine");
 }
 
 TEST_F(Backup, AForcedReloadKeepsTheKeyUntilTheServerNamesTheAccountAgain) {

@@ -107,10 +107,16 @@ TEST_F(OnlineTest, ARemovedAccountLeavesNoPreferenceNoReminderAndNoWayBackIn) {
   game.Wait(1.1f);
   Tap("Confirm/Yes");
   EXPECT_EQ(engine::Prefs().GetInt("Kept"), 0);
+  const auto before = sent;
 
+  // Neither a pause nor the quit writes or sends anything more of it.
+  game.Away(60);
   game.Run("key back");
   EXPECT_THAT([&] { game.Wait(1); }, testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("has closed")));
   EXPECT_THAT(engine::ReadFile(engine::DataFolder() / "device/notifications.txt").value_or(""), testing::IsEmpty());
+  EXPECT_THAT(engine::ReadFile(engine::DataFolder() / "preferences.json").value_or(""),
+              testing::MatchesRegex(R"(\{\s*\}\s*)"));
+  EXPECT_EQ(sent, before);
 }
 
 }  // namespace

@@ -143,8 +143,9 @@ void MainManager::InitRouletTimer() {
 void MainManager::UpdateRouletTimer() { CountDownRoulette(engine::clock::Delta()); }
 
 void MainManager::ApplicationPause(bool pause) {
-  // Before the start there is no play to report, and the timers still hold what was loaded.
-  if (!initChancePoint) return;
+  // Before the start there is no play to report, and the timers still hold what was loaded. After a removal nothing of
+  // the account may be written back or reported.
+  if (!initChancePoint || AccountRemovalController::Removed) return;
   if (pause) {
     engine::Prefs().SetFloat(RouletteManager::RouletteTimerKey, static_cast<float>(RouletteManager::RouletteTimer));
     ReportLogin();
@@ -159,8 +160,10 @@ void MainManager::ApplicationPause(bool pause) {
 
 void MainManager::ApplicationQuit() {
   appEnd = true;
-  ReportLogin();
-  SaveUserStatus();
+  if (!AccountRemovalController::Removed) {
+    ReportLogin();
+    SaveUserStatus();
+  }
   engine::world::RequestQuit();
 }
 

@@ -48,7 +48,7 @@ struct MainManager::UserStatusItems {
     }
   }
 
-  std::optional<bool> status;  // whether the server has a copy
+  bool status = false;  // whether the server has a copy
   bool eof = false;
   std::string userAchieve, userEvent, userDifficult, userItems, sale;
   std::vector<CatState> userCats;
@@ -100,8 +100,6 @@ void Wipe(SaveData& save, bool room) {
   save.oRMAccess->DeleteStage();
   save.data.stageStars.clear();
   save.stageStarsData = {};
-  // The next upload would rename the account. Its reply brings the account's own name.
-  save.data.userName.clear();
   if (!room) return;
   save.oRMAccess->DeleteUserItem();
   for (const DressType type : AllDressTypes) save.RestoreDressList(type, "");
@@ -224,10 +222,9 @@ void MainManager::LoadDataForcing() {
 }
 
 void MainManager::LoadUserStatusSuccess(JsonOperation& reply) {
-  // Without a status it is some other reply, not the word that the server has no copy.
   const auto copy = reply.GetJson<UserStatusItems>();
-  if (!copy || !copy->status.has_value()) return;
-  if (*copy->status) {
+  if (!copy) return;
+  if (copy->status) {
     if (!Merge(*SaveData::instance, *copy, overwrite, catFlag)) return;
     // The copy may lack the default furniture, or hold cats that still wait for their confirmation.
     if (overwrite) SaveData::instance->LoadCat();
