@@ -105,7 +105,8 @@ void CageManager::InitFinger() {
 void CageManager::PointAtBowlOrShop() {
   trainingTutorialFlag = true;
   SetFinger(bowl->shown() ? FillBowl : OpenShop);
-  if (bowl->shown()) furnitureShopButtonCollider->enabled(false);
+  // While the bowl waits for its tap, the shop could only lead away from it.
+  furnitureShopButtonCollider->enabled(!bowl->shown());
 }
 
 void CageManager::SetFinger(const std::string& index) { SetFinger(engine::ParseInt(index).value_or(-1)); }
@@ -161,4 +162,5 @@ void CageManager::ClickBowl() {
   SetFinger(Over);
   CatTutorialFlag(true);
   trainingTutorialFlag = false;
+  furnitureShopButtonCollider->enabled(true);
 }
