@@ -206,7 +206,7 @@ void BuildRoomScene(engine::Node& rootNode) {
   root.Group("Resources").Add<ResourcesManager>();
   // The controller comes first: it must start before the furniture does.
   auto& cage = root.Group("CageManager").Add<CageManager>();
-  root.Group("Touch").Add<TouchEventCamera>();
+  cage.touchEventCamera = root.Group("Touch").Add<TouchEventCamera>();
   BuildFurnishings(root, cage);
 
   const kit::View front = root.Group("Front");
