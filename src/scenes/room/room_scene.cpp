@@ -128,6 +128,7 @@ kit::View BuildTourFinger(kit::View parent, std::string name) {
   const kit::View finger = parent.Group(std::move(name)).Hidden();
   finger.Add<engine::Panel>(5);
   kit::Bob(finger.Sprite("tutorial_finger").node(), {0, -12}, 0.4f);
+  kit::LessonFinger(finger);
   return finger;
 }
 
