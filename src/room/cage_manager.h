@@ -25,6 +25,7 @@ class ShopWindow;
 class MessageWindow;
 class NameInputWindow;
 class StationaryMove;
+class TouchEventCamera;
 class UnlockManager;
 
 namespace engine {
@@ -77,6 +78,7 @@ class CageManager : public engine::Component {
   engine::Ref<engine::Node> finger, dressFinger, tutorialMessage, dressItemParentObj;
   engine::Ref<engine::Label> tutorialLabel;
   engine::Ref<engine::BoxCollider> furnitureShopButtonCollider;
+  engine::Ref<TouchEventCamera> touchEventCamera;  // the room's touches
   engine::Ref<engine::ScrollView> catDraggablePanel, shopDraggablePanel, shopTabDraggablePanel;
   engine::Ref<HelpManager> catHelpManager, helpManager;
   engine::Ref<NameInputWindow> nameInputWindow;
@@ -203,6 +205,7 @@ class CageManager : public engine::Component {
   bool tutorialFlag = false;          // the room's tour runs
   bool trainingTutorialFlag = false;  // and has reached the shop and the bowl
   int fingerIndex = -1;
+  bool tourClosed = false;  // the player has tapped the closing message away
   engine::Ref<engine::Node> orgFingerParent;
   DressType dressUpTabNo = DressType::head;
   int dressUpItemNo = 0;  // counted from 0

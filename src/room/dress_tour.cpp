@@ -157,9 +157,10 @@ void CageManager::DressFingerActiveFalse() {
   tutorialMessage->SetActive(false);
 }
 
-// Follows a change of language.
+// Follows a change of language, and puts the closing message away at a tap.
 void CageManager::UpdateDressTutorial() {
   if (tutorialFlag || !tutorialMessage->activeSelf() || !CatTutorialFlag()) return;
   const int step = DressUpTutorialFlag();
+  if (step == Finished && TourStep::TappedAway()) return tutorialMessage->SetActive(false);
   tutorialLabel->text(DressSteps[IsStep(step) ? step : DressOver].text());
 }

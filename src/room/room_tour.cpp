@@ -7,6 +7,7 @@
 #include "engine/ui/collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/ui/touch_event_camera.h"
 #include "online/name_input_window.h"
 #include "room/cage_manager.h"
 #include "room/furniture_manager.h"
@@ -105,7 +106,8 @@ void CageManager::InitFinger() {
 void CageManager::PointAtBowlOrShop() {
   trainingTutorialFlag = true;
   SetFinger(bowl->shown() ? FillBowl : OpenShop);
-  if (bowl->shown()) furnitureShopButtonCollider->enabled(false);
+  // While the bowl waits for its tap, the shop could only lead away from it.
+  furnitureShopButtonCollider->enabled(!bowl->shown());
 }
 
 void CageManager::SetFinger(const std::string& index) { SetFinger(engine::ParseInt(index).value_or(-1)); }
@@ -116,15 +118,20 @@ void CageManager::SetFinger(int index) {
   fingerIndex = index;
   Steps[index].Place(*finger, bannerAdBalance);
   if (index == FillBowl || index == StrokeCat) finger->localPosition = engine::Vec3(bowl->place(), 0) + AboveBowl;
+  // A cat that walks onto the bowl would take the tap that the step asks for.
+  touchEventCamera->first = index == FillBowl ? &bowl->node() : nullptr;
 }
+
 
 void CageManager::UpdateTutorial() {
   if (fingerIndex < 0) return;
   if (const engine::Node& cat = catList.front()->node(); fingerIndex == StrokeCat && cat.activeSelf()) {
     finger->localPosition = cat.localPosition + AboveCat;
   }
+  // The closing message has nothing left to ask, so any tap puts it away; the tap still reaches what it lands on.
+  if (fingerIndex == Over && TourStep::TappedAway()) tourClosed = true;
   const TourStep& step = Steps[fingerIndex];
-  const bool covered =
+  const bool covered = tourClosed ||
       nameInputMessageWindowPanel->activeInHierarchy() || catHelpManager->window->GetWindowActiveInHierarchy();
   finger->SetActive(!covered);
   tutorialMessage->SetActive(!covered && !step.silent());
@@ -161,4 +168,5 @@ void CageManager::ClickBowl() {
   SetFinger(Over);
   CatTutorialFlag(true);
   trainingTutorialFlag = false;
+  furnitureShopButtonCollider->enabled(true);
 }

@@ -1,7 +1,10 @@
 // One step of a guided tour: where the finger points and what the message says. An empty text hides the message.
 #pragma once
 
+#include <algorithm>
+
 #include "core/main_manager.h"
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "services/ads/ad_components.h"
 
@@ -18,6 +21,12 @@ struct TourStep {
     finger.localPosition = {fingerPos, 0};
     if (atFooter && footer && footer->success) finger.localPosition += footer->differencePos;
     finger.localAngles.z = fingerRot;
+  }
+
+  // A closing message goes at the next touch. The touch that brought it on has begun in an earlier frame.
+  static bool TappedAway() {
+    return std::ranges::any_of(engine::input::Touches(),
+                               [](const engine::Touch& touch) { return touch.phase == engine::TouchPhase::Began; });
   }
 
   // The message keeps to the half of the screen that the finger is not in.

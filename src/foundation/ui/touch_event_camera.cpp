@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/collider.h"
+#include "engine/ui/survey.h"
 
 using engine::TouchPhase;
 
@@ -19,6 +20,15 @@ TouchEventCamera::Event TouchEventCamera::GetEvent(const engine::Touch& touch) {
   return strayed > StationaryAdjust ? Event::Move : Event::Stationary;
 }
 
+engine::BoxCollider* TouchEventCamera::Hit(engine::Vec2 screen) const {
+  if (first && first->activeInHierarchy()) {
+    for (const auto& seen : engine::SurveyPoint(screen).colliders) {
+      if (seen.camera == targetCamera.get() && &seen.component->node() == first.get()) return seen.component;
+    }
+  }
+  return engine::Raycast(screen, targetCamera);
+}
+
 void TouchEventCamera::OnFrame() {
   constexpr std::string_view Messages[] = {
       "", "", "TouchEventDown", "TouchEventStationary", "TouchEventMove", "TouchEventUp"};
@@ -27,7 +37,7 @@ void TouchEventCamera::OnFrame() {
   const auto touches = engine::input::Touches();
   const auto touch = std::ranges::find_if(touches, [](auto& it) { return it.phase != TouchPhase::Canceled; });
   if (touch == touches.end()) return;
-  engine::BoxCollider* hit = engine::Raycast(touch->position, targetCamera);
+  engine::BoxCollider* hit = Hit(touch->position);
   if (!hit) return;
   event = GetEvent(*touch);
   hit->node().Send(Messages[static_cast<int>(event)]);

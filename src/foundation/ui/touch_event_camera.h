@@ -6,7 +6,9 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class BoxCollider;
 class Camera;
+class Node;
 struct Touch;
 }  // namespace engine
 
@@ -18,6 +20,8 @@ class TouchEventCamera : public engine::Component {
   static constexpr float StationaryAdjust = 0.05f;
 
   engine::Ref<engine::Camera> targetCamera;  // its node's; without one, the screen's own
+  // What a lesson asks the player to tap: a touch that lands on it goes to it, whatever walks in front.
+  engine::Ref<engine::Node> first;
   Event event = Event::None;
 
   void OnStart() override;
@@ -25,6 +29,7 @@ class TouchEventCamera : public engine::Component {
 
  private:
   Event GetEvent(const engine::Touch& touch);
+  engine::BoxCollider* Hit(engine::Vec2 screen) const;
 
   engine::Vec2 oldScreenPosition{0};
 };

@@ -104,6 +104,7 @@ kit::View BuildFingerHint(kit::View parent, Vec2 at) {
   hand.flipY = true;
   hand.depth = 200;
   kit::Bob(hand.node(), {0, 12}, 0.45f);
+  kit::HintFinger(hint, hand.node());
   return hint;
 }
 

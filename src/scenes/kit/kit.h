@@ -182,6 +182,10 @@ class Popup : public View {
   Vec2 size_;
 };
 
+// One finger at a time, over the bars: a hint's hand steps back while a lesson's finger is shown.
+void LessonFinger(engine::Node& finger);
+void HintFinger(engine::Node& hint, engine::Node& hand);
+
 // Idle motions. Each takes over one property of the node.
 void Pulse(engine::Node& node, float scale = 1.06f, float seconds = 0.6f);
 void Bob(engine::Node& node, Vec2 by = {0, 6}, float seconds = 0.9f);

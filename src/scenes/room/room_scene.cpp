@@ -128,6 +128,7 @@ kit::View BuildTourFinger(kit::View parent, std::string name) {
   const kit::View finger = parent.Group(std::move(name)).Hidden();
   finger.Add<engine::Panel>(5);
   kit::Bob(finger.Sprite("tutorial_finger").node(), {0, -12}, 0.4f);
+  kit::LessonFinger(finger);
   return finger;
 }
 
@@ -206,7 +207,7 @@ void BuildRoomScene(engine::Node& rootNode) {
   root.Group("Resources").Add<ResourcesManager>();
   // The controller comes first: it must start before the furniture does.
   auto& cage = root.Group("CageManager").Add<CageManager>();
-  root.Group("Touch").Add<TouchEventCamera>();
+  cage.touchEventCamera = root.Group("Touch").Add<TouchEventCamera>();
   BuildFurnishings(root, cage);
 
   const kit::View front = root.Group("Front");

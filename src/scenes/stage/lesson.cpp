@@ -52,6 +52,7 @@ void BuildLesson(kit::View root, Tutorial& tutorial) {
     tutorial.fingerList.push_back(finger.node());
   }
   tutorial.fingers = fingers;
+  kit::LessonFinger(fingers);
 }
 
 }  // namespace scenes
