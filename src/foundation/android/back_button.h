@@ -24,10 +24,18 @@ class AndroidButtonDialogQuit : public engine::Component {
  public:
   engine::Ref<MessageWindow> window;
 
+  // Whether one of these is on the screen, so that no second quit question is put over it.
+  static bool Asking();
+
   void Show();
   void Positive();
 
+  void OnEnable() override;
+  void OnDisable() override;
   void Receive(engine::Message& message) override;
+
+ private:
+  static inline engine::Refs<AndroidButtonDialogQuit> live;
 };
 
 class AndroidButtonDialogQuitCustom : public AndroidButtonDialogQuit {};

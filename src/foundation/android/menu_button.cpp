@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/platform/window.h"
 #include "engine/text/strings.h"
+#include "foundation/android/back_button.h"
 #include "foundation/android/user_data.h"
 
 namespace Halv::Android {
@@ -40,7 +41,7 @@ void AndroidMenuButton::Positive() { MainManager::instance->ApplicationQuit(); }
 
 void AndroidMenuButton::OnFrame() {
   SimpleDialog::OnFrame();
-  if (!AndroidManager::AndroidButton(engine::Key::Menu)) return;
+  if (!AndroidManager::AndroidButton(engine::Key::Menu) || Halv::Android::AndroidButtonDialogQuit::Asking()) return;
   const bool japanese = Halv::Android::UserData::IsJapanese();
   title = japanese ? "終了しますか？" : "Exit the app?";
   positiveText = japanese ? "はい" : "Yes";
