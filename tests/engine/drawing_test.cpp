@@ -282,14 +282,35 @@ std::string Lines(std::string_view text, float width) {
 }
 
 TEST(TextLayouts, BreakByTheRulesOfEachLanguage) {
-  EXPECT_EQ(Lines("ねこです。いぬ", 80), "ねこで|す。いぬ");
   EXPECT_EQ(Lines("feed the cats\nnow", 100), "feed the |cats|now");
   EXPECT_EQ(Lines("mmm", 1), "m|m|m");
+
+  // Japanese, 20 units a character: no line begins with a small kana, a long vowel or closing punctuation, none ends
+  // with opening punctuation, and where a phrase ends late enough in the line, the line ends with it.
+  const struct {
+    const char* text;
+    float width;
+    const char* lines;
+  } japanese[] = {
+      {"ねこです。いぬ", 80, "ねこで|す。いぬ"},
+      {"ゲームデータ", 80, "ゲーム|データ"},
+      {"ねこちゃん", 60, "ねこ|ちゃん"},
+      {"ねこ～ねこ", 40, "ね|こ～|ねこ"},
+      {"いぬのうた「ねこ」", 120, "いぬのうた|「ねこ」"},
+      {"縦消しブロックに", 100, "縦消し|ブロックに"},
+      {"着せ替えのチュートリアルを始めるよ。", 300, "着せ替えのチュートリアルを|始めるよ。"},
+      {"ね色いぬねこ", 100, "ね色いぬね|こ"},
+  };
+  for (const auto& [text, width, lines] : japanese) EXPECT_EQ(Lines(text, width), lines) << text;
 }
 
 TEST(TextLayouts, ShrinkToFitAndReadMarkup) {
   const TextLayout shrunk = LayOutText("あいうえおかきくけこ", {.size = 20, .box = {100, 0}, .shrink = true});
   EXPECT_EQ(shrunk.size, 10);
+  // Ending the first line with its phrase would take a third line, which the box has no room for.
+  const TextLayout two = LayOutText("あいう色いぬねこあい", {.size = 20, .box = {100, 45}, .wrap = true, .shrink = true});
+  EXPECT_EQ(two.size, 20);
+  EXPECT_EQ(two.glyphs[5].pen.x, 0);
 
   const auto glyphs = LayOutText("[FF0000]a[0000FF80][s]b[/s][-]c[-][-]d", {}).glyphs;
   ASSERT_EQ(glyphs.size(), 4u);

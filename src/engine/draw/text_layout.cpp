@@ -51,13 +51,55 @@ Glyphs Parse(std::string_view text, bool markup) {
   return glyphs;
 }
 
-// For each glyph, whether a line may end after it.
+// Small kana, the long vowel mark and the wave dash lean on the character before, so no line may begin with one. The
+// line breaker's own tables let a line begin with them.
+constexpr std::pair<char32_t, char32_t> Leaning[] = {
+    {0x3041, 0x3041}, {0x3043, 0x3043}, {0x3045, 0x3045}, {0x3047, 0x3047}, {0x3049, 0x3049}, {0x3063, 0x3063},
+    {0x3083, 0x3083}, {0x3085, 0x3085}, {0x3087, 0x3087}, {0x308E, 0x308E}, {0x3095, 0x3096}, {0x30A1, 0x30A1},
+    {0x30A3, 0x30A3}, {0x30A5, 0x30A5}, {0x30A7, 0x30A7}, {0x30A9, 0x30A9}, {0x30C3, 0x30C3}, {0x30E3, 0x30E3},
+    {0x30E5, 0x30E5}, {0x30E7, 0x30E7}, {0x30EE, 0x30EE}, {0x30F5, 0x30F6}, {0x30FC, 0x30FC}, {0x31F0, 0x31FF},
+    {0xFF5E, 0xFF5E}, {0xFF67, 0xFF70}};
+
+enum class Script { Other, Hiragana, Katakana, Kanji };
+
+constexpr struct {
+  char32_t first, last;
+  Script script;
+} Scripts[] = {
+    {0x3005, 0x3005, Script::Kanji},    {0x3007, 0x3007, Script::Kanji},    {0x3041, 0x309F, Script::Hiragana},
+    {0x30A0, 0x30FF, Script::Katakana}, {0x31F0, 0x31FF, Script::Katakana}, {0x3400, 0x4DBF, Script::Kanji},
+    {0x4E00, 0x9FFF, Script::Kanji},    {0xF900, 0xFAFF, Script::Kanji},    {0xFF66, 0xFF9F, Script::Katakana}};
+
+bool Leans(char32_t code) {
+  return std::ranges::any_of(Leaning, [&](const auto& range) { return code >= range.first && code <= range.second; });
+}
+
+Script ScriptOf(char32_t code) {
+  for (const auto& range : Scripts) {
+    if (code >= range.first && code <= range.last) return range.script;
+  }
+  return Script::Other;
+}
+
+// Japanese has no spaces, and may break between any two characters; but a phrase mostly ends where its particle or
+// ending (hiragana) meets the next word (kanji or katakana), and a line that ends there keeps its words whole.
+bool EndsPhrase(char32_t before, char32_t after) {
+  const Script left = ScriptOf(before), right = ScriptOf(after);
+  return left == Script::Other || right == Script::Other || (left == Script::Hiragana && right != Script::Hiragana);
+}
+
+enum Break : char { NoBreak, InPhrase, AfterPhrase };
+
+// For each glyph, whether a line may end after it, and whether a phrase does.
 std::vector<char> FindBreaks(const Glyphs& glyphs) {
   std::vector<utf32_t> codes;
   for (const auto& glyph : glyphs) codes.push_back(glyph.code);
   std::vector<char> breaks(codes.size());
   set_linebreaks_utf32(codes.data(), codes.size(), "ja-strict", breaks.data());
-  for (char& kind : breaks) kind = kind == LINEBREAK_ALLOWBREAK;
+  for (size_t i = 0; i < breaks.size(); ++i) {
+    const bool may = breaks[i] == LINEBREAK_ALLOWBREAK && !(i + 1 < codes.size() && codes[i] != U' ' && Leans(codes[i + 1]));
+    breaks[i] = !may ? NoBreak : i + 1 < codes.size() && !EndsPhrase(codes[i], codes[i + 1]) ? InPhrase : AfterPhrase;
+  }
   return breaks;
 }
 
@@ -72,10 +114,14 @@ struct Block {
   bool splitsWord = false;
 };
 
-Block BreakLines(const Glyphs& glyphs, const std::vector<char>& breaks, const TextFormat& format, float size) {
+// A line breaks where its phrase ends, if that leaves it at least this share of the box; otherwise at its last chance.
+constexpr float ShortestPhraseLine = 0.5f;
+
+Block BreakLines(const Glyphs& glyphs, const std::vector<char>& breaks, const TextFormat& format, float size,
+                 bool byPhrase) {
   Block block;
   for (size_t first = 0; first <= glyphs.size();) {
-    Block::Line line{first, first, 0}, atLastBreak = line;
+    Block::Line line{first, first, 0}, atLastBreak = line, atLastPhrase = line;
     bool full = false;
     for (float pen = 0; line.end < glyphs.size() && glyphs[line.end].code != U'\n'; ++line.end) {
       pen += glyphs[line.end].advance * size;
@@ -85,9 +131,12 @@ Block BreakLines(const Glyphs& glyphs, const std::vector<char>& breaks, const Te
         line.width = pen;
       }
       pen += format.letterSpacing;
-      if (!breaks.empty() && breaks[line.end]) atLastBreak = {first, line.end + 1, line.width};
+      if (!breaks.empty() && breaks[line.end] != NoBreak) atLastBreak = {first, line.end + 1, line.width};
+      if (!breaks.empty() && breaks[line.end] == AfterPhrase) atLastPhrase = atLastBreak;
     }
-    if (full && atLastBreak.end > first) {
+    if (full && byPhrase && atLastPhrase.end > first && atLastPhrase.width >= format.box.x * ShortestPhraseLine) {
+      line = atLastPhrase;
+    } else if (full && atLastBreak.end > first) {
       line = atLastBreak;
     } else if (full) {
       block.splitsWord = true;
@@ -115,10 +164,17 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format) {
 
   const std::vector<char> breaks =
       format.wrap && format.box.x > 0 && !glyphs.empty() ? FindBreaks(glyphs) : std::vector<char>{};
-  Block block = BreakLines(glyphs, breaks, format, layout.size);
+  // Whole phrases, unless the lines that they take no longer fit where lines broken anywhere would.
+  const auto breakLines = [&] {
+    Block byPhrase = BreakLines(glyphs, breaks, format, layout.size, true);
+    if (Fits(byPhrase, format, layout.size)) return byPhrase;
+    Block anywhere = BreakLines(glyphs, breaks, format, layout.size, false);
+    return Fits(anywhere, format, layout.size) ? anywhere : byPhrase;
+  };
+  Block block = breakLines();
   while (format.shrink && !Fits(block, format, layout.size) && layout.size > SmallestSize) {
     layout.size -= ShrinkStep;
-    block = BreakLines(glyphs, breaks, format, layout.size);
+    block = breakLines();
   }
 
   layout.extent = block.extent;
