@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/game_test.h"
 #include "engine/ui/text_field.h"
 #include "foundation/net/json_manager.h"
@@ -242,6 +244,50 @@ TEST_F(Backup, AForcedReloadKeepsTheKeyUntilTheServerNamesTheAccountAgain) {
   manager().SaveUserStatus();
   game.Frames(3);
   EXPECT_EQ(std::tie(Global::deviceId, data().userName), std::tuple("other", "Theirs"));
+}
+
+// Every later request carries the key, and the server refuses a form with a control character in it.
+TEST_F(Backup, AKeyThatNoRequestCouldCarryIsARegistrationThatFailed) {
+  TakeOverServer();
+  const std::string key = Global::deviceId;
+  data().userName = "Mine";
+  data().newUser = 0;
+  const auto reply = [](const std::string& key, int reload) {
+    return fmt::format(R"({{"user_id":9,"deviceId":"{}","user_name":"Theirs","isFirst":1,"delete_flg":{}}})", key,
+                       reload);
+  };
+  const auto stored = [] {
+    const SaveData::Data now = data();
+    save().StartAfresh();
+    return std::tuple(now.deviceId, data().deviceId, Global::deviceId, data().user_id, data().userName, data().newUser,
+                      engine::Prefs().GetString("SpareAccountKey"));
+  };
+
+  for (const bool fresh : {true, false}) {
+    // A fresh device registers; one the server asks to reload everything names its account again.
+    data().deviceId = Global::deviceId = fresh ? std::string() : key;
+    SaveData::Save();
+    const auto before = stored();
+    for (const std::string& bad : std::vector<std::string>{R"(ab\u0000cd)", R"(\u001f)", R"(ab\u007f)", R"(\u0085)", "",
+                                                           std::string(256, 'a')}) {
+      SCOPED_TRACE(bad + (fresh ? ", fresh" : ", reloading"));
+      replies[Status] = reply(bad, fresh ? 0 : 1);
+      manager().SaveUserStatus();
+      game.Frames(3);
+      EXPECT_EQ(stored(), before);
+      EXPECT_FALSE(MainManager::LoadUserStatusFirst());
+    }
+  }
+
+  // The next upload asks again, as after a reply that never came.
+  data().deviceId = Global::deviceId = "";
+  sent.clear();
+  replies[Status] = reply("0123abcd", 0);
+  manager().SaveUserStatus();
+  game.Frames(3);
+  ASSERT_EQ(sent[Status].size(), 1u);
+  EXPECT_EQ(sent[Status][0]["device_id"], "");
+  EXPECT_EQ(stored(), std::tuple("0123abcd", "0123abcd", "0123abcd", 9, "Theirs", 1, "0123abcd"));
 }
 
 TEST_F(Backup, TheRoomIsUploadedOnlyAfterItChanged) {

@@ -10,6 +10,7 @@
 #include "core/small_components.h"
 #include "engine/io/preferences.h"
 #include "engine/text/strings.h"
+#include "engine/text/utf8.h"
 #include "foundation/net/service.h"
 #include "foundation/net/url.h"
 #include "online/event_ranking_manager.h"
@@ -37,6 +38,13 @@ constexpr std::string_view SpareAccountKey = "SpareAccountKey";
 constexpr size_t ShowcaseCats = 15;
 constexpr size_t LongestKey = 255;
 constexpr int NoPosition = -9999;
+
+// The key goes into every later request, so one that a request could not carry whole is no key at all.
+bool IsAccountKey(std::string_view key) {
+  if (key.empty() || key.size() > LongestKey || !engine::utf8::IsValid(key)) return false;
+  return std::ranges::none_of(engine::utf8::Decode(key),
+                              [](char32_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); });
+}
 
 std::string Fields(const std::vector<int>& values) { return fmt::format("{}", fmt::join(values, "_")); }
 
@@ -201,22 +209,27 @@ void MainManager::SaveUserStatusFinish(JsonOperation& reply) {
   if (!status) return;
 
   SaveData::Data& data = Player();
+  const bool reload = status->delete_flg == 1;
+  // As when the game was closed between a transfer and this reply.
+  const bool moved = status->deviceId == data.deviceId && status->user_id != 0 && status->user_id != data.user_id;
+  const bool registering = data.deviceId.empty() || registerAgain || moved || reload;
+  const bool sound = IsAccountKey(status->deviceId);
+  // Without a key the registration failed, as if no reply had come: the next upload asks again.
+  if (registering && !sound) return;
+
   if (IsCount(status->user_state09.value_or(-1))) data.badgeNum = *status->user_state09;
   if (status->isFirst == 1) {
     data.newUser = 1;
     if (status->isSpAd > 0) data.adUser = status->isSpAd;
-    HV::InstallReferrer::Initialize(status->deviceId);
+    if (sound) HV::InstallReferrer::Initialize(status->deviceId);
   }
-  const bool reload = status->delete_flg == 1;
-  // As when the game was closed between a transfer and this reply.
-  const bool moved = status->deviceId == data.deviceId && status->user_id != 0 && status->user_id != data.user_id;
-  if (data.deviceId.empty() || registerAgain || moved || reload) SaveUserData(*status);
+  if (registering) SaveUserData(*status);
   if (reload) LoadDataForcing();
-  if (!status->deviceId.empty()) FirebaseManager::Initialize(status->deviceId);
+  if (sound) FirebaseManager::Initialize(status->deviceId);
 }
 
 void MainManager::SaveUserData(const UserStatus& status) {
-  if (status.deviceId.empty() || status.deviceId.size() > LongestKey) return;
+  if (!IsAccountKey(status.deviceId)) return;
   SaveData::Data& data = Player();
   data.user_id = status.user_id;
   data.resisteredId = status.resistered_id.value_or(data.resisteredId);
