@@ -17,26 +17,38 @@ namespace {
 
 class VirtualDisplay {
  public:
+  // Two servers that start together may reach for the same display, and the one that loses gives no name.
   VirtualDisplay() {
+    std::string name;
+    for (int attempt = 0; attempt < 5 && name.empty(); ++attempt) name = Start();
+    if (name.empty()) throw std::runtime_error("no virtual display");
+    setenv("DISPLAY", name.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+  }
+
+  ~VirtualDisplay() { Stop(); }
+
+ private:
+  std::string Start() {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
     const std::string command = fmt::format("exec Xvfb -displayfd {} -screen 0 1280x1000x24 -nolisten tcp", ends[1]);
     const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
     posix_spawnp(&server_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
     close(ends[1]);
-    std::string name = ":";
-    for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+    std::string number;
+    for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) number += digit;
     close(ends[0]);
-    setenv("DISPLAY", name.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
+    if (number.empty()) Stop();
+    return number.empty() ? "" : ":" + number;
   }
 
-  ~VirtualDisplay() {
+  void Stop() {
     if (server_ > 0 && kill(server_, SIGTERM) == 0) waitpid(server_, nullptr, 0);
+    server_ = 0;
   }
 
- private:
   pid_t server_ = 0;
 };
 
