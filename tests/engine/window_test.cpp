@@ -102,5 +102,26 @@ TEST(Window, OpensWhereItWasClosedFittedToTheScreen) {
   std::filesystem::remove(file);
 }
 
+// The pause at minimising was the last word to the game: a close from there is no return to it.
+TEST(Window, ClosingWhileMinimisedResumesNothing) {
+  const VirtualDisplay display;
+  Window window("Probe", 0.8);
+  int frame = 0, pauses = 0, resumes = 0;
+  window.Run({.frame =
+                  [&] {
+                    if (++frame == 5) OnTheWindow("windowunmap --sync");
+                    if (frame > 600) std::raise(SIGTERM);
+                  },
+              .pause =
+                  [&] {
+                    ++pauses;
+                    std::raise(SIGTERM);
+                  },
+              .resume = [&](double) { ++resumes; }});
+
+  EXPECT_EQ(pauses, 1);
+  EXPECT_EQ(resumes, 0);
+}
+
 }  // namespace
 }  // namespace engine

@@ -206,8 +206,8 @@ void Window::WaitWhileMinimised(const Hooks& hooks) {
     // A signal is no event, so the wait has to end now and then.
     if (SDL_Event event; SDL_WaitEventTimeout(&event, 200)) Handle(event);
   }
-  // Also when closing: the game then counts the time away before it saves.
-  hooks.resume(InSeconds(Steady::now() - since).count());
+  // A close from here is no return: the game saved at the pause, and its quit follows that pause directly.
+  if (!IsClosing()) hooks.resume(InSeconds(Steady::now() - since).count());
 }
 
 void Window::Handle(const SDL_Event& event) {
