@@ -189,7 +189,8 @@ class MainManager : public engine::Component, public HV::Purchase::IPurchaseList
   void SetBuySuccessAction(engine::Action action) { buySuccessAction = std::move(action); }
   void BuySuccessStageUnlock();
   int GetIdentityNo(ItemCategory category, int itemNo) const;
-  void GetCatGift(ItemCategory category, int itemNo, int scale);
+  // A new copy, beside any the player has; gives the item number, or -1 when nothing was given.
+  int GetCatGift(ItemCategory category, int itemNo, int scale);
   // The highest item number of a kind of cat or furniture.
   static int ItemNumberLimit(ItemCategory category);
 

@@ -2,7 +2,6 @@
 
 #include "core/data/player.h"
 #include "core/data/save_data.h"
-#include "core/global.h"
 #include "core/language.h"
 #include "core/main_manager.h"
 #include "core/message_window.h"
@@ -95,7 +94,8 @@ void CouplingCheckWindow::OnFrame() {
   gaugeSprite->fillAmount = 1 - restTime / SaveData::CouplingTime;
   restTimeLabel->text(!finished ? clock : japanese ? "ミックス完了！" : "Complete!");
   buyShortTitleLabel->text(japanese ? "時間短縮" : "Time\ncrunch");
-  buyShortButtonLabel->text(InJapan() ? "￥99" : "＄0.99");
+  // It is paid in cat food, so it shows that price and not a store price.
+  buyShortButtonLabel->text(Times(BuyDiamondButton::GetPrice(buyShortButton->itemType)));
 }
 
 void CouplingCheckWindow::StartBabyAnimation(int babyCatNo, int identityNo, float scale, const CatIcon& parentLeftIcon,

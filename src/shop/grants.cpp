@@ -118,10 +118,7 @@ void BuyDiamondWindow::SendUserItemsData(Category itemCategory, ItemId itemId, i
 }
 
 int BuyDiamondButton::AddItem(Category category, int addNum) {
-  if (IsRoomItem(category)) {
-    SaveData::instance->SendGetCatData(addNum, 0, 0, StoredAs(category));
-    return UserItems().InsertDataItem(StoredAs(category), addNum, 0, 0, 0, 0, 0, ItemUseFlag::Waiting);
-  }
+  if (IsRoomItem(category)) return MainManager::instance->GetCatGift(StoredAs(category), addNum, 0);
   if (category == Category::StageUnlock) PassGate(itemList[itemType]);
   if (category == Category::CouplingShortening) BuySuccessCoupling(itemType);
   if (category == Category::CatCapacity && InRoom()) CageManager::CheckAchieveCatCapacityFlag = true;

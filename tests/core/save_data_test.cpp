@@ -198,6 +198,25 @@ TEST_F(Save, AGiftWaitsForTheServerAndIsReportedAgainAtTheNextStart) {
   EXPECT_EQ(save().GetBabyCatNum(), 1);
 }
 
+// An older build sold copies of owned things under the owned row's identity number.
+TEST_F(Save, AWaitingCopyThatSharesItsNumberWithAnOwnedOneTakesItsOwnAndIsConfirmed) {
+  items().InsertDataItem(Cat, 22, 0, 0, 0, 0, 0, ItemUseFlag::Cage1);
+  items().InsertDataItem(Cat, 22, 0, 0, 0, 0, 0, ItemUseFlag::Waiting);
+  items().InsertDataItem(Cat, 22, 0, 0, 0, 0, 0, ItemUseFlag::Waiting);
+  items().InsertDataItem(Bed, 1, 0, 0, 0, 0, 0, ItemUseFlag::Waiting);
+  Relaunch();
+  const auto cats = items().GetDataItemList(Cat, 22);
+  EXPECT_THAT(cats, testing::UnorderedElementsAre(
+                        testing::AllOf(testing::Field(&Tbl_User_Item::state03, 0),
+                                       testing::Field(&Tbl_User_Item::use_flag, int(ItemUseFlag::Cage1))),
+                        testing::Field(&Tbl_User_Item::state03, 1), testing::Field(&Tbl_User_Item::state03, 2)));
+  EXPECT_EQ(save().tbl_user_catList.size(), 3u);
+  EXPECT_EQ(items().GetDataItemList(Bed, 1).size(), 2u);
+  game.Frames(3);
+  EXPECT_TRUE(items().GetDataItemList(Cat, ItemUseFlag::Waiting).empty());
+  EXPECT_TRUE(items().GetDataItemList(Bed, ItemUseFlag::Waiting).empty());
+}
+
 TEST_F(Save, AnOldMasterCopyIsRefreshedBeforeItIsRead) {
   save().oRMAccessMst->dbManager->Execute("DELETE FROM mst_cat WHERE id > 3");
   Relaunch();

@@ -170,6 +170,14 @@ void ORMAccess::UpdateIdentityNo(CategoryType categoryType, int itemNo, int iden
           categoryType);
 }
 
+void ORMAccess::UpdateIdentityNo(CategoryType categoryType, int itemNo, int identityNo, UseFlagType useFlagType,
+                                 int newIdentityNo) {
+  Execute(
+      " Update Tbl_User_Item set state03 = ? WHERE rowid = (SELECT rowid FROM Tbl_User_Item"
+      " WHERE item_id = ? and category_id = ? and state03 = ? and use_flag = ? LIMIT 1)",
+      newIdentityNo, itemNo, categoryType, identityNo, useFlagType);
+}
+
 void ORMAccess::UpdateDataState(CategoryType categoryType, int itemNo, int identityNo, StateType stateNo, int value) {
   UpdateItemRow(categoryType, itemNo, identityNo, Column(stateNo) + " = ?", value);
 }

@@ -140,9 +140,24 @@ void SaveData::FinallyCat(int catNo) {
 }
 
 void SaveData::CheckSendGetItemData(CategoryType categoryType) {
+  bool moved = false;
   for (const Tbl_User_Item& row : oRMAccess->GetDataItemList(categoryType, Waiting)) {
-    SendGetCatData(row.item_id, row.state03, row.state04, categoryType);
+    const int identityNo = FreeIdentityNo(row);
+    moved |= identityNo != row.state03;
+    SendGetCatData(row.item_id, identityNo, row.state04, categoryType);
   }
+  if (moved && categoryType == Cat) LoadUserCat();
+}
+
+// An older version could sell a copy under the identity number of one already owned: the server's answer then found the
+// owned row, so the copy waited for ever and the two showed as one. The copy takes a number of its own.
+int SaveData::FreeIdentityNo(const Tbl_User_Item& waiting) {
+  const auto copies = oRMAccess->GetDataItemList(static_cast<CategoryType>(waiting.category_id), waiting.item_id);
+  if (std::ranges::count(copies, waiting.state03, &Tbl_User_Item::state03) < 2) return waiting.state03;
+  const int next = std::ranges::max(copies, {}, &Tbl_User_Item::state03).state03 + 1;
+  oRMAccess->UpdateIdentityNo(static_cast<CategoryType>(waiting.category_id), waiting.item_id, waiting.state03, Waiting,
+                              next);
+  return next;
 }
 
 void SaveData::CheckSendGetCatData() {

@@ -125,10 +125,11 @@ int MainManager::GetIdentityNo(ItemCategory category, int itemNo) const {
   return next;
 }
 
-void MainManager::GetCatGift(ItemCategory category, int itemNo, int scale) {
-  if (itemNo < 1 || itemNo > ItemNumberLimit(category)) return;
+int MainManager::GetCatGift(ItemCategory category, int itemNo, int scale) {
+  if (itemNo < 1 || itemNo > ItemNumberLimit(category)) return -1;
   SaveData& save = *SaveData::instance;
   const int identityNo = GetIdentityNo(category, itemNo);
-  save.oRMAccess->InsertDataItem(category, itemNo, 0, 0, identityNo, scale, 0, ItemUseFlag::Waiting);
+  const int given = save.oRMAccess->InsertDataItem(category, itemNo, 0, 0, identityNo, scale, 0, ItemUseFlag::Waiting);
   save.SendGetCatData(itemNo, identityNo, identityNo > 0 ? scale : 0, category);
+  return given;
 }

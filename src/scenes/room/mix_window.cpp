@@ -39,7 +39,8 @@ void BuildProgress(const kit::Popup& popup, CouplingCheckWindow& mix, BuyDiamond
   const auto shorten = progress.Button(kit::Gold, {0, -152}, {}, {270, 64}).Named("Shorten");
   mix.buyShortButton = AddBuyButton(shorten, buyWindow, shop::ItemType::CouplingShortening);
   shorten.Icon("icon_clock", {-98, 3}, 42);
-  shorten.label().node().localPosition.x = 68;
+  shorten.Icon("diamond", {46, 3}, 40);
+  shorten.label().node().localPosition.x = 92;
   shorten.label().fontSize = 22;
   mix.buyShortObject = shorten;
   mix.buyShortButtonLabel = shorten.label();
