@@ -7,6 +7,7 @@
 #include "foundation/net/json_manager.h"
 #include "foundation/net/url.h"
 #include "foundation/ui/touch_message.h"
+#include "foundation/util/textures.h"
 #include "services/sharing/social_apps.h"
 #include "shop/common.h"
 
@@ -158,10 +159,10 @@ void RewardBox::OnStart() {
 }
 
 engine::Routine RewardBox::LoadIcon(std::string url) {
-  const auto request = engine::HttpRequest::Get(std::move(url));
+  const auto request = Halv::TextureCustom::GetPicture(std::move(url));
   while (!request.isDone()) co_await engine::NextFrame();
-  if (!request.error().empty() || !renderer) co_return;
-  if (auto image = engine::Image::Decode(request.text())) {
+  if (!renderer) co_return;
+  if (auto image = Halv::TextureCustom::DownloadedPicture(request)) {
     renderer->image(std::make_shared<const engine::Image>(std::move(*image)));
   }
 }

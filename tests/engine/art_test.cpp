@@ -124,5 +124,43 @@ TEST(Image, RefusesADrawingWithoutASizeAndKeepsNothingOfIt) {
   EXPECT_LT(inUse() - before, 4096);
 }
 
+// A grey JPEG of that size. Its one block says "no change", and so do those that the decoder makes up past the end.
+std::string Jpeg(int width, int height) {
+  const auto twoBytes = [](int n) { return std::string{char(n >> 8), char(n & 255)}; };
+  const std::string oneCode = '\1' + std::string(16, '\0');
+  return std::string("\xff\xd8\xff\xdb\x00\x43\x00", 7) + std::string(64, '\xff') + "\xff\xc0" + twoBytes(11) + '\x08' +
+         twoBytes(height) + twoBytes(width) + std::string("\x01\x01\x11\x00", 4) + "\xff\xc4" + twoBytes(20) + '\0' +
+         oneCode + "\xff\xc4" + twoBytes(20) + '\x10' + oneCode +
+         std::string("\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00", 10) + "\x3f\xff\xd9";
+}
+
+// For bytes from outside, the size comes from the header, before the decoder reserves anything for the pixels.
+TEST(Image, ABoundedDecodeRefusesALargerPictureOrOneWhoseSizeItCannotRead) {
+  const std::string gif("GIF89a\1\0\1\0\x80\0\0\xff\xff\xff\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;", 35);
+  const std::pair<std::string, bool> cases[] = {
+      {Image(1024, 2).EncodePng(), true},
+      {Image(1025, 2).EncodePng(), false},
+      {Image(2, 1025).EncodePng(), false},
+      {Jpeg(1024, 8), true},
+      {Jpeg(8, 1025), false},
+      {R"(<svg width="1024" height="2"/>)", true},
+      {R"(<svg width="1024.5px" height="2"/>)", false},
+      {R"(<svg width="4" height="2"><svg width="4" height="2000"/></svg>)", false},
+      {gif, false},
+  };
+  for (const auto& [bytes, fits] : cases) {
+    SCOPED_TRACE(bytes.substr(0, 40));
+    ASSERT_TRUE(Image::Decode(bytes));
+    EXPECT_EQ(Image::DecodeWithin(bytes, 1024).has_value(), fits);
+  }
+  const std::optional<Image> jpeg = Image::DecodeWithin(Jpeg(1024, 8), 1024);
+  EXPECT_EQ(std::tuple(jpeg->width, jpeg->height, jpeg->pixels[5000]), std::tuple(1024, 8, 0xff808080));
+
+  // Too large to be held at all: the decoder would have written past its rows.
+  std::string huge = Image(1, 1).EncodePng();
+  huge.replace(16, 8, std::string("\0\0\xb5\x05\0\0\xb5\x05", 8));
+  EXPECT_FALSE(Image::DecodeWithin(huge, 1024));
+}
+
 }  // namespace
 }  // namespace engine::art

@@ -174,4 +174,21 @@ TEST_F(AdsTest, APromoOpensItsLinkOnlyIfThatIsAWebLink) {
   engine::http::Intercept({});
 }
 
+TEST_F(AdsTest, APromoPictureTooLargeToShowLeavesTheDefaultOne) {
+  for (const auto& [picture, shown] : std::vector<std::pair<std::string, bool>>{
+           {engine::Image(1024, 4, ~0u).EncodePng(), true}, {engine::Image(4, 1025, ~0u).EncodePng(), false}}) {
+    engine::http::Intercept([&](const std::string& url, const auto&) {
+      return engine::HttpReply{200, url.ends_with("/url.txt") ? "https://promo.example/a" : picture};
+    });
+    engine::Node& window = engine::world::NewNode("Window");
+    window.SetActive(false);
+    IconManager& promo = scenes::BuildPromoIcon(window, {0, 0}, 64);
+    window.SetActive(true);
+    game.Frames(5);
+    EXPECT_EQ(promo.mode, shown ? IconManager::Mode::Complete : IconManager::Mode::Failure);
+    EXPECT_EQ(promo.material->spriteName(), shown ? "" : promo.defaultIcon);
+  }
+  engine::http::Intercept({});
+}
+
 }  // namespace

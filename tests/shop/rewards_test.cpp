@@ -107,6 +107,29 @@ TEST_F(ShopTest, AnInstallRewardIsPaidOnce) {
   EXPECT_EQ(data().diamondPoint, diamonds + 3);
 }
 
+// The icons come from the reward server, which may send anything at all.
+TEST_F(ShopTest, AnIconTooLargeToShowIsLeftAsAFailedDownloadLeavesIt) {
+  TakeOverServer();
+  replies["/HVReward/rest/user/get_appli_list"] =
+      R"({"app_list":[{"app_id":1,"name_en":"Pond","icon_path":"https://icons.example/pond.png","push_type":1}]})";
+  RewardWindow& window = Build([](auto& parent) -> auto& {
+    return scenes::BuildInstallRewards(parent, parent, {0, 0});
+  });
+  const std::string fitting = engine::Image(1024, 4, ~0u).EncodePng();
+  for (const auto& [icon, shown] :
+       std::vector<std::pair<std::string, bool>>{{fitting, true},
+                                                 {engine::Image(1025, 4, ~0u).EncodePng(), false},
+                                                 {fitting + std::string(5 << 20, '\0'), false}}) {
+    SCOPED_TRACE(icon.size());
+    replies["/pond.png"] = icon;
+    window.InitReward();
+    game.Wait(1);
+    ASSERT_EQ(window.rewardBoxList.size(), 1u);
+    const engine::Sprite& renderer = *window.rewardBoxList.front()->renderer;
+    EXPECT_EQ(renderer.spriteName(), shown ? "" : "icon_paw");
+  }
+}
+
 class RoomShopTest : public GameTest {
  protected:
   template <class T>

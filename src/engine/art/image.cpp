@@ -43,39 +43,90 @@ Image ResampleAndTranspose(const Image& source, int length) {
 }
 
 // A length in pixels, as the SVG reader takes it: a number and perhaps "px", without entities.
-bool PositiveLength(std::string_view text) {
+std::optional<double> Length(std::string_view text) {
   if (text.ends_with("px")) text.remove_suffix(2);
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value > 0;
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0) return {};
+  return value;
 }
 
+struct Size {
+  double width = 0, height = 0;
+};
+
 // The SVG reader keeps the memory of a drawing that turns out to have no size, as a download cut short in its first
-// tag does, so such a drawing must not reach it. It takes every size that any <svg> gives, the nested ones' too.
-bool SizedSvg(std::string_view bytes) {
+// tag does, so such a drawing must not reach it. It takes every size that any <svg> gives, the nested ones' too, so
+// the drawing is as large as the largest of them.
+std::optional<Size> SvgSize(std::string_view bytes) {
   pugi::xml_document document;
-  if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_minimal)) return false;
+  if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_minimal)) return {};
   const pugi::xml_node root = document.document_element();
-  if (std::string_view(root.name()) != "svg" || !root.attribute("width") || !root.attribute("height")) return false;
+  if (std::string_view(root.name()) != "svg" || !root.attribute("width") || !root.attribute("height")) return {};
+  Size size;
   for (const pugi::xpath_node& svg : document.select_nodes("//svg")) {
     for (const pugi::xml_attribute& attribute : svg.node().attributes()) {
       const std::string_view name = attribute.name();
-      if ((name == "width" || name == "height") && !PositiveLength(attribute.value())) return false;
+      if (name != "width" && name != "height") continue;
+      const std::optional<double> length = Length(attribute.value());
+      if (!length) return {};
+      double& side = name == "width" ? size.width : size.height;
+      side = std::max(side, *length);
     }
   }
-  return true;
+  return size;
 }
 
-}  // namespace
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < count; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
 
-std::optional<Image> Image::Decode(std::string_view bytes) {
-  if (bytes.empty()) return std::nullopt;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  if (stream && IMG_isSVG(stream) && !SizedSvg(bytes)) {
-    SDL_RWclose(stream);
-    return std::nullopt;
+// The header must be the first chunk.
+std::optional<Size> PngSize(std::string_view bytes) {
+  constexpr std::string_view Signature("\x89PNG\r\n\x1a\n", 8);
+  if (bytes.size() < 24 || !bytes.starts_with(Signature) || bytes.substr(12, 4) != "IHDR") return {};
+  return Size{double(BigEndian(bytes, 16, 4)), double(BigEndian(bytes, 20, 4))};
+}
+
+// The first frame header, found by stepping over the segments before it. The decoder takes that one and refuses a
+// second, and a scan that comes before any is no picture.
+std::optional<Size> JpegSize(std::string_view bytes) {
+  if (!bytes.starts_with("\xff\xd8")) return {};
+  for (size_t at = 2; at + 4 <= bytes.size();) {
+    if (bytes[at] != '\xff') return {};
+    const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+    at += 2;
+    if (marker == 0xff) {
+      --at;  // padding before a marker
+    } else if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+      continue;  // no length follows these
+    } else if (marker == 0xd9 || marker == 0xda) {
+      return {};
+    } else {
+      const uint32_t length = BigEndian(bytes, at, 2);
+      const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+      if (frame) {
+        if (length < 7 || at + 7 > bytes.size()) return {};
+        return Size{double(BigEndian(bytes, at + 5, 2)), double(BigEndian(bytes, at + 3, 2))};
+      }
+      if (length < 2) return {};
+      at += length;
+    }
   }
-  const Surface loaded(IMG_Load_RW(stream, 1), SDL_FreeSurface);
+  return {};
+}
+
+// The readers whose headers this knows, tried in turn.
+struct Reader {
+  std::optional<Size> (*size)(std::string_view);
+  SDL_Surface* (*load)(SDL_RWops*);
+};
+constexpr Reader Readers[] = {{PngSize, IMG_LoadPNG_RW}, {JpegSize, IMG_LoadJPG_RW}, {SvgSize, IMG_LoadSVG_RW}};
+
+std::optional<Image> Converted(SDL_Surface* surface) {
+  const Surface loaded(surface, SDL_FreeSurface);
   if (!loaded) return std::nullopt;
   const Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
   if (!argb) return std::nullopt;
@@ -85,6 +136,33 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
     std::transform(row, row + image.width, image.Row(y), [](uint32_t p) { return Scaled(p | 0xff000000, p >> 24); });
   }
   return image;
+}
+
+}  // namespace
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+  if (bytes.empty()) return std::nullopt;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  if (stream && IMG_isSVG(stream) && !SvgSize(bytes)) {
+    SDL_RWclose(stream);
+    return std::nullopt;
+  }
+  return Converted(IMG_Load_RW(stream, 1));
+}
+
+std::optional<Image> Image::DecodeWithin(std::string_view bytes, int longestSide) {
+  for (const Reader& reader : Readers) {
+    const std::optional<Size> size = reader.size(bytes);
+    if (!size) continue;
+    const auto fits = [&](double side) { return side > 0 && side <= longestSide; };
+    if (!fits(size->width) || !fits(size->height)) return std::nullopt;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!stream) return std::nullopt;
+    auto image = Converted(reader.load(stream));
+    SDL_RWclose(stream);
+    return image;
+  }
+  return std::nullopt;
 }
 
 std::string Image::EncodePng() const {

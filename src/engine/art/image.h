@@ -18,6 +18,9 @@ struct Image {
 
   // Reads PNG, JPEG or SVG data.
   static std::optional<Image> Decode(std::string_view bytes);
+  // For bytes from outside: the size is read from the header first, and a picture with a longer side, or one whose
+  // header this cannot read, is refused before the decoder gives it any memory.
+  static std::optional<Image> DecodeWithin(std::string_view bytes, int longestSide);
   std::string EncodePng() const;  // empty on failure
   bool SavePng(const std::filesystem::path& file) const;
   // Averages when shrinking and interpolates when enlarging.

@@ -17,6 +17,7 @@ namespace engine {
 struct HttpRequest::State {
   std::string url;
   std::optional<HttpForm> form;
+  size_t longestReply = LongestReply;
   // These two belong to the main thread.
   bool done = false;
   HttpReply reply;
@@ -27,7 +28,6 @@ namespace {
 using Request = std::shared_ptr<HttpRequest::State>;
 using Outcome = std::pair<Request, HttpReply>;
 
-constexpr size_t LargestReply = 16 << 20;
 // Well past any caller's patience: this only keeps a dead connection from staying for ever.
 constexpr long GiveUpSeconds = 120;
 
@@ -61,8 +61,9 @@ class Transfer {
 
  private:
   static size_t Receive(char* bytes, size_t, size_t count, void* self) {
-    std::string& body = static_cast<Transfer*>(self)->body_;
-    if (body.size() + count > LargestReply) return 0;
+    auto& transfer = *static_cast<Transfer*>(self);
+    std::string& body = transfer.body_;
+    if (body.size() + count > transfer.request_->longestReply) return 0;
     body.append(bytes, count);
     return count;
   }
@@ -168,10 +169,11 @@ http::Responder responder;
 std::vector<Request> intercepted;
 std::vector<Outcome> answered;
 
-Request Start(std::string url, std::optional<HttpForm> form) {
+Request Start(std::string url, std::optional<HttpForm> form, size_t longestReply = HttpRequest::LongestReply) {
   auto request = std::make_shared<HttpRequest::State>();
   request->url = std::move(url);
   request->form = std::move(form);
+  request->longestReply = longestReply;
   ++startedCount;
   if (responder) {
     intercepted.push_back(request);
@@ -183,6 +185,8 @@ Request Start(std::string url, std::optional<HttpForm> form) {
 }
 
 void Complete(HttpRequest::State& request, HttpReply reply) {
+  // The network's replies were cut off on the way already; a test's come whole.
+  if (reply.body.size() > request.longestReply) reply = {.status = 0, .error = "the reply is too long"};
   if (reply.error.empty() && reply.status >= 400) reply.error = fmt::format("HTTP {}", reply.status);
   if (reply.error.empty() && reply.status == 0) reply.error = "no answer";
   request.reply = std::move(reply);
@@ -217,7 +221,9 @@ std::string EncodeForm(const HttpForm& form) {
   return body;
 }
 
-HttpRequest HttpRequest::Get(std::string url) { return HttpRequest(Start(std::move(url), std::nullopt)); }
+HttpRequest HttpRequest::Get(std::string url, size_t longestReply) {
+  return HttpRequest(Start(std::move(url), std::nullopt, longestReply));
+}
 
 HttpRequest HttpRequest::Post(std::string url, HttpForm form) {
   return HttpRequest(Start(std::move(url), std::move(form)));

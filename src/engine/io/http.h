@@ -31,7 +31,10 @@ struct HttpReply {
 // A handle on a request that is on its way. Copies share it, and dropping them all does not abort it.
 class HttpRequest {
  public:
-  static HttpRequest Get(std::string url);
+  // A reply longer than this is an error.
+  static constexpr size_t LongestReply = 16 << 20;
+
+  static HttpRequest Get(std::string url, size_t longestReply = LongestReply);
   static HttpRequest Post(std::string url, HttpForm form);
 
   const std::string& url() const;

@@ -40,6 +40,13 @@ std::shared_ptr<Texture2D> ToTexture2D(const RawDataAsset* textAsset, FilterMode
   return ToTexture2D(textAsset, TextureLayout::RGBA32, filterMode);
 }
 
+engine::HttpRequest GetPicture(std::string url) { return engine::HttpRequest::Get(std::move(url), LongestDownload); }
+
+std::optional<engine::Image> DownloadedPicture(const engine::HttpRequest& download) {
+  if (!download.isDone() || !download.error().empty()) return std::nullopt;
+  return engine::Image::DecodeWithin(download.text(), LongestSide);
+}
+
 }  // namespace Halv::TextureCustom
 
 namespace Halv::ExtensionMethod {
@@ -49,12 +56,13 @@ void Init() { ready = fetchExamplePlaceholder(); }
 bool fetchExamplePlaceholder() {
   Debug::Log("fetching an example placeholder: an HTML page is read as a texture");
   placeholderTexture = std::make_shared<Texture2D>();
-  const auto request = engine::HttpRequest::Get(engine::settings::Text("library.placeholder_page"));
+  const auto request = TextureCustom::GetPicture(engine::settings::Text("library.placeholder_page"));
   engine::http::WaitForAll(std::chrono::seconds(10));
   engine::http::Deliver();
   if (!request.isDone() || !request.error().empty() || request.text().empty()) return false;
 
-  placeholderTexture = TextureCustom::BytesToTexture2D(request.text(), FilterMode::Bilinear);
+  placeholderTexture = std::make_shared<Texture2D>(TextureCustom::DownloadedPicture(request).value_or(Placeholder()),
+                                                   "", TextureLayout::RGBA32, FilterMode::Bilinear);
   const Texture2D& t = *placeholderTexture;
   Debug::Log(fmt::format("placeholderTexture ,{},{},{},{}", t.name, t.height, t.width, static_cast<int>(t.filterMode)));
   return true;

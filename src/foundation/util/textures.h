@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/art/image.h"
+#include "engine/io/http.h"
 
 struct RawDataAsset;
 
@@ -29,6 +31,14 @@ inline auto TextAssetToTexture2D(const RawDataAsset* textAsset, FilterMode mode)
   return ToTexture2D(textAsset, mode);
 }
 inline auto BytesToTexture2D(const RawDataAsset* textAsset, FilterMode mode) { return ToTexture2D(textAsset, mode); }
+
+// Pictures from other servers go through these two, and nothing else of theirs reaches a decoder. An icon needs no
+// more than LongestSide a side; the download is cut off where even such a picture, stored without compression, ends.
+constexpr int LongestSide = 1024;
+constexpr size_t LongestDownload = 5 << 20;
+engine::HttpRequest GetPicture(std::string url);
+// None while the download is on its way, when it failed, and when the picture is refused.
+std::optional<engine::Image> DownloadedPicture(const engine::HttpRequest& download);
 
 }  // namespace Halv::TextureCustom
 

@@ -11,6 +11,7 @@
 #include "engine/ui/sprite.h"
 #include "foundation/debug.h"
 #include "foundation/net/url.h"
+#include "foundation/util/textures.h"
 
 namespace {
 
@@ -73,10 +74,10 @@ engine::Routine IconManager::GetUrl(std::string source, UrlHandler SetUrl) {
 
 engine::Routine IconManager::GetIcon(std::string source, IconHandler SetIcon) {
   if (source.empty()) co_return Fail("iconが設定されていません。");
-  const auto request = engine::HttpRequest::Get(source);
+  const auto request = Halv::TextureCustom::GetPicture(source);
   while (!request.isDone()) co_await engine::NextFrame();
 
-  auto picture = request.error().empty() ? engine::Image::Decode(request.text()) : std::nullopt;
+  auto picture = Halv::TextureCustom::DownloadedPicture(request);
   if (!picture) co_return Fail("アイコンの取得に失敗しました。");
   icon = std::make_shared<engine::Image>(std::move(*picture));
   SetSuccess();
