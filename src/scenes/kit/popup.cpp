@@ -22,9 +22,11 @@ class Backdrop : public engine::Component {
     sprite->color.a = 0;
     if (!TakesTurns()) return;
     Prune();
-    const bool together = !waiting.empty() || std::ranges::any_of(shown, [](const auto& other) {
-      return other->keepsDepth && other->Opening();
-    });
+    // One that closes by itself would run out unseen, so it never waits.
+    const bool together =
+        window->autoCloseTime <= 0 && (!waiting.empty() || std::ranges::any_of(shown, [](const auto& other) {
+          return other->keepsDepth && other->Opening();
+        }));
     if (together) {
       Wait(waiting.empty() ? Front() : waiting.back().get());
     } else {
