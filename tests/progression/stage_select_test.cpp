@@ -38,6 +38,9 @@ TEST_F(StageSelectTest, ItemsOpenWithProgressAndAnAnnouncedOneComesChosenAndFree
   StageMapManager::SetNextStageMotion();
   const int bombs = data().bombPoint;
   Reload();
+  // The notice is read first; the ready window comes after it.
+  game.Run("until text BombBlock");
+  game.Run("choose OK");
   game.Run("until text STAGE:7");
   EXPECT_EQ(data().bombPoint, bombs + 1);
   EXPECT_THAT(BlockManager::startCreateBlocks, ElementsAre(BlockType::Bomb));

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/message_window.h"
 #include "scenes/kit/kit.h"
 
@@ -7,21 +9,42 @@ namespace {
 constexpr float OpenSeconds = 0.3f;
 constexpr float FrameMargin = 26;
 
-// Sits on the dimmer, which shows exactly while its popup does. It fades the dimmer with the window's animation and
-// puts the popup in front of those that are already open.
+// Sits on the dimmer, which shows exactly while its popup does, and keeps the popups on the screen in turn.
+//
+// A popup opened over another comes to the front: those beneath stay dimmed under its backdrop and put away their
+// ribbon and corner button, so that one of each is in sight. A notice kept at its own depth above the popups (an
+// unlock, a level, a bonus) is read first: a popup asked to open while one is still opening came together with it,
+// and waits unseen, under every popup, until the one before it in line has closed. Popups kept below
+// `Layer::Popups` are parts of their screen and take no turns.
 class Backdrop : public engine::Component {
  public:
   void OnEnable() override {
     sprite->color.a = 0;
-    if (keepsDepth) return;
-    std::erase_if(open, [](const auto& other) { return !other; });
-    panel->depth = open.empty() ? Layer::Popups : open.back()->panel->depth + 10;
-    open.emplace_back(this);
+    if (!TakesTurns()) return;
+    Prune();
+    // One that closes by itself would run out unseen, so it never waits.
+    const bool together =
+        window->autoCloseTime <= 0 && (!waiting.empty() || std::ranges::any_of(shown, [](const auto& other) {
+          return other->keepsDepth && other->Opening();
+        }));
+    if (together) {
+      Wait(waiting.empty() ? Front() : waiting.back().get());
+    } else {
+      ComeForward();
+    }
   }
   void OnDisable() override {
-    std::erase_if(open, [this](const auto& other) { return other == this; });
+    if (std::exchange(held, false)) panel->depth = heldDepth;
+    panel->alpha = 1;
+    const auto self = [this](const auto& other) { return !other || other == this; };
+    std::erase_if(shown, self);
+    std::erase_if(waiting, self);
+    Prune();
+    ReleaseDue();
+    Restack();
   }
   void OnLateFrame() override {
+    if (held) return;
     const bool closing = !window->openFlag() && engine::tween::IsRunning(window->window);
     const float step = alpha * engine::clock::UnscaledDelta() / OpenSeconds;
     sprite->color.a = std::clamp(sprite->color.a + (closing ? -step : 2 * step), 0.0f, alpha);
@@ -30,11 +53,79 @@ class Backdrop : public engine::Component {
   engine::Ref<MessageWindow> window;
   engine::Ref<engine::Panel> panel;
   engine::Ref<engine::Sprite> sprite;
+  engine::Refs<engine::Panel> chrome;  // the ribbon and the corner button, put away while it is covered
   float alpha = 0.55f;
   bool keepsDepth = false;
 
  private:
-  static inline engine::Refs<Backdrop> open;
+  static void Prune() {
+    std::erase_if(shown, [](const auto& other) { return !other; });
+    std::erase_if(waiting, [](const auto& other) { return !other; });
+  }
+  // The one whose backdrop is over all the others.
+  static Backdrop* Front() {
+    Backdrop* front = nullptr;
+    for (const auto& other : shown) {
+      if (!front || other->panel->depth >= front->panel->depth) front = other.get();
+    }
+    return front;
+  }
+  static bool Showing(const engine::Ref<Backdrop>& other) {
+    if (!other) return false;
+    const auto is = [&other](const auto& entry) { return entry == other; };
+    return std::ranges::any_of(shown, is) || std::ranges::any_of(waiting, is);
+  }
+  static void ReleaseDue() {
+    while (!waiting.empty() && !Showing(waiting.front()->after)) {
+      Backdrop& next = *waiting.front();
+      waiting.erase(waiting.begin());
+      next.held = false;
+      next.panel->depth = next.heldDepth;
+      next.panel->alpha = 1;
+      next.ComeForward();
+      // The window's own animation played unseen, so its whole turn comes in once more.
+      engine::tween::ScaleFrom(next.panel->node(), engine::Vec3(0.8f),
+                               {.time = OpenSeconds, .ease = engine::Ease::OutBack, .unscaledTime = true});
+    }
+  }
+  static void Restack() {
+    const Backdrop* front = Front();
+    for (const auto& other : shown) {
+      for (const auto& part : other->chrome) {
+        if (part) part->alpha = other.get() == front ? 1.0f : 0.0f;
+      }
+    }
+  }
+
+  bool TakesTurns() const { return !keepsDepth || panel->depth >= Layer::Popups; }
+  bool Opening() const {
+    return window && window->window && window->openFlag() && engine::tween::IsRunning(window->window);
+  }
+  void Wait(Backdrop* before) {
+    held = true;
+    after = before;
+    heldDepth = panel->depth;
+    panel->depth = Layer::Popups - 1;
+    panel->alpha = 0;
+    waiting.emplace_back(this);
+  }
+  void ComeForward() {
+    if (!keepsDepth) {
+      int top = 0;
+      for (const auto& other : shown) {
+        if (!other->keepsDepth) top = std::max(top, other->panel->depth);
+      }
+      panel->depth = top == 0 ? Layer::Popups : top + 10;
+    }
+    shown.emplace_back(this);
+    Restack();
+  }
+
+  bool held = false;
+  int heldDepth = 0;
+  engine::Ref<Backdrop> after;  // what a held popup waits for
+
+  static inline engine::Refs<Backdrop> shown, waiting;
 };
 
 Halv::CallMethod Hook(engine::Target receiver, std::string message, std::string text) {
@@ -63,8 +154,9 @@ Popup::Popup(engine::Node& parent, std::string name, Vec2 size, Text title, Vec2
   if (size != Vec2(0)) Sprite("panel", {0, 0}, size);
   if (!title.empty()) {
     const Vec2 ribbon{std::min(size.x > 0 ? size.x - 96 : 340, 340.0f), 56};
-    window_->titleLabel =
-        Plate("ribbon", {0, size.y / 2 - 6}, ribbon).Label({0, 4}, title, Bright, ribbon - Vec2(64, 12));
+    const View plate = Plate("ribbon", {0, size.y / 2 - 6}, ribbon);
+    backdrop.chrome.emplace_back(&plate.Add<engine::Panel>());
+    window_->titleLabel = plate.Label({0, 4}, title, Bright, ribbon - Vec2(64, 12));
     window_->titleLabel->wrap = false;
   }
 }
@@ -77,7 +169,11 @@ engine::Label& Popup::Message(Vec2 at, Text text, Vec2 box) const {
   return label;
 }
 
-ButtonView Popup::CornerButton() const { return PictureButton("button_close", size_ / 2.0f - 16.0f).Named("Close"); }
+ButtonView Popup::CornerButton() const {
+  const ButtonView button = PictureButton("button_close", size_ / 2.0f - 16.0f).Named("Close");
+  window_->fillter->Get<Backdrop>()->chrome.emplace_back(&button.Add<engine::Panel>());
+  return button;
+}
 ButtonView Popup::CloseButton() const { return CornerButton().Sends(window_, "Close"); }
 
 ButtonView Popup::CloseButton(engine::Target receiver, std::string message, std::string text) const {
