@@ -16,6 +16,8 @@ namespace scenes {
 
 // The centre of the bar's third counter, 116 x 36, which each hub fills: stars on the map, cats in the room.
 inline constexpr kit::Vec2 TopBarThirdCounter{122, 368};
+// The bar's board, from the top of the screen down to this edge.
+inline constexpr float TopBarBottom = 334;
 
 // Hearts with their timer (and a Heart, found among the bar's children), diamonds, the settings' gear and the "level
 // too low" popup. The Header's node is a panel at Layer::TopBar, centred on the screen: put the hub's own buttons on it

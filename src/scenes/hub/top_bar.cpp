@@ -111,7 +111,8 @@ kit::View BuildFingerHint(kit::View parent, Vec2 at) {
 Header& BuildTopBar(engine::Node& parent, Setting& setting) {
   const kit::View bar = kit::View(parent).Panel("Header", kit::Layer::TopBar);
   auto& header = bar.Add<Header>();
-  bar.Plate("bar_wood", {0, 376}, {520, 84}).Add<engine::BoxCollider>(Vec2(520, 84));
+  constexpr Vec2 Board{520, 84};
+  bar.Plate("bar_wood", {0, TopBarBottom + Board.y / 2}, Board).Add<engine::BoxCollider>(Board);
   BuildHearts(bar, header);
   BuildDiamonds(bar, header);
   bar.RoundButton(kit::Plain, {210, CounterY}, "icon_settings", {}, 50).Named("Settings").Sends(setting, "Open");

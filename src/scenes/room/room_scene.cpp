@@ -3,6 +3,7 @@
 #include "core/hub/setting.h"
 #include "core/message_window.h"
 #include "engine/core/clock.h"
+#include "engine/ui/survey.h"
 #include "foundation/resources.h"
 #include "foundation/ui/touch_event_camera.h"
 #include "online/name_input_window.h"
@@ -132,51 +133,108 @@ kit::View BuildTourFinger(kit::View parent, std::string name) {
   return finger;
 }
 
-// The tours put their message where a window has its title or its tabs, so while one is open the bubble moves out to
-// the nearer edge of the screen.
-class StepAside : public engine::Component {
+// Each tour lies just over the windows that it leads through, so that any other window covers it. While one of them is
+// open, the tour's message moves out beside it, into the room that the window and the finger leave under the top bar,
+// and shrinks if it must.
+class TourStage : public engine::Component {
  public:
-  engine::Ref<CageManager> cage;
+  struct Tour {
+    engine::Ref<engine::Node> finger;
+    engine::Refs<MessageWindow> windows;
+  };
+  std::vector<Tour> tours;
+  engine::Ref<engine::Node> bubble;
+  float bubbleHeight = 0;
+  float ceiling = 0;  // the top bar's lower edge, in screen units from the bottom
+  engine::Ref<BannerAdBalance> footer;  // a banner under it takes the foot of the screen
 
-  void OnEnable() override { settled = false; }
   void OnLateFrame() override {
-    constexpr float Upward = 146, Downward = -96, Haste = 14;
-    const float goal = !cage->CheckWindowOpen() ? 0 : node().parent()->localPosition.y > 0 ? Upward : Downward;
-    float& y = node().localPosition.y;
-    y = std::exchange(settled, true) ? engine::Lerp(y, goal, engine::Clamp01(Haste * engine::clock::Delta())) : goal;
+    const MessageWindow* open = OpenWindow();
+    node().Get<engine::Panel>()->depth = (open ? open->node().Get<engine::Panel>()->depth : kit::Layer::TopBar) + 4;
+    const bool shown = bubble->activeInHierarchy();
+    if (!shown) return void(wasShown = false);
+    // It glides in screen units, so that its holder's jumps from one half of the screen to the other do not show.
+    const float holder = (engine::NodeToScreen(*bubble->parent()) * engine::Vec2(0)).y;
+    const auto [y, scale] = open ? Beside(*open).value_or(std::pair(holder, 1.0f)) : std::pair(holder, 1.0f);
+    const float haste = std::exchange(wasShown, true) ? engine::Clamp01(Haste * engine::clock::Delta()) : 1;
+    screenY = engine::Lerp(screenY, y, haste);
+    bubble->localPosition.y = screenY - holder;
+    bubble->localScale = engine::Vec3(engine::Lerp(bubble->localScale.x, scale, haste));
   }
 
  private:
-  bool settled = false;
-};
+  static constexpr float Haste = 14, Gap = 8, LeastScale = 0.6f;
 
-// The tours lie just over the windows that they lead through, so that any other window covers them.
-class TourDepth : public engine::Component {
- public:
-  engine::Refs<MessageWindow> guided;
-
-  void OnLateFrame() override {
-    int beneath = kit::Layer::TopBar;
-    for (const auto& window : guided) {
-      if (window->GetWindowActiveInHierarchy()) beneath = std::max(beneath, window->node().Get<engine::Panel>()->depth);
+  // The open window of the tour whose finger is shown; of either, when neither finger is.
+  const MessageWindow* OpenWindow() const {
+    const bool anyFinger = std::ranges::any_of(tours, [](const Tour& tour) { return tour.finger->activeSelf(); });
+    const MessageWindow* open = nullptr;
+    for (const Tour& tour : tours) {
+      if (anyFinger && !tour.finger->activeSelf()) continue;
+      for (const auto& window : tour.windows) {
+        if (window->GetWindowActiveInHierarchy() &&
+            (!open || window->node().Get<engine::Panel>()->depth > open->node().Get<engine::Panel>()->depth)) {
+          open = window.get();
+        }
+      }
     }
-    node().Get<engine::Panel>()->depth = beneath + 4;
+    return open;
   }
+
+  // The message's height on the screen and its scale: in the larger space above or below the window and the fingers.
+  std::optional<std::pair<float, float>> Beside(const MessageWindow& window) const {
+    std::vector<const engine::Node*> taken{window.window.get()};
+    for (const Tour& tour : tours) taken.push_back(tour.finger.get());
+    // Without a banner the footer has moved down into the banner's place.
+    const float floor = footer && !footer->success ? std::max(0.0f, -footer->newPosition.y) : 0;
+    float low = ceiling, high = floor;
+    bool any = false;
+    for (const auto& seen : engine::SurveyWidgets()) {
+      const engine::Rect shown = engine::ShownBounds(seen);
+      if (!engine::HasArea(shown) || !Within(seen.component->node(), taken)) continue;
+      low = std::min(low, shown.min.y);
+      high = std::max(high, shown.max.y);
+      any = true;
+    }
+    if (!any) return std::nullopt;
+    const float above = ceiling - high, below = low - floor;
+    const float space = std::max(above, below);
+    const float centre = above > below ? high + above / 2 : floor + below / 2;
+    return std::pair(centre, std::clamp((space - 2 * Gap) / bubbleHeight, LeastScale, 1.0f));
+  }
+
+  static bool Within(const engine::Node& node, const std::vector<const engine::Node*>& holders) {
+    for (const engine::Node* at = &node; at; at = at->parent()) {
+      if (std::ranges::find(holders, at) != holders.end()) return true;
+    }
+    return false;
+  }
+
+  bool wasShown = false;
+  float screenY = 0;
 };
 
 void BuildTours(kit::View root, CageManager& cage) {
+  constexpr Vec2 BubbleSize{400, 104};
   const kit::View layer = root.Panel("Tour", kit::Layer::Tutorial);
-  auto& depth = layer.Add<TourDepth>();
-  for (const char* name : {"Collection", "FurnitureShop", "Gacha", "Wardrobe"}) {
-    depth.guided.emplace_back(root.node().FindChild(name)->Get<MessageWindow>());
-  }
+  auto& stage = layer.Add<TourStage>();
   cage.tutorialMessage = layer.Group("Message").Hidden();
-  const kit::View message = kit::View(*cage.tutorialMessage).Plate("bubble", {0, 0}, {400, 104});
-  message.Add<StepAside>().cage = cage;
+  const kit::View message = kit::View(*cage.tutorialMessage).Plate("bubble", {0, 0}, BubbleSize);
   message.Sprite("chara_user", {-156, 6}, {76, 76});
   cage.tutorialLabel = message.Label({38, 2}, {}, kit::Body.Size(19), {296, 84});
   cage.finger = BuildTourFinger(layer, "TourFinger");
   cage.dressFinger = BuildTourFinger(layer, "DressFinger");
+
+  const auto windows = [&](std::initializer_list<const char*> names) {
+    engine::Refs<MessageWindow> found;
+    for (const char* name : names) found.emplace_back(root.node().FindChild(name)->Get<MessageWindow>());
+    return found;
+  };
+  stage.tours = {{cage.finger, windows({"Collection", "FurnitureShop"})}, {cage.dressFinger, windows({"Gacha", "Wardrobe"})}};
+  stage.bubble = message.node();
+  stage.bubbleHeight = BubbleSize.y;
+  stage.ceiling = engine::ScreenHeight / 2 + TopBarBottom;
+  stage.footer = cage.bannerAdBalance;
 
   cage.catHelpManager->onClosed += kit::Bind(cage, "EndPaper");
   cage.nameInputMessageWindowPanel = cage.nameInputWindow->window->window;
