@@ -23,6 +23,11 @@ class Drawing : public testing::Test {
     WriteFile(art.path() / "white.svg", R"(<svg width="20" height="20"><path d="M0 0H20V20H0z" fill="#fff"/></svg>)");
     WriteFile(art.path() / "framed.svg", R"(<svg width="30" height="30" data-slice="10 10 10 10">
       <path d="M0 0H30V30H0z" fill="#0f0"/><path d="M0 0H6V30H0z" fill="#f00"/></svg>)");
+    // A red body on the left, and a mark on the right that reads blue, then green.
+    WriteFile(art.path() / "lettered.svg", R"svg(<svg width="40" height="20" data-upright="true">
+      <path d="M0 0H10V20H0z" fill="#f00"/>
+      <g transform="translate(25 0)" data-upright="true"><path d="M0 0H5V20H0z" fill="#00f"/>
+        <path d="M5 0H15V20H5z" fill="#0f0"/></g></svg>)svg");
     Picture::OpenLibrary(art.path());
   }
   ~Drawing() override { world::Clear(); }
@@ -91,6 +96,19 @@ TEST_F(Drawing, SlicesKeepTheirMarginsAndLeaveNoSeam) {
     }
   }
   EXPECT_THAT(shades, testing::ElementsAre(0xff007f00));
+}
+
+TEST_F(Drawing, AMirroredSpriteKeepsItsLettersReadingForwards) {
+  Sprite& sprite = root.Add<Sprite>("lettered", Vec2(40, 20));
+  const auto row = [&] { return std::vector{At(-18, 0), At(-3, 0), At(5, 0), At(15, 0)}; };
+  EXPECT_EQ(row(), (std::vector{Red, Nothing, Blue, Green}));
+  // The body turns about the middle; the mark goes to the other side, and still reads blue, then green.
+  const std::vector turned{Nothing, Blue, Green, Red};
+  sprite.flipX = true;
+  EXPECT_EQ(row(), turned);
+  sprite.flipX = false;
+  root.localScale.x = -1;
+  EXPECT_EQ(row(), turned);
 }
 
 TEST_F(Drawing, TilesMeetAtAnyScale) {

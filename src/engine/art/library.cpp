@@ -218,10 +218,10 @@ Metrics Library::Measure(const std::string& name) {
   return {float(image.width), float(image.height)};
 }
 
-Bands Library::Prepare(const std::string& name, int width, int height) {
+Bands Library::Prepare(const std::string& name, int width, int height, bool mirrored) {
   const Source& source = Find(name);
   embedDepth = 0;
-  if (source.file.extension() == ".svg") return Svg(Expand(source)).Prepare(width, height);
+  if (source.file.extension() == ".svg") return Svg(Expand(source)).Prepare(width, height, mirrored);
   return BandsOf(ReadBitmap(source.file).Resized(width, height));
 }
 

@@ -33,7 +33,8 @@ class Library : private Template::Includes {
 
   // These throw Error for an unknown name or a faulty source. Several threads may call them at once.
   Metrics Measure(const std::string& name);
-  Bands Prepare(const std::string& name, int width, int height);
+  // Mirrored is for drawings whose metrics are upright; any other is drawn as it stands.
+  Bands Prepare(const std::string& name, int width, int height, bool mirrored = false);
   Image Rasterise(const std::string& name, int width, int height) { return Prepare(name, width, height)(0, height); }
 
  private:

@@ -87,6 +87,7 @@ Svg::Svg(const std::string& source) : document_(std::make_unique<pugi::xml_docum
   if (!root.attribute("viewBox")) Set(root, "viewBox", fmt::format("0 0 {} {}", metrics_.width, metrics_.height));
   std::istringstream slice(root.attribute("data-slice").value());
   for (float& margin : metrics_.slice) slice >> margin;
+  metrics_.upright = root.attribute("data-upright").as_bool();
 }
 
 Svg::~Svg() = default;
@@ -95,16 +96,28 @@ std::string Svg::Contents() {
   pugi::xml_document copy;
   pugi::xml_node group = copy.append_copy(document_->child("svg"));
   group.set_name("g");
-  for (const char* name : {"xmlns", "width", "height", "viewBox", "data-slice"}) group.remove_attribute(name);
+  for (const char* name : {"xmlns", "width", "height", "viewBox", "data-slice", "data-upright"}) {
+    group.remove_attribute(name);
+  }
   return Serialise(group);
 }
 
-Bands Svg::Prepare(int width, int height) {
+Bands Svg::Prepare(int width, int height, bool mirrored) {
   for (const pugi::xpath_node& text : document_->select_nodes("//text")) Outline(text.node());
   pugi::xml_node root = document_->child("svg");
   std::array<double, 4> view{};
   std::istringstream numbers(ReplaceAll(root.attribute("viewBox").value(), ",", " "));
   for (double& number : view) numbers >> number;
+  if (mirrored) {
+    for (const pugi::xpath_node& part : document_->select_nodes("//*[@data-upright]")) {
+      pugi::xml_node node = part.node();
+      if (node == root) continue;
+      Set(node, "transform", std::string(node.attribute("transform").value()) + " scale(-1 1)");
+    }
+    pugi::xml_node turned = root.prepend_child("g");
+    Set(turned, "transform", fmt::format("matrix(-1 0 0 1 {} 0)", 2 * view[0] + view[2]));
+    while (turned.next_sibling()) turned.append_move(turned.next_sibling());
+  }
   for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"}) root.remove_attribute(name);
 
   // A band is the same drawing, seen through a lower view box.

@@ -18,6 +18,8 @@ namespace engine::art {
 struct Metrics {
   float width = 0, height = 0;
   std::array<float, 4> slice{};
+  // The root's `data-upright` says that parts marked so inside (letters) keep reading forwards when it is mirrored.
+  bool upright = false;
 
   bool sliced() const { return slice != std::array<float, 4>{}; }
 };
@@ -36,8 +38,9 @@ class Svg {
   const Metrics& metrics() const { return metrics_; }
   // The drawing as a group, to be placed in another.
   std::string Contents();
-  // Stretches the drawing to exactly this many pixels.
-  Bands Prepare(int width, int height);
+  // Stretches the drawing to exactly this many pixels; mirrored, it turns left for right, but each part marked
+  // `data-upright` turns back about its own origin, so that it moves to the other side and still reads forwards.
+  Bands Prepare(int width, int height, bool mirrored = false);
 
  private:
   std::unique_ptr<pugi::xml_document> document_;

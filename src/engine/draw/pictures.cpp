@@ -89,6 +89,16 @@ const Picture& Picture::Mask() const {
   return *mask_;
 }
 
+const Picture& Picture::Mirrored() const {
+  if (!mirrored_) {
+    mirrored_ = std::make_unique<Picture>(name_);
+    art::Metrics& metrics = mirrored_->metrics_.emplace(this->metrics());
+    std::swap(metrics.slice[0], metrics.slice[2]);
+    mirrored_->mirror_ = true;
+  }
+  return *mirrored_;
+}
+
 art::Bands Picture::Prepare(int width, int height) const {
   if (maskOf_) {
     return [bands = maskOf_->Prepare(width, height)](int top, int rows) {
@@ -98,7 +108,7 @@ art::Bands Picture::Prepare(int width, int height) const {
     };
   }
   try {
-    return bitmap_ ? art::BandsOf(bitmap_->Resized(width, height)) : library().Prepare(name_, width, height);
+    return bitmap_ ? art::BandsOf(bitmap_->Resized(width, height)) : library().Prepare(name_, width, height, mirror_);
   } catch (const art::Error& error) {
     ReportMissing("sprite", name_ + ": " + error.what());
     return art::BandsOf(Image(width, height));

@@ -36,6 +36,8 @@ class Picture {
   Image Rasterise(int width, int height) const { return Prepare(width, height)(0, height); }
   // The same shape in white.
   const Picture& Mask() const;
+  // Turned left for right with its letters still reading forwards, for a picture whose metrics are upright.
+  const Picture& Mirrored() const;
 
  private:
   static inline uint64_t count_ = 0;
@@ -44,8 +46,9 @@ class Picture {
   std::string name_;
   std::optional<Image> bitmap_;
   mutable std::optional<art::Metrics> metrics_;
-  mutable std::unique_ptr<Picture> mask_;
+  mutable std::unique_ptr<Picture> mask_, mirrored_;
   const Picture* maskOf_ = nullptr;
+  bool mirror_ = false;
 };
 
 }  // namespace engine

@@ -64,11 +64,16 @@ void Sprite::Paint(Painter& painter, Brush brush) const {
   Placement& placement = brush.placement;
   if (flipX) placement = {placement({extent.x, 0}), -placement.right, placement.down};
   if (flipY) placement = {placement({0, extent.y}), placement.right, -placement.down};
+  // Mirrored, by a flip or by a node's scale, a picture with letters is drawn from its twin that keeps them forwards.
+  const Vec2 right = placement.right, down = placement.down;
+  const bool turned = picture_->metrics().upright && right.x * down.y - right.y * down.x < 0;
+  if (turned) placement = {placement({extent.x, 0}), -placement.right, placement.down};
+  const Picture& picture = turned ? picture_->Mirrored() : *picture_;
   brush.additive = additive;
   // The fill's direction is the widget's, whichever way the picture faces.
-  const bool mirrored = fill == Fill::Vertical ? flipY : flipX;
-  painter.Draw(brush.flat ? picture_->Mask() : *picture_,
-               {extent, !keepAspect, fill, fillAmount, fillInverted != mirrored}, brush);
+  const bool mirrored = fill == Fill::Vertical ? flipY : flipX != turned;
+  painter.Draw(brush.flat ? picture.Mask() : picture, {extent, !keepAspect, fill, fillAmount, fillInverted != mirrored},
+               brush);
 }
 
 }  // namespace engine

@@ -14,30 +14,44 @@ using engine::Ref;
 using kit::Vec2;
 
 constexpr float GoalPitch = 41, RowPitch = 30;
-constexpr Vec2 GoalRoom{205, 60};
+constexpr Vec2 GoalIconAt{-6, 2}, GoalCountAt{21, -8};
+constexpr float GoalIconSize = 29, GoalCountSize = 14;
+constexpr Vec2 GoalWell{208, 64};
+constexpr Vec2 GoalRoom = GoalWell - Vec2(12);  // inside the well's rim and round corners
 constexpr float LargestGoalScale = 1.55f;
 constexpr float GaugeRadius = 70;
 
 kit::View GoalIcon(kit::View row, std::string name, std::string_view sprite) {
   const kit::View goal = row.Group(std::move(name)).Hidden();
-  goal.Icon(sprite, {-6, 2}, 29).node().name = "Sprite";
-  engine::Label& rest = goal.Label({21, -8}, {}, kit::Bright.Size(14).Right(), {GoalPitch, 0});
+  goal.Icon(sprite, GoalIconAt, GoalIconSize).node().name = "Sprite";
+  engine::Label& rest = goal.Label(GoalCountAt, {}, kit::Bright.Size(GoalCountSize).Right(), {GoalPitch, 0});
   rest.wrap = false;
   PopOnChange(rest);
   return goal;
 }
 
+// What a goal covers about its place: its picture, and its count as wide as the pitch with the outline round it, which
+// reaches past the pitch on the right.
+engine::Rect GoalExtent(Vec2 at, const engine::Label& count) {
+  const engine::Rect icon = engine::Rect::Around(GoalIconAt, Vec2(GoalIconSize));
+  const engine::Rect text{GoalCountAt - Vec2(GoalPitch, GoalCountSize / 2) - count.outline,
+                          GoalCountAt + Vec2(0, GoalCountSize / 2) + count.outline};
+  return {at + glm::min(icon.min, text.min), at + glm::max(icon.max, text.max)};
+}
+
 // Eases the open goals to the middle of their well, as large as they fit. False when there is none.
 bool FitGoals(engine::Node& goals, const StageModeManager& play) {
   std::optional<engine::Rect> used;
-  const auto include = [&used](Vec2 at) {
-    const auto box = engine::Rect::Around(at, {GoalPitch, RowPitch});
+  const auto include = [&used](Vec2 at, const engine::Node& goal) {
+    const engine::Rect box = GoalExtent(at, *goal.GetInChildren<engine::Label>(engine::Search::All));
     used = used ? engine::Rect{glm::min(used->min, box.min), glm::max(used->max, box.max)} : box;
   };
   for (engine::Node* icon : play.missionList) {
-    if (icon != play.restScoreRoot) include(icon->localPosition);
+    if (icon != play.restScoreRoot) include(icon->localPosition, *icon);
   }
-  for (engine::Node* icon : play.colorMissionList) include(icon->localPosition + play.colorMission->localPosition);
+  for (engine::Node* icon : play.colorMissionList) {
+    include(icon->localPosition + play.colorMission->localPosition, *icon);
+  }
   if (!used) return false;
 
   const Vec2 fit = GoalRoom / used->size();
@@ -169,7 +183,7 @@ void BuildStageHeader(kit::View root, StageModeManager& play) {
 
   const kit::View mission = header.Plate("panel_card", {-126, 344}, {222, 106});
   BuildScore(mission.Group("Score", {0, 33}), play);
-  BuildGoals(mission.Plate("panel_inset", {0, -13}, {208, 64}), play);
+  BuildGoals(mission.Plate("panel_inset", {0, -13}, GoalWell), play);
 
   const kit::View moves = header.Group("Moves", {54, 326});
   BuildMoves(moves, play);
