@@ -24,6 +24,13 @@ void SetEventPlay(bool event) {
   StageData::NotUpdateFlag = event || InWorld(WorldManager::Mode::Difficult);
 }
 
+// The player's own stage, which an endless event takes over while it lasts.
+struct LentStage {
+  WorldManager::Mode mode;
+  int stageNumber;
+};
+std::optional<LentStage> lentStage;
+
 StageTable ReadTable(std::string_view name) { return stage_table::Flatten(stage_table::Load(name)); }
 
 }  // namespace
@@ -56,9 +63,17 @@ const std::string& StageData::Field(const StageTable& table, int stageNumber, Da
 }
 
 void StageData::EndlessEventFlag(bool value) {
+  if (value && !endlessEventFlag) {
+    lentStage = {WorldManager::worldMode, WorldManager::HeldStageNumber(WorldManager::worldMode)};
+  }
   endlessEventFlag = value;
   SetEventPlay(value);
-  if (value) WorldManager::SetStageNumber(1);
+  if (value) return WorldManager::SetStageNumber(1);
+  // Back on the map the player's own stage returns, unless a stage was chosen meanwhile.
+  if (const std::optional<LentStage> lent = std::exchange(lentStage, std::nullopt);
+      lent && WorldManager::HeldStageNumber(lent->mode) == 1) {
+    WorldManager::HeldStageNumber(lent->mode, lent->stageNumber);
+  }
 }
 
 void StageData::OldMapEventFlag(bool value) {

@@ -59,7 +59,7 @@ class StageData {
   static int stageTotal() { return StageCount(data()); }
   static const std::string& Get(int stageNumber, DataOffset offset) { return Field(data(), stageNumber, offset); }
 
-  // A server event's timed stage is being played. Setting it also makes the stage number 1.
+  // A server event's timed stage is being played. Setting it makes the stage number 1 while it lasts.
   static bool EndlessEventFlag() { return endlessEventFlag; }
   static void EndlessEventFlag(bool value);
   // The world mode is the old-map stage event.

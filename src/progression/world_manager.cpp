@@ -72,6 +72,12 @@ void WorldManager::SetStageNumber(int stageNumber) {
   if (Find()) Find()->stageNumber = stageNumber;
 }
 
+int WorldManager::HeldStageNumber(Mode mode) { return Find(mode) ? Find(mode)->stageNumber : -1; }
+
+void WorldManager::HeldStageNumber(Mode mode, int stageNumber) {
+  if (Find(mode)) Find(mode)->stageNumber = stageNumber;
+}
+
 int WorldManager::GetWorldNumber() { return Find() ? Find()->worldNumber : -1; }
 
 void WorldManager::SetWorldNumber(int worldNumber) {

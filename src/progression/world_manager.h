@@ -19,6 +19,9 @@ class WorldManager {
   // Stages count from 1 and worlds (the map's pages) from 0.
   static int GetStageNumber();
   static void SetStageNumber(int stageNumber);
+  // What a mode itself keeps, which GetStageNumber hides during an event; -1 for no mode.
+  static int HeldStageNumber(Mode mode);
+  static void HeldStageNumber(Mode mode, int stageNumber);
   static int GetWorldNumber();
   static void SetWorldNumber(int worldNumber);
   static void SetStageSelect();

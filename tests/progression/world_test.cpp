@@ -49,6 +49,23 @@ TEST_F(WorldTest, AnEndlessEventPlaysItsTemplateAndStoresNothing) {
   EXPECT_EQ(WorldManager::getStageStarsNumAll(), 0);
 }
 
+TEST_F(WorldTest, AnEndlessEventGivesThePlayersStageBackWhenItEnds) {
+  // A stage chosen during the event stands.
+  for (const auto& [mode, chosen, after] :
+       {std::tuple{Mode::Normal, 1, 12}, {Mode::Difficult, 1, 12}, {Mode::Normal, 5, 5}}) {
+    WorldManager::worldMode = mode;
+    WorldManager::SetStageNumber(12);
+    StageData::EndlessEventFlag(true);
+    StageData::EndlessEventFlag(true);
+    EXPECT_EQ(WorldManager::HeldStageNumber(mode), 1);
+    WorldManager::SetStageNumber(chosen);
+    StageData::EndlessEventFlag(false);
+    EXPECT_EQ(WorldManager::GetStageNumber(), after);
+    StageData::EndlessEventFlag(false);
+    EXPECT_EQ(WorldManager::GetStageNumber(), after);
+  }
+}
+
 TEST_F(WorldTest, TheOldMapEventFollowsItsDataNumber) {
   WorldManager::SetWorld(Mode::Event1);
   EXPECT_TRUE(StageData::OldMapFlag && StageData::EventTicketFlag);
