@@ -76,9 +76,8 @@ Reply ExecuteTransfer(Request& request) {
   const Outcome outcome = held ? Outcome::Invalid : Redeem(request, former);
   if (outcome != Outcome::Moved) {
     for (const TryLimit& limit : limits) {
-      request.db.Execute(
-          "INSERT INTO transfer_failure VALUES(?, ?, 1) ON CONFLICT DO UPDATE SET count = count + 1", limit.scope,
-          request.now);
+      request.db.Execute("INSERT INTO transfer_failure VALUES(?, ?, 1) ON CONFLICT DO UPDATE SET count = count + 1",
+                         limit.scope, request.now);
     }
   }
   return Json::Object({{"isComplete", outcome == Outcome::Moved}, {"errorCode", outcome}, {"eof", true}});

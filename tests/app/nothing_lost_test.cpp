@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "core/data/save_data.h"
 #include "core/game_test.h"
 #include "drive/audit.h"
 #include "drive/autoplay.h"
