@@ -49,6 +49,9 @@ class Tutorial : public engine::Component {
   engine::Ref<engine::Node> messageObject, menuFillter, fingers, gimmickTutorial;
   engine::Refs<engine::Node> fingerList;  // the first leads, and each next one lags behind
   engine::Ref<ResourcesBytesLoader> gimmickTutorialResources;
+  // The finger swipes from its start to its goal, or stands at its start.
+  bool fingerMoveFlag = false;
+  engine::Vec3 fingerStartPosition{0}, fingerGoalPosition{0};
 
  private:
   static constexpr int Raised = 20, RaisedOverlay = 21;
@@ -98,9 +101,7 @@ class Tutorial : public engine::Component {
   engine::Action updateFunc;  // the current step, run once a frame
   int count = 0;              // turns played
   bool swapSuccess = false;
-  bool fingerMoveFlag = false;
   float fingerMoveLoopTimer = 0;
-  engine::Vec3 fingerStartPosition{0}, fingerGoalPosition{0};
   int hammerPoint = 0;  // the stock when the hammer's lesson began
   engine::Vec3 hammerPos{0};
 };

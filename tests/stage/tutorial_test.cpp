@@ -1,6 +1,7 @@
 // Each lesson, played as its finger shows.
 #include "stage/tutorial.h"
 
+#include "engine/ui/survey.h"
 #include "play.h"
 
 namespace {
@@ -15,6 +16,16 @@ struct Lesson : Play {
     EXPECT_EQ(Grabbable(), std::ssize(board->cells()));
     for (Block* block : board->cells()) EXPECT_EQ(block->sprite->depth, 0);
   }
+  // Where the finger's picture shows, in screen units from the bottom.
+  static engine::Rect HandBounds(const engine::Node& finger) {
+    for (const auto& seen : engine::SurveyWidgets()) {
+      for (const engine::Node* at = &seen.component->node(); at; at = at->parent()) {
+        if (at == &finger) return engine::ShownBounds(seen);
+      }
+    }
+    ADD_FAILURE() << "no finger in sight";
+    return {};
+  }
   // The fingertip, not the hint, so that the two are held to agree.
   void FollowFinger() {
     ASSERT_TRUE(MessageUp());
@@ -25,9 +36,18 @@ struct Lesson : Play {
       return drive::Vec2(240 + at.x, 400 - at.y);
     };
     std::vector<drive::Vec2> path;
-    for (int frame = 0; frame < 125; ++frame, game.Frames()) path.push_back(tip());
+    std::vector<engine::Rect> hands;
+    for (int frame = 0; frame < 125; ++frame, game.Frames()) {
+      path.push_back(tip());
+      hands.push_back(HandBounds(finger));
+    }
     const auto jump = std::ranges::adjacent_find(path, [](auto a, auto b) { return glm::distance(a, b) > 20; });
     ASSERT_NE(jump, path.end());
+    // While the tip is on the block to move, the hand leaves the one to swap with in sight.
+    const auto start = jump + 1 - path.begin();
+    const engine::Vec2 goal{jump[0].x, 800 - jump[0].y};
+    EXPECT_FALSE(hands[start].min.x < goal.x && goal.x < hands[start].max.x && hands[start].min.y < goal.y &&
+                 goal.y < hands[start].max.y);
     EXPECT_TRUE(board->hintBlockA->catchForgive && board->hintBlockB->catchForgive);
 
     const int moves = play->restTouch();

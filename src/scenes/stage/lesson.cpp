@@ -11,6 +11,28 @@ namespace {
 constexpr int ShadeDepth = 17;  // above the board's cells, below those that a lesson raises
 constexpr kit::Vec2 FooterCenter{0, -355}, FooterSize{480, 90};
 
+// Where the lesson puts a finger that swipes, the tip goes: the hand leads with it along the swipe, so that the hand
+// trails over the blocks that it has left, never over the one to swap with. A finger that stands stops just short of
+// what it points at, with the hand below.
+class FingerHand : public engine::Component {
+ public:
+  engine::Ref<Tutorial> tutorial;
+  engine::Ref<engine::Node> hand;  // its top is the tip
+
+  void OnLateFrame() override {
+    constexpr float Tip = 36, StandingGap = 12;
+    const engine::Vec2 swipe(tutorial->fingerGoalPosition - tutorial->fingerStartPosition);
+    if (!tutorial->fingerMoveFlag || swipe == engine::Vec2(0)) {
+      hand->localPosition = {0, -StandingGap, 0};
+      hand->localAngles.z = 0;
+      return;
+    }
+    // The swipe is in the space of the finger's parent; the hand is placed in the finger's own, which the lesson turns.
+    hand->localPosition = {0, Tip, 0};
+    hand->localAngles.z = engine::Degrees(std::atan2(swipe.y, swipe.x)) - 90 - node().localAngles.z;
+  }
+};
+
 }  // namespace
 
 void BuildLesson(kit::View root, Tutorial& tutorial) {
@@ -46,10 +68,15 @@ void BuildLesson(kit::View root, Tutorial& tutorial) {
   const kit::View fingers = front.Group("Fingers").Hidden();
   int depth = 3;
   for (float alpha : {1.0f, 0.35f, 0.15f}) {
-    engine::Sprite& finger = fingers.Sprite("tutorial_finger");
+    const kit::View holder = fingers.Group("Finger");
+    engine::Sprite& finger = holder.Sprite("tutorial_finger");
+    finger.pivot = engine::Pivot::Top;
+    auto& hand = holder.Add<FingerHand>();
+    hand.tutorial = tutorial;
+    hand.hand = finger.node();
     finger.color.a = alpha;
     finger.depth = depth--;
-    tutorial.fingerList.push_back(finger.node());
+    tutorial.fingerList.push_back(holder.node());
   }
   tutorial.fingers = fingers;
   kit::LessonFinger(fingers);
