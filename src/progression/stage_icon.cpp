@@ -54,6 +54,7 @@ void StageIcon::ShowNumber() {
     digits[place]->spriteName(std::string("num_") + text[length - 1 - place]);
     digits[place]->node().localPosition.x = DigitPitch * ((length - 1) / 2.0f - place);
   }
+  if (numberPlate) numberPlate->size.x = numberPlate->size.y + DigitPitch * float(length - 1);
 }
 
 void StageIcon::ShowNormalFace() {
@@ -89,10 +90,13 @@ void StageIcon::ShowPrize(BuyDiamondWindow::Category category, int id) {
   lockIcon->spriteName("map_lock");
   prizeBase->SetActive(true);
   // The number and the padlock step aside for the picture.
-  for (engine::Node* mark : {number.get(), &lockIcon->node()}) {
-    mark->localScale = engine::Vec3(0.7f);
-    mark->localPosition = {28, -14, 0};
+  lockIcon->node().localScale = engine::Vec3(0.7f);
+  lockIcon->node().localPosition = {28, -14, 0};
+  if (numberAside) {
+    number->localPosition = numberAside->localPosition;
+    number->localScale *= numberAside->localScale;
   }
+  if (numberPlate) numberPlate->node().SetActive(true);
 }
 
 void StageIcon::SetCat(int cat, std::string description) {
@@ -113,7 +117,7 @@ void StageIcon::InitLock() {
   } else {
     touch.Destroy();
     if (auto* button = node().Get<engine::Button>()) button->Destroy();
-    for (const auto& digit : {num1, num2, num3, num4}) {
+    for (const auto& digit : {num1, num2, num3, num4, numberPlate}) {
       SetActive(digit, false);
     }
   }

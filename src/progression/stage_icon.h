@@ -28,6 +28,8 @@ class StageIcon : public engine::Component {
   engine::Ref<engine::Sprite> sprite, lockIcon;
   engine::Ref<engine::Node> prizeBase;                 // the medal behind a cat or a reward
   engine::Ref<engine::Node> number;                    // holds the digits
+  engine::Ref<engine::Node> numberAside;               // where the number goes when a picture takes the face
+  engine::Ref<engine::Sprite> numberPlate;             // under the number there, as round as it is high
   engine::Ref<engine::Sprite> num1, num2, num3, num4;  // from the ones up; the last may be unset
   engine::Ref<engine::Sprite> star1, star2, star3;
   int stageIndex = 0;

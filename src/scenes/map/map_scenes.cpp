@@ -20,6 +20,8 @@ using kit::Vec2;
 
 const Vec2 Screen{engine::ScreenWidth, engine::ScreenHeight};
 constexpr int AboveCatFaces = 101;
+// The map's panels: the cat that wanders it, the dog, and over both the stage numbers, which either may stand on.
+constexpr int CatPanel = 1, DogPanel = 2, NumberPanel = 3, EffectsPanel = 3;
 
 // Keeps a few tiles of the old map's ground under the view, however far it scrolls.
 class EndlessGround : public engine::Component {
@@ -42,12 +44,18 @@ StageIcon& BuildStageIcon(kit::View holder, StageMapManager& map, Vec2 at) {
 
   // On the face, so that they appear with it when a stage opens.
   const kit::View face = icon.sprite->node();
-  const kit::View number = face.Group("Number");
+  const kit::View number = face.Panel("Number", NumberPanel);
   icon.number = number;
   icon.number->localScale = Vec3(0.88f);  // so that three digits fit the face
+  // A picture leaves the number no face to stand on: it takes a corner, on a plate of its own that reads over any cat.
+  const kit::View aside = face.Group("NumberAside", {30, 30});
+  aside.node().localScale = Vec3(0.9f);
+  icon.numberAside = aside;
+  icon.numberPlate = number.Plate("number_plate", {0, 0}, {42, 42}).Hidden().node().Get<engine::Sprite>();
+  icon.numberPlate->depth = AboveCatFaces;
   for (auto* digit : {&icon.num1, &icon.num2, &icon.num3, &icon.num4}) {
     *digit = number.Sprite("num_0");
-    (*digit)->depth = AboveCatFaces;
+    (*digit)->depth = AboveCatFaces + 1;
   }
   icon.star1 = face.Sprite("star_0", {-25, -32});
   icon.star3 = face.Sprite("star_0", {25, -32});
@@ -63,12 +71,12 @@ kit::View BuildRoad(kit::View ground, StageMapManager& map, const Route& route) 
   map.stageIconManager = holder.Add<StageIconManager>();
   for (const Vec2& at : route.icons) map.stageIconManager->stageIconList.emplace_back(BuildStageIcon(holder, map, at));
   map.finger = BuildFingerHint(ground, route.icons.front() * route.iconScale + Vec2(0, 62));
-  map.stageParticle = BuildStarBurst(ground.Panel("Effects", 3), {0, 0});
+  map.stageParticle = BuildStarBurst(ground.Panel("Effects", EffectsPanel), {0, 0});
   return holder;
 }
 
 void BuildDog(kit::View ground, engine::Node& camera) {
-  const kit::View root = ground.Panel("Dog", 2);
+  const kit::View root = ground.Panel("Dog", DogPanel);
   auto& dog = root.Add<Dog>();
   dog.stageIconCamera = camera.AddChild("DogStart", Vec2(60, 60));  // beside the icon in view, not on it
   // It hops from its feet, which are nearer to the icon than the place that it walks to.
@@ -106,7 +114,7 @@ void BuildWorldMapScene(engine::Node& root, const std::string& name) {
   map.backgroundLoader = map.touchMove->background->node().Add<BackgroundLoader>();
 
   const kit::View holder = BuildRoad(ground, map, route);
-  map.catIcon = BuildCat(holder.Panel("Cat", 1));
+  map.catIcon = BuildCat(holder.Panel("Cat", CatPanel));
   // It must not take the taps meant for the icons that it walks over.
   if (map.catIcon && map.catIcon->boxCollider) map.catIcon->boxCollider->enabled(false);
   BuildDog(ground, camera.node());
