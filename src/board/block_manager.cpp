@@ -40,6 +40,7 @@ void BlockManager::InitJudge() {
 }
 
 void BlockManager::OnFrame() {
+  if (std::exchange(stalemateUnseen, false)) DeclareStalemate();
   if (stopFlag || blocks.empty()) return;
   UpdateSwap();
   UpdateJudge();

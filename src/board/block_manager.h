@@ -371,6 +371,7 @@ class BlockManager : public engine::Component {
   float fallWaitTime = 0;
   float releaseWaitTime = 0;
   bool moves5LeftFlag = false;
+  bool stalemateUnseen = false;  // its popup waits for the board's next step
   engine::Vec3 defSlowGaugeScale{1, 1, 1};
 
   // What a player's swap leaves owing to the turn's end.

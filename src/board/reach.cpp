@@ -55,7 +55,9 @@ bool BlockManager::SetReach() {
   }
 
   if (SetReachAbsolute()) return true;
-  if (!std::exchange(stalemateFlag, true)) DeclareStalemate();
+  // The first board is built before the stage's talk takes the board over, so the popup waits for a step of the
+  // board's own, and none comes while the talk holds it.
+  if (!std::exchange(stalemateFlag, true)) stalemateUnseen = true;
   return false;
 }
 

@@ -1,5 +1,7 @@
 // Moves, time, and the ways in which a play ends.
 #include "play.h"
+#include "scenes/stage/stage.h"
+#include "stage/talk_event.h"
 
 namespace {
 
@@ -134,6 +136,25 @@ TEST_F(Ending, AStalemateEndsThePlayBeforeTheClockCanClearIt) {
   game.Wait(10);
   EXPECT_EQ(player().stageClearTotal, 0);
   EXPECT_EQ(player().stageGameOverTotal, 1);
+}
+
+TEST_F(Ending, AStalemateWaitsForTheTalkBeforePlay) {
+  // Stage 20 opens with a talk; here its board is all wall.
+  engine::world::RegisterScene("Stage", [](engine::Node& root) {
+    scenes::BuildStageScene(root);
+    root.GetInChildren<BlockManager>(engine::Search::All)->plan =
+        BoardPlan{.colorTotal = 3, .layout = std::u32string(99, U'g')};
+  });
+  Open(20, 19);
+  ASSERT_TRUE(play->talkEvent->node().activeSelf());
+  ASSERT_TRUE(board->stalemateFlag);
+  ASSERT_FALSE(board->stalemateTextWindow->openFlag());
+  SkipTalk();
+  game.Run("expect text Impossible!");
+  Tap("Stalemate/OK");
+  AwaitEndButtons();
+  EXPECT_TRUE(play->gameOver);
+  EXPECT_FALSE(play->talkEvent->node().activeSelf());
 }
 
 TEST_F(Ending, AStalemateAfterTheClearIsIgnored) {
