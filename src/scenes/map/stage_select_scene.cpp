@@ -88,9 +88,12 @@ StageSelectObjects& BuildSurround(kit::View hud) {
   return objects;
 }
 
+// Low in the corners, just above the dock: wherever a world opens, its stage icons stand clear of there.
+constexpr Vec2 PagerAt{214, -286};
+
 void BuildPagers(kit::View hud, StageSelectManager& select) {
   const auto pager = [&](float side, const char* arrow, const char* message) {
-    const auto button = hud.RoundButton(kit::Blue, {side * 210, -20}, arrow, {}, 52).Named(message);
+    const auto button = hud.RoundButton(kit::Blue, {side * PagerAt.x, PagerAt.y}, arrow, {}, 52).Named(message);
     kit::Bob(button.icon().node(), {side * 3, 0}, 0.5f);
     return button.Sends(select, message).Reloads().Silent();
   };
