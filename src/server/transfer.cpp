@@ -1,4 +1,6 @@
 // Moving an account to another device by code, and removing one.
+#include <algorithm>
+
 #include "server/accounts.h"
 #include "server/routes.h"
 #include "server/standings.h"
@@ -12,12 +14,24 @@ constexpr char TransferTables[] = R"(
 CREATE TABLE IF NOT EXISTS transfer_code(
   user_id INTEGER PRIMARY KEY REFERENCES account ON DELETE CASCADE, code_digest TEXT NOT NULL,
   expires_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS transfer_failure(scope TEXT PRIMARY KEY, since INTEGER NOT NULL, count INTEGER NOT NULL);
 )";
 
 constexpr size_t CodeLength = 9;
 constexpr engine::Ticks Lifetime = 7 * engine::TicksPerDay;
 
 enum class Outcome { Moved, Invalid, Expired };
+
+// Nine digits would fall to guessing within a code's life, so failed tries are counted for an hour from the first:
+// by the device, and by the server as a whole, since anyone can have as many keys as they like. Ten leave a player
+// room for mistyping; a hundred across the server leave a guesser one chance in 60,000 at a code in its whole life,
+// and no honest household comes near them.
+constexpr engine::Ticks TryWindow = 3600 * engine::TicksPerSecond;
+constexpr int DeviceFailures = 10, ServerFailures = 100;
+struct TryLimit {
+  std::string scope;
+  int failures;
+};
 
 struct Code {
   int user_id = 0;
@@ -34,8 +48,7 @@ Reply IssueCode(Request& request) {
   return Json::Object({{"newDeviceChangeCode", code}, {"expirationDatetime", TimeText(expiry)}, {"eof", true}});
 }
 
-Outcome Redeem(Request& request) {
-  const int former = Caller(request).user_id;
+Outcome Redeem(Request& request, int former) {
   const auto code = request.db.First<Code>(
       "SELECT * FROM transfer_code JOIN account USING(user_id) WHERE resistered_id = ? AND code_digest = ?",
       request.Text("invitation_code"), Digest(request.Text("change_code")));
@@ -52,8 +65,23 @@ Outcome Redeem(Request& request) {
   return Outcome::Moved;
 }
 
+// While a limit holds even the right code fails, so that a guesser learns nothing from the answers.
 Reply ExecuteTransfer(Request& request) {
-  const Outcome outcome = Redeem(request);
+  const int former = Caller(request).user_id;
+  const TryLimit limits[] = {{"device " + Digest(request.Text("device_id")), DeviceFailures},
+                             {"server", ServerFailures}};
+  request.db.Execute("DELETE FROM transfer_failure WHERE since <= ?", request.now - TryWindow);
+  const bool held = std::ranges::any_of(limits, [&](const TryLimit& limit) {
+    return request.db.First<int>("SELECT count FROM transfer_failure WHERE scope = ?", limit.scope).value_or(0) >=
+           limit.failures;
+  });
+  const Outcome outcome = held ? Outcome::Invalid : Redeem(request, former);
+  if (outcome != Outcome::Moved) {
+    for (const TryLimit& limit : limits) {
+      request.db.Execute("INSERT INTO transfer_failure VALUES(?, ?, 1) ON CONFLICT DO UPDATE SET count = count + 1",
+                         limit.scope, request.now);
+    }
+  }
   return Json::Object({{"isComplete", outcome == Outcome::Moved}, {"errorCode", outcome}, {"eof", true}});
 }
 

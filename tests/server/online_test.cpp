@@ -159,6 +159,34 @@ TEST_F(OnlineTest, ATransferCodeNeedsItsInvitationExpiresAndWorksOnce) {
   EXPECT_EQ(Database().First<int>("SELECT count(*) FROM account"), 2);
 }
 
+// Ten wrong guesses hold back the guessing device, a hundred from many devices hold back the whole server: for an
+// hour even the right code fails.
+TEST_F(OnlineTest, GuessingATransferCodeIsHeldBackForAnHour) {
+  struct Guessers {
+    int devices, guessesEach;
+  };
+  for (const Guessers guessers : {Guessers{1, 10}, Guessers{20, 5}}) {
+    SCOPED_TRACE(guessers.devices);
+    const std::string old = Register({{"user_name", "Tama"}});
+    const std::string invitation = Upload(old)["resistered_id"].As<std::string>(), code = IssueCode(old);
+    const std::string wrong = code == "123456789" ? "987654321" : "123456789";
+    std::string last;
+    for (int device = 0; device < guessers.devices; ++device) {
+      last = Register();
+      for (int guess = 0; guess < guessers.guessesEach; ++guess) EXPECT_EQ(Redeem(last, invitation, wrong), 1);
+    }
+    const std::string honest = Register();
+    EXPECT_EQ(Redeem(last, invitation, code), 1);
+    EXPECT_EQ(Redeem(honest, invitation, code), guessers.devices == 1 ? 0 : 1);
+    if (guessers.devices == 1) continue;
+    engine::clock::UseVirtualWallClock(engine::clock::Now() + 3599 * engine::TicksPerSecond);
+    EXPECT_EQ(Redeem(honest, invitation, code), 1);
+    engine::clock::UseVirtualWallClock(engine::clock::Now() + engine::TicksPerSecond);
+    EXPECT_EQ(Redeem(honest, invitation, code), 0);
+    EXPECT_EQ(Upload(honest)["user_name"].As<std::string>(), "Tama");
+  }
+}
+
 TEST_F(OnlineTest, RemovalLeavesNoRowOfTheAccount) {
   const std::string key = Register();
   Ask("/battle/updateUserScore2", key, {{"category_id", "2"}, {"user_score", "3"}, {"user_score2", "1"}});
