@@ -1,13 +1,17 @@
 // The save against a kill, a full disk and a damaged file. Each start of the game is a process forked from the test.
+#include <linux/capability.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
 #include <random>
 #include <thread>
 
+#include "core/data/save_data.h"
 #include "core/game_test.h"
 #include "drive/audit.h"
 #include "drive/autoplay.h"
@@ -199,6 +203,63 @@ TEST_F(NothingLost, ButTheLatestToADiskThatStaysFull) {
   FillDisk(false);
   EXPECT_EQ(Await(child), 0);
   EXPECT_TRUE(engine::ReadFile(save) == before);
+}
+
+// Root writes through any mode; while this lives, it and the games it starts meet modes as a player does.
+class ModesHold {
+ public:
+  ModesHold() { Override(false); }
+  ~ModesHold() { Override(true); }
+
+ private:
+  static void Override(bool on) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+    syscall(SYS_capget, &header, sets);
+    if (!(sets[0].permitted & 1u << CAP_DAC_OVERRIDE)) return;
+    sets[0].effective = on ? sets[0].effective | 1u << CAP_DAC_OVERRIDE : sets[0].effective & ~(1u << CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &header, sets);
+  }
+};
+
+TEST_F(NothingLost, NorOverASaveInAFolderThatCannotBeWritten) {
+  struct Held {
+    int stars, food;
+  };
+  Held& held = *new (mmap(nullptr, sizeof(Held), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Held{};
+  const auto holdings = [] { return Held{drive::CurrentHoldings().stars, SaveData::instance->data.diamondPoint}; };
+  RunGame([&](drive::Driver& game) {
+    WinNextStage(game);
+    SaveData::instance->data.diamondPoint = 25;
+    SaveData::Save();
+    held = holdings();
+    game.Close();
+  });
+  ASSERT_GT(held.stars, 0);
+  ASSERT_GT(held.food, 0);
+
+  const fs::path folder = save.parent_path();
+  const auto before = engine::ReadFile(save);
+  const auto files = [&] { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); };
+  const auto count = files();
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  {
+    const ModesHold modes;
+    RunGame([&](drive::Driver& game) {
+      game.Run("expect text Cannot save");
+      game.Run("tap text OK");
+      const Held loaded = holdings();
+      EXPECT_EQ(loaded.stars, held.stars);
+      EXPECT_EQ(loaded.food, held.food);
+      WinNextStage(game);
+      EXPECT_GT(holdings().stars, held.stars);
+      game.Close();
+    });
+  }
+  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(engine::ReadFile(save) == before);
+  EXPECT_EQ(files(), count);
 }
 
 TEST_F(NothingLost, ToADamagedFile) {

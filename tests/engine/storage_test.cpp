@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -227,6 +228,34 @@ TEST_F(Storage, ALogStaysWithItsOwnFile) {
   WriteFile(file, "damaged");
   EXPECT_THAT(cats(), testing::IsEmpty());
   EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-wal"));
+}
+
+// As for a folder that cannot be written to: the file is read with what its log holds, and nothing beside it changes.
+TEST_F(Storage, AWorkingCopyIsReadIntoMemoryAsItStands) {
+  const std::string bytes = BuildDatabaseTemplate(Schema);
+  const auto addCat = [&](int cat, bool leaveLog) {
+    Database database = OpenWorkingCopy(file, bytes, true);
+    database.Execute("INSERT INTO cat(id) VALUES(?)", cat);
+    if (leaveLog) database.LeaveLogOnClose();
+  };
+  const auto cats = [&] { return ReadIntoMemory(file, bytes).value().Query<int>("SELECT id FROM cat"); };
+  const auto folderNow = [&] {
+    std::map<std::string, std::optional<std::string>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+      files[entry.path().filename()] = ReadFile(entry.path());
+    return files;
+  };
+
+  addCat(1, false);
+  EXPECT_THAT(cats(), testing::ElementsAre(1));
+  addCat(2, true);
+  const auto before = folderNow();
+  EXPECT_THAT(cats(), testing::ElementsAre(1, 2));
+  EXPECT_EQ(folderNow(), before);
+
+  WriteFile(file, "damaged");
+  EXPECT_FALSE(ReadIntoMemory(file, bytes));
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
 }
 
 }  // namespace

@@ -86,13 +86,19 @@ void DatabaseManager::Report(const engine::DatabaseError& error) {
 }
 
 // Without this a star or a cat won meanwhile would be lost for good, even if room were made a moment later.
-// A first start has no file to copy, and so none to spoil when the copy is written back; an existing file that did
-// not open is left alone.
+// A first start has no file to copy, and so none to spoil when the copy is written back. An existing file that did
+// not open, in a folder that cannot be written to, say, is played from a copy read into memory, or else left alone.
 void DatabaseManager::MoveIntoMemory() {
   std::error_code unknown;
   const bool absent = !connection && !std::filesystem::exists(WorkingCopyPath(), unknown) && !unknown;
-  const std::string bytes = connection ? connection->Bytes() : absent ? TemplateBytes() : "";
-  if (bytes.empty()) return;
-  connection = engine::Database::FromBytes(bytes);
+  std::optional<engine::Database> copy;
+  if (connection || absent) {
+    const std::string bytes = connection ? connection->Bytes() : TemplateBytes();
+    if (!bytes.empty()) copy = engine::Database::FromBytes(bytes);
+  } else {
+    copy = engine::ReadIntoMemory(WorkingCopyPath(), TemplateBytes());
+  }
+  if (!copy) return;
+  connection = std::move(copy);
   inMemory = true;
 }

@@ -239,4 +239,30 @@ Database OpenWorkingCopy(const std::filesystem::path& file, std::string_view tem
   return database;
 }
 
+std::optional<Database> ReadIntoMemory(const std::filesystem::path& file, std::string_view templateBytes) {
+  namespace fs = std::filesystem;
+  try {
+    const fs::path log = file.string() + "-wal";
+    std::error_code absent;
+    std::optional<std::string> bytes;
+    if (fs::exists(log, absent)) {
+      // Only a connection can lay a log into its file, and one that reads needs to write beside it: it gets copies.
+      const TemporaryFolder folder;
+      const fs::path copy = folder.path() / "copy";
+      fs::copy_file(file, copy);
+      fs::copy_file(log, copy.string() + "-wal");
+      bytes = Database(copy).Bytes();
+    } else {
+      bytes = ReadFile(file);
+    }
+    if (!bytes || bytes->empty()) return std::nullopt;
+    Database database = Database::FromBytes(*bytes);
+    if (!database.IsSound() || !HasColumnsOf(database, templateBytes)) return std::nullopt;
+    return database;
+  } catch (const std::exception& error) {
+    LogError("reading {}: {}", file.string(), error.what());
+    return std::nullopt;
+  }
+}
+
 }  // namespace engine

@@ -211,4 +211,8 @@ void ForgetLog(const std::filesystem::path& file);
 // With logAhead, commits go through a log beside the file, and no other connection may open it meanwhile.
 Database OpenWorkingCopy(const std::filesystem::path& file, std::string_view templateBytes, bool logAhead = false);
 
+// A working copy that cannot be opened for writing, read into memory with any log it has, and nothing written beside
+// it. Absent when it cannot be read or is damaged, as OpenWorkingCopy judges.
+std::optional<Database> ReadIntoMemory(const std::filesystem::path& file, std::string_view templateBytes);
+
 }  // namespace engine
