@@ -27,6 +27,7 @@ enum class Outcome { Moved, Invalid, Expired };
 // room for mistyping; a hundred across the server leave a guesser one chance in 60,000 at a code in its whole life,
 // and no honest household comes near them.
 constexpr engine::Ticks TryWindow = 3600 * engine::TicksPerSecond;
+constexpr int DeviceFailures = 10, ServerFailures = 100;
 struct TryLimit {
   std::string scope;
   int failures;
@@ -67,7 +68,8 @@ Outcome Redeem(Request& request, int former) {
 // While a limit holds even the right code fails, so that a guesser learns nothing from the answers.
 Reply ExecuteTransfer(Request& request) {
   const int former = Caller(request).user_id;
-  const TryLimit limits[] = {{"device " + Digest(request.Text("device_id")), 10}, {"server", 100}};
+  const TryLimit limits[] = {{"device " + Digest(request.Text("device_id")), DeviceFailures},
+                             {"server", ServerFailures}};
   request.db.Execute("DELETE FROM transfer_failure WHERE since <= ?", request.now - TryWindow);
   const bool held = std::ranges::any_of(limits, [&](const TryLimit& limit) {
     return request.db.First<int>("SELECT count FROM transfer_failure WHERE scope = ?", limit.scope).value_or(0) >=

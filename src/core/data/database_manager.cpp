@@ -91,10 +91,13 @@ void DatabaseManager::Report(const engine::DatabaseError& error) {
 void DatabaseManager::MoveIntoMemory() {
   std::error_code unknown;
   const bool absent = !connection && !std::filesystem::exists(WorkingCopyPath(), unknown) && !unknown;
-  const std::string bytes = connection ? connection->Bytes() : absent ? TemplateBytes() : "";
   std::optional<engine::Database> copy;
-  if (!bytes.empty()) copy = engine::Database::FromBytes(bytes);
-  if (!connection && !absent) copy = engine::ReadIntoMemory(WorkingCopyPath(), TemplateBytes());
+  if (connection || absent) {
+    const std::string bytes = connection ? connection->Bytes() : TemplateBytes();
+    if (!bytes.empty()) copy = engine::Database::FromBytes(bytes);
+  } else {
+    copy = engine::ReadIntoMemory(WorkingCopyPath(), TemplateBytes());
+  }
   if (!copy) return;
   connection = std::move(copy);
   inMemory = true;
