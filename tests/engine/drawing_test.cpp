@@ -326,7 +326,8 @@ TEST(TextLayouts, ShrinkToFitAndReadMarkup) {
   const TextLayout shrunk = LayOutText("あいうえおかきくけこ", {.size = 20, .box = {100, 0}, .shrink = true});
   EXPECT_EQ(shrunk.size, 10);
   // Ending the first line with its phrase would take a third line, which the box has no room for.
-  const TextLayout two = LayOutText("あいう色いぬねこあい", {.size = 20, .box = {100, 45}, .wrap = true, .shrink = true});
+  const TextLayout two =
+      LayOutText("あいう色いぬねこあい", {.size = 20, .box = {100, 45}, .wrap = true, .shrink = true});
   EXPECT_EQ(two.size, 20);
   EXPECT_EQ(two.glyphs[5].pen.x, 0);
 

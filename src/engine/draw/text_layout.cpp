@@ -97,7 +97,8 @@ std::vector<char> FindBreaks(const Glyphs& glyphs) {
   std::vector<char> breaks(codes.size());
   set_linebreaks_utf32(codes.data(), codes.size(), "ja-strict", breaks.data());
   for (size_t i = 0; i < breaks.size(); ++i) {
-    const bool may = breaks[i] == LINEBREAK_ALLOWBREAK && !(i + 1 < codes.size() && codes[i] != U' ' && Leans(codes[i + 1]));
+    const bool may =
+        breaks[i] == LINEBREAK_ALLOWBREAK && !(i + 1 < codes.size() && codes[i] != U' ' && Leans(codes[i + 1]));
     breaks[i] = !may ? NoBreak : i + 1 < codes.size() && !EndsPhrase(codes[i], codes[i + 1]) ? InPhrase : AfterPhrase;
   }
   return breaks;

@@ -89,7 +89,7 @@ StageSelectObjects& BuildSurround(kit::View hud) {
 }
 
 // Low in the corners, just above the dock: wherever a world opens, its stage icons stand clear of there.
-constexpr Vec2 PagerAt{214, -286};
+constexpr Vec2 PagerAt{214, -280};
 
 void BuildPagers(kit::View hud, StageSelectManager& select) {
   const auto pager = [&](float side, const char* arrow, const char* message) {
