@@ -13,9 +13,10 @@ constexpr float FrameMargin = 26;
 //
 // A popup opened over another comes to the front: those beneath stay dimmed under its backdrop and put away their
 // ribbon and corner button, so that one of each is in sight. A notice kept at its own depth above the popups (an
-// unlock, a level, a bonus) is read first: a popup asked to open while one is still opening came together with it,
-// and waits unseen, under every popup, until the one before it in line has closed. Popups kept below
-// `Layer::Popups` are parts of their screen and take no turns.
+// unlock, a level, a bonus) is read first: a popup asked to open in the same frame, or while the notice is still
+// opening, came together with it, and waits unseen, under every popup, until the one before it in line has closed. A
+// notice may show its dimmed screen ahead of its window (the bonus's logo fades in on it), and is opening all that
+// while. Popups kept below `Layer::Popups` are parts of their screen and take no turns.
 class Backdrop : public engine::Component {
  public:
   void OnEnable() override {
@@ -99,7 +100,8 @@ class Backdrop : public engine::Component {
 
   bool TakesTurns() const { return !keepsDepth || panel->depth >= Layer::Popups; }
   bool Opening() const {
-    return window && window->window && window->openFlag() && engine::tween::IsRunning(window->window);
+    if (!window || !window->window) return false;
+    return !window->window->activeSelf() || (window->openFlag() && engine::tween::IsRunning(window->window));
   }
   void Wait(Backdrop* before) {
     held = true;
@@ -110,6 +112,8 @@ class Backdrop : public engine::Component {
     waiting.emplace_back(this);
   }
   void ComeForward() {
+    cameAt = engine::clock::FrameCount();
+    if (keepsDepth) SendBackThoseCameTogether();
     if (!keepsDepth) {
       int top = 0;
       for (const auto& other : shown) {
@@ -121,8 +125,20 @@ class Backdrop : public engine::Component {
     Restack();
   }
 
+  // Those that came forward in this same frame, before it, go back in line behind it, in the order they came.
+  void SendBackThoseCameTogether() {
+    Backdrop* before = this;
+    for (const auto& other : std::vector(shown.begin(), shown.end())) {
+      if (other->keepsDepth || other->cameAt != cameAt || other->window->autoCloseTime > 0) continue;
+      std::erase(shown, other);
+      other->Wait(before);
+      before = other.get();
+    }
+  }
+
   bool held = false;
   int heldDepth = 0;
+  std::int64_t cameAt = -1;
   engine::Ref<Backdrop> after;  // what a held popup waits for
 
   static inline engine::Refs<Backdrop> shown, waiting;

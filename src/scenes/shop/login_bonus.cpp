@@ -7,8 +7,13 @@ namespace scenes {
 LoginBonus& BuildLoginBonus(engine::Node& parent, bool room) {
   // A tour may begin in the same moment, and waits behind it.
   constexpr int Depth = kit::Layer::Tutorial + 30;
-  const kit::View root = kit::View(parent).Panel("LoginBonus", Depth);
-  auto& bonus = root.Add<LoginBonus>();
+  // The logo fades in on the popup's own dimmed screen before the window opens, so that the bonus takes its turn
+  // among the popups as one notice from its first moment.
+  const kit::Popup popup(parent, "LoginBonusWindow", {410, 566}, {}, {0, -62});
+  popup.Dim(0.75f).Depth(Depth);
+  auto& bonus = popup.root().Add<LoginBonus>();
+  popup.WhenClosed(bonus, "FinishClose");
+  bonus.messageWindow = popup.window();
   bonus.catBonusFlag = room;
   using enum LoginBonus::Items;
   bonus.items = {Diamond1, Heart, Continue, Heart, Diamond1, Diamond2, Continue, Diamond1, Diamond2};
@@ -16,15 +21,13 @@ LoginBonus& BuildLoginBonus(engine::Node& parent, bool room) {
   bonus.offsetPos = {110, 104, 0};
   bonus.spriteScls = {{{0, 0}, {56, 56}, {66, 66}, {58, 58}, {72, 72}}};
 
-  bonus.dispFilter = root.Blocker("Filter", 0.75f).Hidden();
-  const kit::View panel = root.Group("Panel").Hidden();
+  const kit::View backdrop(*popup.window().fillter);
+  bonus.dispFilter = backdrop;
+  const kit::View panel = backdrop.Group("Panel").Hidden();
   bonus.loginBonusPanel = panel;
   bonus.loginBonusLogo = panel.Sprite("login_bonus_tx", {0, 282});
   kit::Bob(bonus.loginBonusLogo->node());
 
-  const kit::Popup popup(parent, "LoginBonusWindow", {410, 566}, {}, {0, -62});
-  popup.Dim(0).Depth(Depth + 10).WhenClosed(bonus, "FinishClose");
-  bonus.messageWindow = popup.window();
   bonus.continueLabel = popup.Label({0, 238}, {}, kit::Heading.Size(24), {360, 36});
   bonus.totalLabel = popup.Label({0, 207}, {}, kit::Note.Size(17));
 
