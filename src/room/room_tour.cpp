@@ -122,7 +122,6 @@ void CageManager::SetFinger(int index) {
   touchEventCamera->first = index == FillBowl ? &bowl->node() : nullptr;
 }
 
-
 void CageManager::UpdateTutorial() {
   if (fingerIndex < 0) return;
   if (const engine::Node& cat = catList.front()->node(); fingerIndex == StrokeCat && cat.activeSelf()) {
@@ -131,8 +130,8 @@ void CageManager::UpdateTutorial() {
   // The closing message has nothing left to ask, so any tap puts it away; the tap still reaches what it lands on.
   if (fingerIndex == Over && TourStep::TappedAway()) tourClosed = true;
   const TourStep& step = Steps[fingerIndex];
-  const bool covered = tourClosed ||
-      nameInputMessageWindowPanel->activeInHierarchy() || catHelpManager->window->GetWindowActiveInHierarchy();
+  const bool covered = tourClosed || nameInputMessageWindowPanel->activeInHierarchy() ||
+                       catHelpManager->window->GetWindowActiveInHierarchy();
   finger->SetActive(!covered);
   tutorialMessage->SetActive(!covered && !step.silent());
   tutorialMessage->localPosition.y = TourStep::MessageYAwayFrom(*finger);

@@ -145,7 +145,7 @@ class TourStage : public engine::Component {
   std::vector<Tour> tours;
   engine::Ref<engine::Node> bubble;
   float bubbleHeight = 0;
-  float ceiling = 0;  // the top bar's lower edge, in screen units from the bottom
+  float ceiling = 0;                    // the top bar's lower edge, in screen units from the bottom
   engine::Ref<BannerAdBalance> footer;  // a banner under it takes the foot of the screen
 
   void OnLateFrame() override {
@@ -230,7 +230,8 @@ void BuildTours(kit::View root, CageManager& cage) {
     for (const char* name : names) found.emplace_back(root.node().FindChild(name)->Get<MessageWindow>());
     return found;
   };
-  stage.tours = {{cage.finger, windows({"Collection", "FurnitureShop"})}, {cage.dressFinger, windows({"Gacha", "Wardrobe"})}};
+  stage.tours = {{cage.finger, windows({"Collection", "FurnitureShop"})},
+                 {cage.dressFinger, windows({"Gacha", "Wardrobe"})}};
   stage.bubble = message.node();
   stage.bubbleHeight = BubbleSize.y;
   stage.ceiling = engine::ScreenHeight / 2 + TopBarBottom;
