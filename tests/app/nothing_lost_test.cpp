@@ -16,7 +16,6 @@
 #include "drive/audit.h"
 #include "drive/autoplay.h"
 #include "engine/io/mishap.h"
-#include "core/data/save_data.h"
 #include "progression/world_manager.h"
 #include "shop/buy_diamond_window.h"
 
