@@ -318,6 +318,7 @@ TEST(TextLayouts, BreakByTheRulesOfEachLanguage) {
       {"縦消しブロックに", 100, "縦消し|ブロックに"},
       {"着せ替えのチュートリアルを始めるよ。", 300, "着せ替えのチュートリアルを|始めるよ。"},
       {"ね色いぬねこ", 100, "ね色いぬね|こ"},
+      {"ネコ缶を3個ゲット", 120, "ネコ缶を|3個ゲット"},
   };
   for (const auto& [text, width, lines] : japanese) EXPECT_EQ(Lines(text, width), lines) << text;
 }

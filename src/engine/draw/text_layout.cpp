@@ -3,6 +3,7 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "engine/text/utf8.h"
@@ -60,7 +61,7 @@ constexpr std::pair<char32_t, char32_t> Leaning[] = {
     {0x30E5, 0x30E5}, {0x30E7, 0x30E7}, {0x30EE, 0x30EE}, {0x30F5, 0x30F6}, {0x30FC, 0x30FC}, {0x31F0, 0x31FF},
     {0xFF5E, 0xFF5E}, {0xFF67, 0xFF70}};
 
-enum class Script { Other, Hiragana, Katakana, Kanji };
+enum class Script { Other, Gap, Hiragana, Katakana, Kanji };  // a gap is a space or punctuation
 
 constexpr struct {
   char32_t first, last;
@@ -68,24 +69,29 @@ constexpr struct {
 } Scripts[] = {
     {0x3005, 0x3005, Script::Kanji},    {0x3007, 0x3007, Script::Kanji},    {0x3041, 0x309F, Script::Hiragana},
     {0x30A0, 0x30FF, Script::Katakana}, {0x31F0, 0x31FF, Script::Katakana}, {0x3400, 0x4DBF, Script::Kanji},
-    {0x4E00, 0x9FFF, Script::Kanji},    {0xF900, 0xFAFF, Script::Kanji},    {0xFF66, 0xFF9F, Script::Katakana}};
+    {0x4E00, 0x9FFF, Script::Kanji},    {0xF900, 0xFAFF, Script::Kanji},    {0xFF66, 0xFF9F, Script::Katakana},
+    {0x3000, 0x303F, Script::Gap},      {0xFF01, 0xFF0F, Script::Gap},      {0xFF1A, 0xFF20, Script::Gap},
+    {0xFF3B, 0xFF40, Script::Gap},      {0xFF5B, 0xFF65, Script::Gap},      {0x2000, 0x206F, Script::Gap}};
 
 bool Leans(char32_t code) {
   return std::ranges::any_of(Leaning, [&](const auto& range) { return code >= range.first && code <= range.second; });
 }
 
 Script ScriptOf(char32_t code) {
+  if (code < 0x80) return std::isalnum(static_cast<int>(code)) ? Script::Other : Script::Gap;
   for (const auto& range : Scripts) {
     if (code >= range.first && code <= range.last) return range.script;
   }
   return Script::Other;
 }
 
-// Japanese has no spaces, and may break between any two characters; but a phrase mostly ends where its particle or
-// ending (hiragana) meets the next word (kanji or katakana), and a line that ends there keeps its words whole.
+// Japanese has no spaces, and may break between any two characters; but a phrase mostly ends at punctuation, or where
+// its particle or ending (hiragana) meets the next word, and a line that ends there keeps its words whole. A number or
+// a Latin word in Japanese belongs with the kana and kanji about it.
 bool EndsPhrase(char32_t before, char32_t after) {
   const Script left = ScriptOf(before), right = ScriptOf(after);
-  return left == Script::Other || right == Script::Other || (left == Script::Hiragana && right != Script::Hiragana);
+  return left == Script::Gap || right == Script::Gap || (left == Script::Other && right == Script::Other) ||
+         (left == Script::Hiragana && right != Script::Hiragana);
 }
 
 enum Break : char { NoBreak, InPhrase, AfterPhrase };
