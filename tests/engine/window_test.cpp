@@ -17,12 +17,18 @@ namespace {
 
 class VirtualDisplay {
  public:
-  // Two servers that start together may reach for the same display, and the one that loses gives no name.
+  // Servers that start together may reach for the same display, and the one that loses gives no name, or the name
+  // of a display that is not its own: each is asked to answer before it is used.
   VirtualDisplay() {
-    std::string name;
-    for (int attempt = 0; attempt < 5 && name.empty(); ++attempt) name = Start();
-    if (name.empty()) throw std::runtime_error("no virtual display");
-    setenv("DISPLAY", name.c_str(), 1);
+    bool answers = false;
+    for (int attempt = 0; attempt < 5 && !answers; ++attempt) {
+      const std::string name = Start();
+      if (name.empty()) continue;
+      setenv("DISPLAY", name.c_str(), 1);
+      answers = std::system("xdotool getdisplaygeometry >/dev/null 2>&1") == 0;
+      if (!answers) Stop();
+    }
+    if (!answers) throw std::runtime_error("no virtual display");
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
   }
