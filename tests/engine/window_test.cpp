@@ -7,10 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -106,6 +110,34 @@ TEST(Window, OpensWhereItWasClosedFittedToTheScreen) {
     EXPECT_TRUE(x >= 0 && y >= 0 && x + width <= 1280 && y + height <= 1000) << kept << " became " << place;
   }
   std::filesystem::remove(file);
+}
+
+// A window manager frames the window, and the place that comes back must be the place that was left, not one moved
+// by the frame's border at each start.
+TEST(Window, KeepsItsPlaceInsideAWindowManagersFrame) {
+  const VirtualDisplay display;
+  pid_t manager = 0;
+  const char* arguments[] = {"icewm", nullptr};
+  ASSERT_EQ(posix_spawnp(&manager, "icewm", nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / fmt::format("framed-{}", getpid());
+  std::filesystem::remove(file);
+  std::vector<std::string> places;
+  for (int run = 0; run < 3; ++run) {
+    Window window("Probe", 0.8, file);
+    int frame = 0;
+    window.Run({.frame = [&] {
+      if (++frame == 5 && run == 0) OnTheWindow("windowmove --sync 200 100 windowsize --sync 300 500");
+      if (frame == 60) world::RequestQuit();
+    }});
+    world::Clear();
+    places.push_back(ReadFile(file).value_or(""));
+  }
+  kill(manager, SIGTERM);
+  waitpid(manager, nullptr, 0);
+  std::filesystem::remove(file);
+  EXPECT_EQ(places[1], places[0]);
+  EXPECT_EQ(places[2], places[0]);
 }
 
 // The pause at minimising was the last word to the game: a close from there is no return to it.

@@ -194,6 +194,13 @@ void Window::KeepPlace() const {
   SDL_Rect place;
   SDL_GetWindowPosition(window_.get(), &place.x, &place.y);
   SDL_GetWindowSize(window_.get(), &place.w, &place.h);
+  // A window manager puts a new window's frame where it is asked, and its inside a border further: the frame's corner
+  // is what comes back.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_.get(), &top, &left, nullptr, nullptr) == 0) {
+    place.x -= left;
+    place.y -= top;
+  }
   WriteFile(placeFile_, fmt::format("{} {} {} {}\n", place.x, place.y, place.w, place.h));
 }
 
