@@ -3,6 +3,7 @@
 #include "device/browser.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
 #include "shop/achieve_manager.h"
 #include "shop/gacha.h"
 #include "shop/login_bonus.h"
