@@ -119,15 +119,17 @@ TEST_F(Backup, AServerThatIsDeadOrSilentOrTalksRubbishChangesNothing) {
   SaveData::Save();
   const auto before = progress();
 
-  // A record, however odd its fields, still says that the server has no copy, and so ends a restore.
+  // A record without a status says that the server has no copy, and so ends a restore; one whose status is no bool
+  // cannot be read.
   for (const auto& [reply, record] : std::vector<std::pair<std::optional<HttpReply>, bool>>{
            {HttpReply{0}, false},
            {std::nullopt, false},
            {HttpReply{200, "<html>"}, false},
            {HttpReply{200, "{oops}"}, false},
            {HttpReply{200, "{}"}, true},
+           {HttpReply{200, R"({"status":null,"deviceId":7,"user_state09":[],"incentive_list":{},"adList":[3]})"}, true},
            {HttpReply{200, R"({"status":"yes","deviceId":7,"user_state09":[],"incentive_list":{},"adList":[3]})"},
-            true}}) {
+            false}}) {
     engine::http::Intercept([reply](const auto&, const auto&) { return reply; });
     for (const bool restoring : {false, true}) {
       SCOPED_TRACE((reply ? reply->body : "silence") + (restoring ? ", restoring" : ""));
@@ -205,6 +207,25 @@ TEST_F(Backup, ARestoreReplyWithoutAStatusEndsTheRestoreAndTheBackupsGoOn) {
     ASSERT_EQ(sent[Status].size(), forced ? 2u : 1u);
     EXPECT_FALSE(sent[Status].back().contains("delete_flg"));
     EXPECT_EQ(sent[Status].back()["user_achieve"], "32");
+  }
+}
+
+// A copy whose status is written as a number or a text is a copy, or at worst a reply that cannot be read: never the
+// word that there is none, after which the first upload of an empty device would stand for the player's progress.
+TEST_F(Backup, ARestoreReplyWhoseStatusIsNoBoolIsNeverTakenForNoCopy) {
+  TakeOverServer();
+  replies[Status] = "";
+  for (const std::string status : {"1", R"("true")"}) {
+    SCOPED_TRACE(status);
+    sent.clear();
+    replies[Restore] = R"({"status":)" + status + R"(,"eof":true,"userAchieve":"3"})";
+    MainManager::LoadUserStatusFirst(true);
+    Relaunch();
+    game.Frames(5);
+    if (!MainManager::LoadUserStatusFirst()) {
+      EXPECT_THAT(data().stageStars, ElementsAre(3));
+    }
+    for (auto& form : sent[Status]) EXPECT_EQ(form["user_achieve"], "3");
   }
 }
 

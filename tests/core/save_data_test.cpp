@@ -217,6 +217,33 @@ TEST_F(Save, AWaitingCopyThatSharesItsNumberWithAnOwnedOneTakesItsOwnAndIsConfir
   EXPECT_TRUE(items().GetDataItemList(Bed, ItemUseFlag::Waiting).empty());
 }
 
+// A tap placed such a copy with its twin, so that it no longer waited; it still takes a number of its own, keeps its
+// state, and is reported under the new number. The row the server has been confirming keeps its number.
+TEST_F(Save, APlacedCopyThatSharesItsNumberTakesItsOwnAndIsReported) {
+  TakeOverServer();
+  items().InsertDataItem(Cat, 22, 5, 1, 0, 0, 0, ItemUseFlag::Cage1);
+  items().UpdateName(Cat, 22, 0, "Sora");
+  items().InsertDataItem(Cat, 22, 9, 2, 0, 40, 0, ItemUseFlag::Cage1);
+  items().InsertDataItem(Mat, 2, 10, 20, 0, 0, 1, ItemUseFlag::Cage1);
+  items().InsertDataItem(Mat, 2, 10, 20, 0, 0, 1, ItemUseFlag::Get);
+  Relaunch();
+  const auto row = [](ItemCategory category, int itemNo, int identityNo) {
+    const auto found = items().GetDataItemOne(category, itemNo, identityNo);
+    return found ? std::tuple(found->use_flag, found->state01, found->state04, found->name) : std::tuple(9, 0, 0, "-");
+  };
+  EXPECT_EQ(row(Cat, 22, 0), std::tuple(0, 5, 0, "Sora"));
+  EXPECT_EQ(row(Cat, 22, 1), std::tuple(0, 9, 40, ""));
+  EXPECT_EQ(row(Mat, 2, 0), std::tuple(0, 10, 0, ""));
+  EXPECT_EQ(row(Mat, 2, 1), std::tuple(-1, 10, 0, ""));
+  EXPECT_EQ(save().tbl_user_catList.size(), 2u);
+  std::set<std::tuple<std::string, std::string, std::string>> reported;
+  for (auto& form : sent["/history/insertUserAction2"]) {
+    reported.emplace(form["action_state01"], form["action_state02"], form["action_state03"]);
+  }
+  EXPECT_EQ(reported,
+            (std::set<std::tuple<std::string, std::string, std::string>>{{"1", "22", "1"}, {"10", "2", "1"}}));
+}
+
 TEST_F(Save, AnOldMasterCopyIsRefreshedBeforeItIsRead) {
   save().oRMAccessMst->dbManager->Execute("DELETE FROM mst_cat WHERE id > 3");
   Relaunch();

@@ -170,12 +170,25 @@ void ORMAccess::UpdateIdentityNo(CategoryType categoryType, int itemNo, int iden
           categoryType);
 }
 
-void ORMAccess::UpdateIdentityNo(CategoryType categoryType, int itemNo, int identityNo, UseFlagType useFlagType,
-                                 int newIdentityNo) {
-  Execute(
-      " Update Tbl_User_Item set state03 = ? WHERE rowid = (SELECT rowid FROM Tbl_User_Item"
-      " WHERE item_id = ? and category_id = ? and state03 = ? and use_flag = ? LIMIT 1)",
-      newIdentityNo, itemNo, categoryType, identityNo, useFlagType);
+std::vector<Tbl_User_Item> ORMAccess::PartTwinRows(CategoryType categoryType) {
+  // The earliest row of a number keeps it: it is the one the server's answers have been finding.
+  const auto twins = Query<Tbl_Utility>(
+      " SELECT rowid AS id FROM Tbl_User_Item AS twin WHERE category_id = ? and EXISTS (SELECT 1 FROM Tbl_User_Item"
+      " WHERE category_id = twin.category_id and item_id = twin.item_id and state03 = twin.state03"
+      " and rowid < twin.rowid) order by rowid",
+      categoryType);
+  std::vector<Tbl_User_Item> parted;
+  for (const Tbl_Utility& twin : twins) {
+    Execute(
+        " Update Tbl_User_Item set state03 = (SELECT max(other.state03) + 1 FROM Tbl_User_Item AS other"
+        " WHERE other.category_id = Tbl_User_Item.category_id and other.item_id = Tbl_User_Item.item_id)"
+        " WHERE rowid = ?",
+        twin.id);
+    if (auto row = First<Tbl_User_Item>(" SELECT * FROM Tbl_User_Item WHERE rowid = ?", twin.id)) {
+      parted.push_back(std::move(*row));
+    }
+  }
+  return parted;
 }
 
 void ORMAccess::UpdateDataState(CategoryType categoryType, int itemNo, int identityNo, StateType stateNo, int value) {

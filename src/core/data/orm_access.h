@@ -64,9 +64,9 @@ class ORMAccess : public Halv::SingletonDontDestroy<ORMAccess> {
   void UpdateDataItem(CategoryType categoryType, int catNo, UseFlagType useFlagType, int itemNum);
   void UpdateDataItemOrder(const std::optional<Tbl_User_Item>& item);
   void UpdateIdentityNo(CategoryType categoryType, int itemNo, int identityNo);
-  // Moves one row of that item, identity number and use flag to another identity number.
-  void UpdateIdentityNo(CategoryType categoryType, int itemNo, int identityNo, UseFlagType useFlagType,
-                        int newIdentityNo);
+  // Each row that shares its item and identity number with an earlier row of the category takes one more than the
+  // highest identity number of its item, and keeps the rest. Gives the moved rows as they are now.
+  std::vector<Tbl_User_Item> PartTwinRows(CategoryType categoryType);
 
   void UpdateDataState(CategoryType categoryType, int itemNo, int identityNo, StateType stateNo, int value);
   void UpdateDataState(CategoryType categoryType, int itemNo, int identityNo, int state04, StateType stateNo,

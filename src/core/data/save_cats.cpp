@@ -24,12 +24,13 @@ void SaveData::LoadCat() {
   mst_catList = oRMAccessMst->GetMstCatAll();
   if (mst_catList.empty()) return;
 
-  LoadUserCat();
-  LoadCouplingCat();
   // Together, so that a first start waits for the disk once and not seven times.
   oRMAccess->dbManager->Transact([this] {
+    PartTwinCopies();
     for (const CategoryType category : {Bed, Bowl, Floor, Curtain, Food, Wall, Window}) GetDefaultItem(category);
   });
+  LoadUserCat();
+  LoadCouplingCat();
   CheckSendGetCatData();
   loginStrokeNum = loginEatNum = 0;
 }
@@ -140,24 +141,21 @@ void SaveData::FinallyCat(int catNo) {
 }
 
 void SaveData::CheckSendGetItemData(CategoryType categoryType) {
-  bool moved = false;
   for (const Tbl_User_Item& row : oRMAccess->GetDataItemList(categoryType, Waiting)) {
-    const int identityNo = FreeIdentityNo(row);
-    moved |= identityNo != row.state03;
-    SendGetCatData(row.item_id, identityNo, row.state04, categoryType);
+    SendGetCatData(row.item_id, row.state03, row.state04, categoryType);
   }
-  if (moved && categoryType == Cat) LoadUserCat();
 }
 
-// An older version could sell a copy under the identity number of one already owned: the server's answer then found the
-// owned row, so the copy waited for ever and the two showed as one. The copy takes a number of its own.
-int SaveData::FreeIdentityNo(const Tbl_User_Item& waiting) {
-  const auto copies = oRMAccess->GetDataItemList(static_cast<CategoryType>(waiting.category_id), waiting.item_id);
-  if (std::ranges::count(copies, waiting.state03, &Tbl_User_Item::state03) < 2) return waiting.state03;
-  const int next = std::ranges::max(copies, {}, &Tbl_User_Item::state03).state03 + 1;
-  oRMAccess->UpdateIdentityNo(static_cast<CategoryType>(waiting.category_id), waiting.item_id, waiting.state03, Waiting,
-                              next);
-  return next;
+// An older version could sell a copy under the identity number of one already owned, and a tap then placed both: the
+// server's answer found the owned row, so the copy was never confirmed and the two showed and moved as one. Each later
+// copy takes a number of its own and is reported under it; one still waiting is, with the rest, by the start's check.
+void SaveData::PartTwinCopies() {
+  for (int category = static_cast<int>(Cat); category <= static_cast<int>(Slide); ++category) {
+    for (const Tbl_User_Item& copy : oRMAccess->PartTwinRows(static_cast<CategoryType>(category))) {
+      if (copy.useFlag() != Waiting)
+        SendGetCatData(copy.item_id, copy.state03, copy.state04, static_cast<CategoryType>(category));
+    }
+  }
 }
 
 void SaveData::CheckSendGetCatData() {

@@ -195,7 +195,7 @@ class SaveData : public engine::Component {
   Data ReadSlots();
   void WriteSlots();
   void OnGetCatReply(JsonOperation& reply);
-  int FreeIdentityNo(const Tbl_User_Item& waiting);
+  void PartTwinCopies();
   void StoreDressEntry(DressType type, int itemNo);
 
   // Until the record has been read, a save would overwrite it with defaults.

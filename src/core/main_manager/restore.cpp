@@ -48,7 +48,9 @@ struct MainManager::UserStatusItems {
     }
   }
 
-  bool status = false;  // whether the server has a copy
+  // Whether the server has a copy. Left out, it has none; written as anything but a bool, the reply cannot be read,
+  // since taking it for "none" would let the empty device upload over the player's copy.
+  engine::Strict<bool> status;
   bool eof = false;
   std::string userAchieve, userEvent, userDifficult, userItems, sale;
   std::vector<CatState> userCats;
@@ -224,7 +226,7 @@ void MainManager::LoadDataForcing() {
 void MainManager::LoadUserStatusSuccess(JsonOperation& reply) {
   const auto copy = reply.GetJson<UserStatusItems>();
   if (!copy) return;
-  if (copy->status) {
+  if (copy->status.value) {
     if (!Merge(*SaveData::instance, *copy, overwrite, catFlag)) return;
     // The copy may lack the default furniture, or hold cats that still wait for their confirmation.
     if (overwrite) SaveData::instance->LoadCat();

@@ -41,6 +41,7 @@ std::optional<JsonView> JsonView::Parse(std::string_view text) {
 
 bool JsonView::IsObject() const { return node_ && node_->is_object(); }
 bool JsonView::IsArray() const { return node_ && node_->is_array(); }
+bool JsonView::IsNull() const { return !node_ || node_->is_null(); }
 size_t JsonView::size() const { return IsArray() || IsObject() ? node_->size() : 0; }
 
 JsonView JsonView::operator[](std::string_view key) const {

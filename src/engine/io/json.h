@@ -2,8 +2,8 @@
 // or a std::vector or std::optional of those.
 //
 // Reading goes by exact key and never throws: unknown keys are ignored, and a key that is missing, null or of the wrong
-// kind leaves the field as it was. Use std::optional where absent must differ from empty. Writing leaves absent
-// fields out.
+// kind leaves the field as it was. Use std::optional where absent must differ from empty, and Strict where a mistyped
+// value must not pass for an absent one. Writing leaves absent fields out.
 #pragma once
 
 #include <cstdint>
@@ -30,12 +30,26 @@ class JsonView {
   JsonView operator[](std::string_view key) const;
   JsonView operator[](size_t index) const;
 
-  // False, with `out` untouched, when the value here is of another kind.
+  // Absent, or a JSON null.
+  bool IsNull() const;
+
+  // False, with `out` untouched, when the value here is of another kind, or is a record with a mistyped Strict field.
   template <class T>
   bool Read(T& out) const {
     if constexpr (Record<T>) {
       if (!IsObject()) return false;
-      out.VisitFields([this](std::string_view key, auto& field) { (*this)[key].Read(field); });
+      T record = out;
+      bool whole = true;
+      record.VisitFields([this, &whole](std::string_view key, auto& field) {
+        const JsonView value = (*this)[key];
+        if (!value.Read(field) && detail::IsStrict<std::remove_cvref_t<decltype(field)>> && !value.IsNull()) {
+          whole = false;
+        }
+      });
+      if (!whole) return false;
+      out = std::move(record);
+    } else if constexpr (detail::IsStrict<T>) {
+      return Read(out.value);
     } else if constexpr (detail::IsVector<T>) {
       if (!IsArray()) return false;
       out.clear();
@@ -95,6 +109,8 @@ class Json {
       for (const auto& element : value) Append(element);
     } else if constexpr (detail::IsOptional<T>) {
       if (value) *this = Json(*value);
+    } else if constexpr (detail::IsStrict<T>) {
+      *this = Json(value.value);
     } else if constexpr (std::is_same_v<T, bool> || std::is_floating_point_v<T>) {
       Assign(value);
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {

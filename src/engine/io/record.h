@@ -38,6 +38,14 @@
   }
 
 namespace engine {
+
+// A field whose value, when present, must be of its kind: a mistyped one makes the whole record unreadable, where
+// another field would keep its default. For a word that a reader must never guess at. Absent or null is still absent.
+template <class T>
+struct Strict {
+  T value{};
+};
+
 namespace detail {
 
 // Takes the first name off a list such as "id, name".
@@ -57,6 +65,11 @@ template <class T>
 inline constexpr bool IsOptional = false;
 template <class T>
 inline constexpr bool IsOptional<std::optional<T>> = true;
+
+template <class T>
+inline constexpr bool IsStrict = false;
+template <class T>
+inline constexpr bool IsStrict<Strict<T>> = true;
 
 template <class T>
 inline constexpr bool IsVector = false;
