@@ -162,5 +162,19 @@ TEST(Image, ABoundedDecodeRefusesALargerPictureOrOneWhoseSizeItCannotRead) {
   EXPECT_FALSE(Image::DecodeWithin(huge, 1024));
 }
 
+// The size must be the one the SVG reader will draw at: text that one XML reader takes for a comment or an attribute
+// value, another may read as a tag.
+TEST(Image, ABoundedDecodeSeesTheSizeTheSvgReaderDrawsAt) {
+  const std::string hidden[] = {
+      R"(<svg width="4" height="2"><!-- > <svg width="2000" height="2000"> --></svg>)",
+      R"(<svg width="4" height="2"><g a="><svg width='2000' height='2000'>"/></svg>)",
+  };
+  for (const std::string& bytes : hidden) {
+    const std::optional<Image> image = Image::DecodeWithin(bytes, 1024);
+    EXPECT_TRUE(!image || (image->width <= 1024 && image->height <= 1024))
+        << bytes << " was drawn at " << image->width << " x " << image->height;
+  }
+}
+
 }  // namespace
 }  // namespace engine::art

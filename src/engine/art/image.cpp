@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <pugixml.hpp>
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -58,9 +59,7 @@ struct Size {
 // The SVG reader keeps the memory of a drawing that turns out to have no size, as a download cut short in its first
 // tag does, so such a drawing must not reach it. It takes every size that any <svg> gives, the nested ones' too, so
 // the drawing is as large as the largest of them.
-std::optional<Size> SvgSize(std::string_view bytes) {
-  pugi::xml_document document;
-  if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_minimal)) return {};
+std::optional<Size> SvgSize(const pugi::xml_document& document) {
   const pugi::xml_node root = document.document_element();
   if (std::string_view(root.name()) != "svg" || !root.attribute("width") || !root.attribute("height")) return {};
   Size size;
@@ -75,6 +74,35 @@ std::optional<Size> SvgSize(std::string_view bytes) {
     }
   }
   return size;
+}
+
+std::optional<Size> SvgSize(std::string_view bytes) {
+  pugi::xml_document document;
+  if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_minimal)) return {};
+  return SvgSize(document);
+}
+
+// A drawing from outside, read once by a strict XML reader: its size is checked, and what goes on to the SVG reader is
+// this reading written out again, so no comment, declaration or stray '>' can show that reader a tag that the check
+// never saw.
+struct Checked {
+  Size size;
+  std::string bytes;  // empty when the bytes go to the decoder as they came
+};
+
+std::optional<Checked> CheckedSvg(std::string_view bytes) {
+  pugi::xml_document document;
+  if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_escapes)) return {};
+  const std::optional<Size> size = SvgSize(document);
+  if (!size) return {};
+  for (const pugi::xpath_node& node : document.select_nodes("//*")) {
+    for (const pugi::xml_attribute& attribute : node.node().attributes()) {
+      if (std::string_view(attribute.value()).find_first_of("<>") != std::string_view::npos) return {};
+    }
+  }
+  std::ostringstream text;
+  document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+  return Checked{*size, text.str()};
 }
 
 uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
@@ -118,12 +146,34 @@ std::optional<Size> JpegSize(std::string_view bytes) {
   return {};
 }
 
+// PNG and JPEG go to their decoders as they came, and are drawn at the size their headers give.
+template <std::optional<Size> (*SizeOf)(std::string_view)>
+std::optional<Checked> AsGiven(std::string_view bytes) {
+  const std::optional<Size> size = SizeOf(bytes);
+  if (!size) return {};
+  return Checked{*size, {}};
+}
+
+template <SDL_Surface* (*Load)(SDL_RWops*)>
+SDL_Surface* AtItsOwnSize(SDL_RWops* stream, Size) {
+  return Load(stream);
+}
+
+// The SVG reader is told the size that was checked, whatever else it may find in the drawing.
+SDL_Surface* AtTheCheckedSize(SDL_RWops* stream, Size size) {
+  return IMG_LoadSizedSVG_RW(stream, int(std::ceil(size.width)), int(std::ceil(size.height)));
+}
+
 // The readers whose headers this knows, tried in turn.
 struct Reader {
-  std::optional<Size> (*size)(std::string_view);
-  SDL_Surface* (*load)(SDL_RWops*);
+  std::optional<Checked> (*check)(std::string_view);
+  SDL_Surface* (*load)(SDL_RWops*, Size);
 };
-constexpr Reader Readers[] = {{PngSize, IMG_LoadPNG_RW}, {JpegSize, IMG_LoadJPG_RW}, {SvgSize, IMG_LoadSVG_RW}};
+constexpr Reader Readers[] = {
+    {AsGiven<PngSize>, AtItsOwnSize<IMG_LoadPNG_RW>},
+    {AsGiven<JpegSize>, AtItsOwnSize<IMG_LoadJPG_RW>},
+    {CheckedSvg, AtTheCheckedSize},
+};
 
 std::optional<Image> Converted(SDL_Surface* surface) {
   const Surface loaded(surface, SDL_FreeSurface);
@@ -152,13 +202,14 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
 
 std::optional<Image> Image::DecodeWithin(std::string_view bytes, int longestSide) {
   for (const Reader& reader : Readers) {
-    const std::optional<Size> size = reader.size(bytes);
-    if (!size) continue;
+    const std::optional<Checked> checked = reader.check(bytes);
+    if (!checked) continue;
     const auto fits = [&](double side) { return side > 0 && side <= longestSide; };
-    if (!fits(size->width) || !fits(size->height)) return std::nullopt;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!fits(checked->size.width) || !fits(checked->size.height)) return std::nullopt;
+    const std::string_view decoded = checked->bytes.empty() ? bytes : std::string_view(checked->bytes);
+    SDL_RWops* stream = SDL_RWFromConstMem(decoded.data(), int(decoded.size()));
     if (!stream) return std::nullopt;
-    auto image = Converted(reader.load(stream));
+    auto image = Converted(reader.load(stream, checked->size));
     SDL_RWclose(stream);
     return image;
   }
