@@ -82,9 +82,31 @@ std::optional<Size> SvgSize(std::string_view bytes) {
   return SvgSize(document);
 }
 
-// A drawing from outside, read once by a strict XML reader: its size is checked, and what goes on to the SVG reader is
-// this reading written out again, so no comment, declaration or stray '>' can show that reader a tag that the check
-// never saw.
+// What drawing costs the SVG reader, in pixels touched: each shape may cover the whole picture, once for its fill and
+// once for its stroke; each number in its outline may begin a curve, flattened into several edges that may each cross
+// every row; and every element is read and kept. A budget of a third of a second or so: the icons that servers send
+// cost less than a fortieth of it.
+constexpr double SvgWorkBudget = double(1 << 25);
+constexpr double ElementWork = 1024, EdgesPerCoordinate = 8;
+
+bool Shape(std::string_view name) {
+  constexpr std::string_view Shapes[] = {"rect", "circle", "ellipse", "line", "polyline", "polygon", "path"};
+  return std::ranges::find(Shapes, name) != std::end(Shapes);
+}
+
+// Numbers in a path or a list of points, each a coordinate that may start another edge.
+double Coordinates(std::string_view data) {
+  double count = 0;
+  for (size_t at = 0; at < data.size(); ++at) {
+    const auto numeric = [&](size_t i) { return std::isdigit(static_cast<unsigned char>(data[i])) || data[i] == '.'; };
+    count += numeric(at) && (at == 0 || !numeric(at - 1));
+  }
+  return count;
+}
+
+// A drawing from outside, read once by a strict XML reader: its size and work are checked, and what goes on to the SVG
+// reader is this reading written out again, so no comment, declaration or stray '>' can show that reader a tag that
+// the check never saw.
 struct Checked {
   Size size;
   std::string bytes;  // empty when the bytes go to the decoder as they came
@@ -95,11 +117,26 @@ std::optional<Checked> CheckedSvg(std::string_view bytes) {
   if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_escapes)) return {};
   const std::optional<Size> size = SvgSize(document);
   if (!size) return {};
-  for (const pugi::xpath_node& node : document.select_nodes("//*")) {
-    for (const pugi::xml_attribute& attribute : node.node().attributes()) {
-      if (std::string_view(attribute.value()).find_first_of("<>") != std::string_view::npos) return {};
+  const double area = std::ceil(size->width) * std::ceil(size->height), rows = std::ceil(size->height);
+  // In document order without recursion, since a drawing from outside may nest as deep as it likes.
+  double work = 0;
+  for (pugi::xml_node node = document.first_child(); node && work <= SvgWorkBudget;) {
+    if (node.type() == pugi::node_element) {
+      work += ElementWork + (Shape(node.name()) ? 2 * area : 0);
+      for (const pugi::xml_attribute& attribute : node.attributes()) {
+        const std::string_view value = attribute.value(), name = attribute.name();
+        if (value.find_first_of("<>") != std::string_view::npos) return {};
+        if (name == "d" || name == "points") work += Coordinates(value) * EdgesPerCoordinate * rows;
+      }
     }
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node && !node.next_sibling()) node = node.parent();
+    if (node) node = node.next_sibling();
   }
+  if (work > SvgWorkBudget) return {};
   std::ostringstream text;
   document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
   return Checked{*size, text.str()};
