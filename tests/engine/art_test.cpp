@@ -162,5 +162,53 @@ TEST(Image, ABoundedDecodeRefusesALargerPictureOrOneWhoseSizeItCannotRead) {
   EXPECT_FALSE(Image::DecodeWithin(huge, 1024));
 }
 
+// The size must be the one the SVG reader will draw at: text that one XML reader takes for a comment or an attribute
+// value, another may read as a tag.
+TEST(Image, ABoundedDecodeSeesTheSizeTheSvgReaderDrawsAt) {
+  const std::string hidden[] = {
+      R"(<svg width="4" height="2"><!-- > <svg width="2000" height="2000"> --></svg>)",
+      R"(<svg width="4" height="2"><g a="><svg width='2000' height='2000'>"/></svg>)",
+  };
+  for (const std::string& bytes : hidden) {
+    const std::optional<Image> image = Image::DecodeWithin(bytes, 1024);
+    EXPECT_TRUE(!image || (image->width <= 1024 && image->height <= 1024))
+        << bytes << " was drawn at " << image->width << " x " << image->height;
+  }
+}
+
+// Its size is not all that a drawing costs: each shape is drawn over its whole area, and a picture from another server
+// must not hold the game up for long however many it has. The icons that servers send stay well within the bound.
+TEST(Image, ABoundedDecodeOfADrawingBoundsItsWorkToo) {
+  const auto repeated = [](std::string_view shape, int count) {
+    std::string drawing = R"(<svg width="1024" height="1024">)";
+    for (int i = 0; i < count; ++i) drawing += shape;
+    return drawing + "</svg>";
+  };
+  const auto nested = [](int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) open += "<g>", close += "</g>";
+    return R"(<svg width="8" height="8">)" + open + close + "</svg>";
+  };
+  std::string zigzag = R"(<svg width="1024" height="1024"><path d="M0 0)";
+  for (int i = 0; i < 50000; ++i) zigzag += i % 2 ? " L1 0" : " L0 1024";
+  zigzag += R"("/></svg>)";
+  const std::pair<std::string, bool> cases[] = {
+      {repeated(R"(<rect width="1024" height="1024" opacity=".5"/>)", 1000), false},
+      {repeated(R"(<rect width="1024" height="1024" opacity=".5"/>)", 8), true},
+      {repeated("<g/>", 100000), false},
+      {nested(300000), false},
+      {zigzag, false},
+      {ReadAsset("server/icons/pond.svg").value(), true},
+      {ReadAsset("server/icons/stars.svg").value(), true},
+  };
+  for (const auto& [bytes, fits] : cases) {
+    SCOPED_TRACE(bytes.substr(0, 80));
+    EXPECT_EQ(Image::DecodeWithin(bytes, 1024).has_value(), fits);
+  }
+  // What the SVG reader is given is the drawing as read, so an icon looks exactly as it did.
+  const std::string pond = ReadAsset("server/icons/pond.svg").value();
+  EXPECT_EQ(Image::DecodeWithin(pond, 1024)->pixels, Image::Decode(pond)->pixels);
+}
+
 }  // namespace
 }  // namespace engine::art

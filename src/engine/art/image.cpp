@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <pugixml.hpp>
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -58,9 +59,7 @@ struct Size {
 // The SVG reader keeps the memory of a drawing that turns out to have no size, as a download cut short in its first
 // tag does, so such a drawing must not reach it. It takes every size that any <svg> gives, the nested ones' too, so
 // the drawing is as large as the largest of them.
-std::optional<Size> SvgSize(std::string_view bytes) {
-  pugi::xml_document document;
-  if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_minimal)) return {};
+std::optional<Size> SvgSize(const pugi::xml_document& document) {
   const pugi::xml_node root = document.document_element();
   if (std::string_view(root.name()) != "svg" || !root.attribute("width") || !root.attribute("height")) return {};
   Size size;
@@ -75,6 +74,72 @@ std::optional<Size> SvgSize(std::string_view bytes) {
     }
   }
   return size;
+}
+
+std::optional<Size> SvgSize(std::string_view bytes) {
+  pugi::xml_document document;
+  if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_minimal)) return {};
+  return SvgSize(document);
+}
+
+// What drawing costs the SVG reader, in pixels touched: each shape may cover the whole picture, once for its fill and
+// once for its stroke; each number in its outline may begin a curve, flattened into several edges that may each cross
+// every row; and every element is read and kept. A budget of a third of a second or so: the icons that servers send
+// cost less than a fortieth of it.
+constexpr double SvgWorkBudget = double(1 << 25);
+constexpr double ElementWork = 1024, EdgesPerCoordinate = 8;
+
+bool Shape(std::string_view name) {
+  constexpr std::string_view Shapes[] = {"rect", "circle", "ellipse", "line", "polyline", "polygon", "path"};
+  return std::ranges::find(Shapes, name) != std::end(Shapes);
+}
+
+// Numbers in a path or a list of points, each a coordinate that may start another edge.
+double Coordinates(std::string_view data) {
+  double count = 0;
+  for (size_t at = 0; at < data.size(); ++at) {
+    const auto numeric = [&](size_t i) { return std::isdigit(static_cast<unsigned char>(data[i])) || data[i] == '.'; };
+    count += numeric(at) && (at == 0 || !numeric(at - 1));
+  }
+  return count;
+}
+
+// A drawing from outside, read once by a strict XML reader: its size and work are checked, and what goes on to the SVG
+// reader is this reading written out again, so no comment, declaration or stray '>' can show that reader a tag that
+// the check never saw.
+struct Checked {
+  Size size;
+  std::string bytes;  // empty when the bytes go to the decoder as they came
+};
+
+std::optional<Checked> CheckedSvg(std::string_view bytes) {
+  pugi::xml_document document;
+  if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_escapes)) return {};
+  const std::optional<Size> size = SvgSize(document);
+  if (!size) return {};
+  const double area = std::ceil(size->width) * std::ceil(size->height), rows = std::ceil(size->height);
+  // In document order without recursion, since a drawing from outside may nest as deep as it likes.
+  double work = 0;
+  for (pugi::xml_node node = document.first_child(); node && work <= SvgWorkBudget;) {
+    if (node.type() == pugi::node_element) {
+      work += ElementWork + (Shape(node.name()) ? 2 * area : 0);
+      for (const pugi::xml_attribute& attribute : node.attributes()) {
+        const std::string_view value = attribute.value(), name = attribute.name();
+        if (value.find_first_of("<>") != std::string_view::npos) return {};
+        if (name == "d" || name == "points") work += Coordinates(value) * EdgesPerCoordinate * rows;
+      }
+    }
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node && !node.next_sibling()) node = node.parent();
+    if (node) node = node.next_sibling();
+  }
+  if (work > SvgWorkBudget) return {};
+  std::ostringstream text;
+  document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+  return Checked{*size, text.str()};
 }
 
 uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
@@ -118,12 +183,34 @@ std::optional<Size> JpegSize(std::string_view bytes) {
   return {};
 }
 
+// PNG and JPEG go to their decoders as they came, and are drawn at the size their headers give.
+template <std::optional<Size> (*SizeOf)(std::string_view)>
+std::optional<Checked> AsGiven(std::string_view bytes) {
+  const std::optional<Size> size = SizeOf(bytes);
+  if (!size) return {};
+  return Checked{*size, {}};
+}
+
+template <SDL_Surface* (*Load)(SDL_RWops*)>
+SDL_Surface* AtItsOwnSize(SDL_RWops* stream, Size) {
+  return Load(stream);
+}
+
+// The SVG reader is told the size that was checked, whatever else it may find in the drawing.
+SDL_Surface* AtTheCheckedSize(SDL_RWops* stream, Size size) {
+  return IMG_LoadSizedSVG_RW(stream, int(std::ceil(size.width)), int(std::ceil(size.height)));
+}
+
 // The readers whose headers this knows, tried in turn.
 struct Reader {
-  std::optional<Size> (*size)(std::string_view);
-  SDL_Surface* (*load)(SDL_RWops*);
+  std::optional<Checked> (*check)(std::string_view);
+  SDL_Surface* (*load)(SDL_RWops*, Size);
 };
-constexpr Reader Readers[] = {{PngSize, IMG_LoadPNG_RW}, {JpegSize, IMG_LoadJPG_RW}, {SvgSize, IMG_LoadSVG_RW}};
+constexpr Reader Readers[] = {
+    {AsGiven<PngSize>, AtItsOwnSize<IMG_LoadPNG_RW>},
+    {AsGiven<JpegSize>, AtItsOwnSize<IMG_LoadJPG_RW>},
+    {CheckedSvg, AtTheCheckedSize},
+};
 
 std::optional<Image> Converted(SDL_Surface* surface) {
   const Surface loaded(surface, SDL_FreeSurface);
@@ -152,13 +239,14 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
 
 std::optional<Image> Image::DecodeWithin(std::string_view bytes, int longestSide) {
   for (const Reader& reader : Readers) {
-    const std::optional<Size> size = reader.size(bytes);
-    if (!size) continue;
+    const std::optional<Checked> checked = reader.check(bytes);
+    if (!checked) continue;
     const auto fits = [&](double side) { return side > 0 && side <= longestSide; };
-    if (!fits(size->width) || !fits(size->height)) return std::nullopt;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!fits(checked->size.width) || !fits(checked->size.height)) return std::nullopt;
+    const std::string_view decoded = checked->bytes.empty() ? bytes : std::string_view(checked->bytes);
+    SDL_RWops* stream = SDL_RWFromConstMem(decoded.data(), int(decoded.size()));
     if (!stream) return std::nullopt;
-    auto image = Converted(reader.load(stream));
+    auto image = Converted(reader.load(stream, checked->size));
     SDL_RWclose(stream);
     return image;
   }
