@@ -80,10 +80,12 @@ printf 'restart\nexpect text Not anywhere\nwait 1\n' >failing.play
 answers=$("$bin/felimoor-drive" failing.play) && fail "a failing script succeeded"
 [[ $answers == $'ok\nerror: failing.play:2: '* && $answers != *$'\nok' ]] || fail "a failing script answered: $answers"
 
-# A crash late in a long run of the monkey names the event and the seed that meet it again.
+# A crash late in a long run of the monkey names the event and the seed that meet it again. The signal comes well
+# after the restart that this seed's early quit brings, since the moment in which the program runs itself anew
+# belongs to no event.
 "$bin/felimoor-drive" --verbose --monkey 100000 --seed 7 >/dev/null 2>monkey.log &
 monkey=$!
-for _ in {1..1200}; do grep -q '^info: monkey 20 on' monkey.log && break || sleep 0.1; done
+for _ in {1..1200}; do grep -q '^info: monkey 200 on' monkey.log && break || sleep 0.1; done
 kill -SEGV $monkey
 wait $monkey && fail "the monkey lived through SIGSEGV"
 grep -q "^the game died at the monkey's event [0-9]* of seed 7 (" monkey.log || fail "a crash said: $(tail -1 monkey.log)"

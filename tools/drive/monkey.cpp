@@ -68,6 +68,16 @@ void ListenForDeath() {
   if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(Tell);
 }
 
+void Say(const Monkey::Memory& memory, std::string_view event, std::string_view screen) {
+  lastWordsSize = 0;
+  constexpr size_t Room = sizeof lastWords - 1;  // leaving a byte for the line's end
+  const size_t size = fmt::format_to_n(lastWords, Room, "the game died at the monkey's event {} of seed {} ({}) on {}",
+                                       memory.events, memory.seed, event, screen)
+                          .size;
+  lastWords[std::min(size, Room)] = '\n';
+  lastWordsSize = std::min(size, Room) + 1;
+}
+
 int& CountOf(std::vector<Tally>& tallies, const std::string& name) {
   const auto at = std::ranges::lower_bound(tallies, name, {}, &Tally::name);
   return (at != tallies.end() && at->name == name ? at : tallies.insert(at, {name}))->count;
@@ -95,10 +105,17 @@ Monkey::Monkey(Driver& game, Memory& memory)
 
 int Monkey::Run(int events) {
   ListenForDeath();
+  // A start between two events is slow, and a death during it is told too.
+  lastEvent_ = "a start";
+  SayLastWords();
   game_.Start();
   const int first = memory_.events;
+  // Once the monkey is done a death is not its own; but the close and the start of a restart still are.
   struct Hush {
-    ~Hush() { lastWordsSize = 0; }
+    ~Hush() {
+      if (!restarting) lastWordsSize = 0;
+    }
+    bool restarting = false;
   } hush;
   try {
     Observe();
@@ -120,6 +137,11 @@ int Monkey::Run(int events) {
     if (!game_.closed()) game_.Run("shot " + shot);
     throw Failure(
         fmt::format("event {} ({}) on {}: {}; see {}", memory_.events, lastEvent_, screen_, failure.what(), shot));
+  }
+  if (memory_.events - first < events) {
+    hush.restarting = true;
+    lastEvent_ = "a restart";
+    SayLastWords();
   }
   return memory_.events - first;
 }
@@ -352,13 +374,15 @@ float Monkey::Appeal(const std::string& target) {
 void Monkey::Note(std::string event) {
   lastEvent_ = std::move(event);
   engine::LogInfo("monkey {} on {}: {}", memory_.events, screen_, lastEvent_);
-  lastWordsSize = 0;
-  constexpr size_t Room = sizeof lastWords - 1;  // leaving a byte for the line's end
-  const size_t size = fmt::format_to_n(lastWords, Room, "the game died at the monkey's event {} of seed {} ({}) on {}",
-                                       memory_.events, memory_.seed, lastEvent_, screen_)
-                          .size;
-  lastWords[std::min(size, Room)] = '\n';
-  lastWordsSize = std::min(size, Room) + 1;
+  SayLastWords();
+}
+
+void Monkey::SayLastWords() const { Say(memory_, lastEvent_, screen_); }
+
+void Monkey::Resuming(const Memory& memory) {
+  if (memory.starts == 0) return;
+  ListenForDeath();
+  Say(memory, "a restart", "the way back");
 }
 
 }  // namespace drive

@@ -42,6 +42,9 @@ class Monkey {
 
   Monkey(Driver& game, Memory& memory);
 
+  // A run that comes back after a restart names itself if it dies before its first event.
+  static void Resuming(const Memory& memory);
+
   // Gives the number of events made: fewer when the game has closed, or when the monkey wants it started again.
   int Run(int events);
   // Some seconds, hours or days.
@@ -77,6 +80,7 @@ class Monkey {
   engine::Vec2 ChooseTarget();
   float Appeal(const std::string& target);
   void Note(std::string event);
+  void SayLastWords() const;
 
   Driver& game_;
   Memory& memory_;

@@ -70,6 +70,7 @@ Script::State Script::Resume(int descriptor) {
       engine::FromJson<State>(engine::ReadFile(fmt::format("/proc/self/fd/{}", descriptor)).value_or(""));
   close(descriptor);
   if (!state) throw Failure("there is no run to resume");
+  Monkey::Resuming(state->monkey);
   return *state;
 }
 
