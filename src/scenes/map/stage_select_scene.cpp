@@ -88,12 +88,21 @@ StageSelectObjects& BuildSurround(kit::View hud) {
   return objects;
 }
 
-// Low in the corners, just above the dock: wherever a world opens, its stage icons stand clear of there.
-constexpr Vec2 PagerAt{214, -280};
+// The map scrolls under the screen's bars, and any place over it lies over some icon at some scroll or zoom. So each
+// arrow stands on a post that rises from the dock's corner, part of the bar: the map passes behind it as behind the
+// dock, and the arrow never stands on an icon.
+constexpr Vec2 PagerAt{212, -282};
+// From beyond the screen's edge to the dock's top, where it goes in under the dock.
+constexpr Vec2 PostAt{216, -295}, PostSize{72, 98};
 
 void BuildPagers(kit::View hud, StageSelectManager& select) {
   const auto pager = [&](float side, const char* arrow, const char* message) {
     const auto button = hud.RoundButton(kit::Blue, {side * PagerAt.x, PagerAt.y}, arrow, {}, 52).Named(message);
+    // On the button, so that it comes and goes with it, and beneath everything else there.
+    engine::Sprite& post = button.Sprite("post_wood", {side * (PostAt.x - PagerAt.x), PostAt.y - PagerAt.y}, PostSize);
+    post.flipX = side > 0;
+    post.depth = -1;
+    post.node().Add<engine::BoxCollider>(PostSize);
     kit::Bob(button.icon().node(), {side * 3, 0}, 0.5f);
     return button.Sends(select, message).Reloads().Silent();
   };
