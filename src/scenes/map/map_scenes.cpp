@@ -47,8 +47,10 @@ StageIcon& BuildStageIcon(kit::View holder, StageMapManager& map, Vec2 at) {
   const kit::View number = face.Panel("Number", NumberPanel);
   icon.number = number;
   icon.number->localScale = Vec3(0.88f);  // so that three digits fit the face
-  // A picture leaves the number no face to stand on: it takes a corner, on a plate of its own that reads over any cat.
-  const kit::View aside = face.Group("NumberAside", {30, 30});
+  // A picture leaves the number no face to stand on: it steps to the side, on a plate of its own that reads over any
+  // cat. It stays level with every other icon's number, so that whatever the map's edge lets show of one shows of it;
+  // a corner above would pass under the clouds that hang from the top bar.
+  const kit::View aside = face.Group("NumberAside", {30, 0});
   aside.node().localScale = Vec3(0.9f);
   icon.numberAside = aside;
   icon.numberPlate = number.Plate("number_plate", {0, 0}, {42, 42}).Hidden().node().Get<engine::Sprite>();
