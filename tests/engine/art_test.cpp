@@ -210,5 +210,23 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsItsWorkToo) {
   EXPECT_EQ(Image::DecodeWithin(pond, 1024)->pixels, Image::Decode(pond)->pixels);
 }
 
+// A dash is drawn as a stroke of its own, so a small drawing whose lines are dashed ever finer would cost the SVG
+// reader as much as millions of shapes, or never end: from outside, lines are drawn whole.
+TEST(Image, ADrawingFromOutsideDrawsItsLinesWhole) {
+  const auto lines = [](const std::string& dashes) {
+    std::string drawing = R"(<svg width="64" height="64">)";
+    for (int i = 0; i < 50; ++i) drawing += R"(<line x2="64" y2="64" stroke="black")" + dashes + "/>";
+    return drawing + "</svg>";
+  };
+  const auto whole = Image::DecodeWithin(lines(""), 1024);
+  ASSERT_TRUE(whole);
+  for (const char* dashes : {R"( stroke-dasharray=".00001")", R"( stroke-dasharray="0.000001 0.000001")",
+                             R"( style="stroke-dasharray:.00001;stroke-width:1")"}) {
+    const auto dashed = Image::DecodeWithin(lines(dashes), 1024);
+    ASSERT_TRUE(dashed) << dashes;
+    EXPECT_EQ(dashed->pixels, whole->pixels) << dashes;
+  }
+}
+
 }  // namespace
 }  // namespace engine::art

@@ -11,6 +11,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "engine/text/strings.h"
+
 namespace engine {
 namespace {
 
@@ -104,6 +106,20 @@ double Coordinates(std::string_view data) {
   return count;
 }
 
+// The SVG reader draws each dash as a stroke of its own, so a fine enough pattern on a long enough line costs without
+// bound. A drawing from outside draws its lines whole.
+void Undash(pugi::xml_node node) {
+  node.remove_attribute("stroke-dasharray");
+  pugi::xml_attribute style = node.attribute("style");
+  if (!style) return;
+  std::string kept;
+  for (const std::string& declaration : Split(style.value(), ";")) {
+    if (Trim(declaration).starts_with("stroke-dasharray")) continue;
+    kept += kept.empty() ? declaration : ";" + declaration;
+  }
+  style.set_value(kept.c_str());
+}
+
 // A drawing from outside, read once by a strict XML reader: its size and work are checked, and what goes on to the SVG
 // reader is this reading written out again, so no comment, declaration or stray '>' can show that reader a tag that
 // the check never saw.
@@ -128,6 +144,7 @@ std::optional<Checked> CheckedSvg(std::string_view bytes) {
         if (value.find_first_of("<>") != std::string_view::npos) return {};
         if (name == "d" || name == "points") work += Coordinates(value) * EdgesPerCoordinate * rows;
       }
+      Undash(node);
     }
     if (node.first_child()) {
       node = node.first_child();
