@@ -87,21 +87,39 @@ TEST_F(TourMessage, LeavesTheGachaFree) {
   EXPECT_THAT(CoveredControls("Gacha"), testing::IsEmpty());
 }
 
+// Whether the first of the tour's widgets is drawn after the last of the window's.
+bool TourOver(std::string_view window) {
+  int shown = -1, tour = -1, index = 0;
+  for (const auto& seen : engine::SurveyWidgets()) {
+    const engine::Node& node = seen.component->node();
+    if (Under(node, window)) shown = index;
+    if (Under(node, "Tour") && tour < 0) tour = index;
+    ++index;
+  }
+  EXPECT_GE(tour, 0) << "no tour in sight";
+  EXPECT_GE(shown, 0) << window << " is not in sight";
+  return tour > shown;
+}
+
 TEST_F(Tour, AWindowThatTheTourDoesNotLeadThroughCoversIt) {
   game.Run("preference DressTutorialFlagKey 0");
   Enter();
   game.Run("expect text Dress up tutorial willl start.");
   game.Run("tap object FurnitureShopButton");
   game.Wait(1);
-  int shop = -1, tour = -1, index = 0;
-  for (const auto& seen : engine::SurveyWidgets()) {
-    const engine::Node& node = seen.component->node();
-    if (Under(node, "FurnitureShop")) shop = index;
-    if (Under(node, "Tour") && tour < 0) tour = index;
-    ++index;
-  }
-  ASSERT_GE(tour, 0);
-  EXPECT_LT(tour, shop) << "the tour is drawn over the shop";
+  EXPECT_FALSE(TourOver("FurnitureShop")) << "the tour is drawn over the shop";
+}
+
+// The bowl's step points into the room: the cat select, opened meanwhile, hides it rather than wearing its finger on a
+// cat that the step does not mean.
+TEST_F(Tour, AWindowThatTheStepIsNotAboutCoversIt) {
+  game.Run("preference CatTutorialFlagKey 0");
+  Enter();
+  game.Run("expect text Do not forget to give food");
+  game.Run("tap object CatCounter");
+  game.Wait(1);
+  game.Run("expect text Cat Select");
+  EXPECT_FALSE(TourOver("Collection")) << "the bowl's finger is drawn over the cat select";
 }
 
 }  // namespace

@@ -133,15 +133,17 @@ kit::View BuildTourFinger(kit::View parent, std::string name) {
   return finger;
 }
 
-// Each tour lies just over the windows that it leads through, so that any other window covers it. While one of them is
-// open, the tour's message moves out beside it, into the room that the window and the finger leave under the top bar,
-// and shrinks if it must.
+// Each tour lies just over the window that its step points into, so that any other window covers it, and so does that
+// window while the step points elsewhere. While it is lifted, the tour's message moves out beside the window, into the
+// room that the window and the finger leave under the top bar, and shrinks if it must.
 class TourStage : public engine::Component {
  public:
   struct Tour {
     engine::Ref<engine::Node> finger;
     engine::Refs<MessageWindow> windows;
+    bool CageManager::*inWindow;
   };
+  engine::Ref<CageManager> cage;
   std::vector<Tour> tours;
   engine::Ref<engine::Node> bubble;
   float bubbleHeight = 0;
@@ -165,12 +167,12 @@ class TourStage : public engine::Component {
  private:
   static constexpr float Haste = 14, Gap = 8, LeastScale = 0.6f;
 
-  // The open window of the tour whose finger is shown; of either, when neither finger is.
+  // The open window that the step of the tour whose finger is shown points into; of either, when neither finger is.
   const MessageWindow* OpenWindow() const {
     const bool anyFinger = std::ranges::any_of(tours, [](const Tour& tour) { return tour.finger->activeSelf(); });
     const MessageWindow* open = nullptr;
     for (const Tour& tour : tours) {
-      if (anyFinger && !tour.finger->activeSelf()) continue;
+      if ((anyFinger && !tour.finger->activeSelf()) || !(cage.get()->*tour.inWindow)) continue;
       for (const auto& window : tour.windows) {
         if (window->GetWindowActiveInHierarchy() &&
             (!open || window->node().Get<engine::Panel>()->depth > open->node().Get<engine::Panel>()->depth)) {
@@ -230,8 +232,9 @@ void BuildTours(kit::View root, CageManager& cage) {
     for (const char* name : names) found.emplace_back(root.node().FindChild(name)->Get<MessageWindow>());
     return found;
   };
-  stage.tours = {{cage.finger, windows({"Collection", "FurnitureShop"})},
-                 {cage.dressFinger, windows({"Gacha", "Wardrobe"})}};
+  stage.cage = cage;
+  stage.tours = {{cage.finger, windows({"Collection", "FurnitureShop"}), &CageManager::tourInWindow},
+                 {cage.dressFinger, windows({"Gacha", "Wardrobe"}), &CageManager::dressTourInWindow}};
   stage.bubble = message.node();
   stage.bubbleHeight = BubbleSize.y;
   stage.ceiling = engine::ScreenHeight / 2 + TopBarBottom;
