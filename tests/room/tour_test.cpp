@@ -122,4 +122,38 @@ TEST_F(Tour, AWindowThatTheStepIsNotAboutCoversIt) {
   EXPECT_FALSE(TourOver("Collection")) << "the bowl's finger is drawn over the cat select";
 }
 
+// The dress finger points at a part beneath the tabs: its hand lies on none of them, or a tap meant for the part would
+// change the tab.
+TEST_F(Tour, TheDressFingerOnAPartLeavesTheTabsFree) {
+  game.Run("sql user insert into Tbl_User_Item values (17, 1, 1, '', 1, 0, 0, 0, 0)");
+  SaveData::instance->SetDressList(DressType::head, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  data().gachaFree = 1;
+  game.Run("preference DressTutorialFlagKey 4");
+  Enter(true);
+  game.Run("until text Dress up hamster");
+  game.Run("follow");
+  game.Run("until text Please select partd");
+  game.Wait(0.5f);
+  game.Run("tap object Wardrobe/Head");
+  game.Run("until text longe press");
+  game.Wait(0.5f);
+  std::optional<engine::Rect> hand;
+  for (const auto& seen : engine::SurveyWidgets()) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(seen.component);
+    if (sprite && sprite->spriteName() == "tutorial_finger" && Under(sprite->node(), "DressFinger")) {
+      hand = engine::ShownBounds(seen);
+    }
+  }
+  ASSERT_TRUE(hand) << "no dress finger in sight";
+  std::vector<std::string> covered;
+  for (const auto& seen : engine::SurveyColliders()) {
+    const engine::Node& node = seen.component->node();
+    if (!InWindow(node, "Wardrobe") || Under(node, "Grid")) continue;
+    const engine::Rect box =
+        engine::Enclose(seen.toScreen, engine::Rect::Around(seen.component->center, seen.component->size));
+    if (Overlap(*hand, box)) covered.push_back(node.name);
+  }
+  EXPECT_THAT(covered, testing::IsEmpty());
+}
+
 }  // namespace

@@ -124,12 +124,14 @@ void BuildTiredWindows(kit::View root, CageManager& cage, Header& header) {
   cage.buyLifeLabel = refill.Sends(big.window(), "Close").Sends(header, "OpenLifePointBuyWindow").label();
 }
 
-// Its tip is 36 above its node.
+// Its tip is 36 above its node, and it points at the place 20 beyond.
 kit::View BuildTourFinger(kit::View parent, std::string name) {
   const kit::View finger = parent.Group(std::move(name)).Hidden();
   finger.Add<engine::Panel>(5);
-  kit::Bob(finger.Sprite("tutorial_finger").node(), {0, -12}, 0.4f);
-  kit::LessonFinger(finger);
+  const kit::View hand = finger.Group("Hand");
+  engine::Sprite& picture = hand.Sprite("tutorial_finger");
+  kit::Bob(picture.node(), {0, -12}, 0.4f);
+  kit::LessonFinger(finger, hand.node(), picture, {0, 56});
   return finger;
 }
 
