@@ -156,4 +156,23 @@ TEST_F(Tour, TheDressFingerOnAPartLeavesTheTabsFree) {
   EXPECT_THAT(covered, testing::IsEmpty());
 }
 
+// In the playground the first message stands under the button back to the room: the button shows whole, as a tap
+// through the message reaches it.
+TEST_F(Tour, TheDressMessageLeavesTheWayBackFree) {
+  game.Run("preference DressTutorialFlagKey 0");
+  Enter(true);
+  game.Run("until text free chance");
+  game.Wait(0.5f);
+  const engine::Rect bubble = Bubble();
+  bool found = false;
+  for (const auto& seen : engine::SurveyColliders()) {
+    if (seen.component->node().name != "Playground") continue;
+    found = true;
+    const engine::Rect box =
+        engine::Enclose(seen.toScreen, engine::Rect::Around(seen.component->center, seen.component->size));
+    EXPECT_FALSE(Overlap(bubble, box)) << "the message covers the button back to the room";
+  }
+  EXPECT_TRUE(found) << "no button back to the room";
+}
+
 }  // namespace
