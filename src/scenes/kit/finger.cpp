@@ -43,8 +43,8 @@ float Area(const engine::Rect& a, const engine::Rect& b) {
 }
 
 // Turns a lesson's hand about the place it points at, away from the side the step gives only as far as it must, so that
-// it hides as little as it can of the controls beside that place, and shows whole: a tap meant for the target must not
-// land on them.
+// it hides as little as it can of the target and the controls beside it, and shows whole: the target must stay in
+// sight, and a tap meant for it must not land on its neighbours.
 class ClearHand : public engine::Component {
  public:
   engine::Ref<engine::Node> hand;
@@ -67,6 +67,7 @@ class ClearHand : public engine::Component {
       }
       return nullptr;
     };
+    const engine::BoxCollider* target = reached(at);
     const engine::Rect screen{Vec2(0), Vec2(engine::ScreenWidth, engine::ScreenHeight)};
     // The shares of the controls that the hand hides, and of the hand that the screen cuts off.
     const auto cost = [&](float turn) {
@@ -75,7 +76,7 @@ class ClearHand : public engine::Component {
       const float whole = Area(shown, shown);
       float hidden = whole > 0 ? 1 - Area(shown, screen) / whole : 0;
       for (const auto& seen : colliders) {
-        if (engine::Covers(seen, at)) continue;  // the target, or what lies behind it
+        if (engine::Covers(seen, at) && seen.component != target) continue;  // what lies behind the target
         const engine::Rect box = Shown(seen);
         const float area = Area(shown, box);
         if (area > 0 &&
