@@ -76,6 +76,7 @@ class CageManager : public engine::Component {
   engine::Ref<engine::Node> rouletteButton;
 
   engine::Ref<engine::Node> finger, dressFinger, tutorialMessage, dressItemParentObj;
+  bool tourInWindow = false, dressTourInWindow = false;  // each tour's step points into one of its windows
   engine::Ref<engine::Label> tutorialLabel;
   engine::Ref<engine::BoxCollider> furnitureShopButtonCollider;
   engine::Ref<TouchEventCamera> touchEventCamera;  // the room's touches

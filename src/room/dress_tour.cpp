@@ -34,14 +34,15 @@ constexpr char GachaJp[] = "着せ替えガチャを引こう。\n一回だけ�
 constexpr char GachaEn[] = "Let's turn the dress up\nGacha.There are one\nfree chance eveyday.";
 // clang-format off
 constexpr TourStep DressSteps[] = {
-    {{-170, -200}, 180, GachaJp, GachaEn, true},
-    {{10, -240},   0,   GachaJp, GachaEn},
-    {{200, 115},   0,   "", ""},
+    {{-170, -200}, 180, GachaJp, GachaEn, TourStep::At::Footer},
+    {{10, -240},   0,   GachaJp, GachaEn, TourStep::At::Window},
+    {{200, 115},   0,   "", "", TourStep::At::Window},
     {{-5, 200},    0,   "着せ替えのチュートリアルを始めるよ。", "Dress up tutorial willl start."},
     {{90, 310},    0,   "ねこちゃんを着せ替えよう。", "Dress up hamster with new parts."},
-    {{0, -5},      180, "着せ替えるパーツを選ぼう。", "Please select partd you want to use."},
-    {{0, 0},       180, "ねこちゃんを押すと\n着せ替えれるよ。", "If you  longe press the hamster.\nDress up willh completed. "},
-    {{210, 185},   0,   "これでチュートリアルは\n終わりだよ。", "This tutorial is over."},
+    {{0, -5},      180, "着せ替えるパーツを選ぼう。", "Please select partd you want to use.", TourStep::At::Window},
+    {{0, 0},       180, "ねこちゃんを押すと\n着せ替えれるよ。", "If you  longe press the hamster.\nDress up willh completed. ",
+                        TourStep::At::Window},
+    {{210, 185},   0,   "これでチュートリアルは\n終わりだよ。", "This tutorial is over.", TourStep::At::Window},
 };
 // clang-format on
 
@@ -103,6 +104,7 @@ void CageManager::PlaceDressFinger(int index) {
   dressFinger->SetParent(orgFingerParent);
   dressFinger->localScale = engine::Vec3(1);
   DressSteps[index].Place(*dressFinger, bannerAdBalance);
+  dressTourInWindow = DressSteps[index].inWindow();
   dressFinger->SetActive(true);
 }
 

@@ -38,14 +38,14 @@ enum Step {
 // clang-format off
 constexpr TourStep Steps[] = {
     {{90, 318},    0,    "まずはねこちゃんを\n出してみよう。", "Firstly try to release cat."},
-    {{-116, 46},   0,    "ねこちゃんをタップしてね。", "Please tap the cat."},
-    {{192, 180},   0,    "", ""},
+    {{-116, 46},   0,    "ねこちゃんをタップしてね。", "Please tap the cat.", TourStep::At::Window},
+    {{192, 180},   0,    "", "", TourStep::At::Window},
     {{0.5f, -212}, 180,  "チュートリアル終わりだよ。\nお散歩でねこちゃんを\n増やしましょう。",
-                         "Tutorial is over.\nPlease take a walk\nto increase cat.", true},
-    {{157, -210},  180,  "お店に行ってみよう。", "Let's go to see shop.", true},
-    {{85, -175},   -180, "お店でエサ入れを\n買ってみよう。", "Try to buy food bowl."},
-    {{70, 70},     0,    "エサ入れを出してみよう。", "Try to place a food bowl."},
-    {{205, 175},   0,    "", ""},
+                         "Tutorial is over.\nPlease take a walk\nto increase cat.", TourStep::At::Footer},
+    {{157, -210},  180,  "お店に行ってみよう。", "Let's go to see shop.", TourStep::At::Footer},
+    {{85, -175},   -180, "お店でエサ入れを\n買ってみよう。", "Try to buy food bowl.", TourStep::At::Window},
+    {{70, 70},     0,    "エサ入れを出してみよう。", "Try to place a food bowl.", TourStep::At::Window},
+    {{205, 175},   0,    "", "", TourStep::At::Window},
     {{0, 0},       180,  "ちゃんと餌をあげてね。", "Do not forget to give food to your cat."},
     {{0, 0},       180,  "ねこちゃんをなでると\n育成ゲージがたまるよ。", "If you stroke cats.\nTraining gauge will save."},
     {{0, 0},       180,  "部屋を奇麗にして\n育成ゲージをためよう。",
@@ -117,6 +117,7 @@ void CageManager::SetFinger(int index) {
   if ((trainingTutorialFlag || fingerIndex == StrokeCat) && index <= CloseCollection) return;
   fingerIndex = index;
   Steps[index].Place(*finger, bannerAdBalance);
+  tourInWindow = Steps[index].inWindow();
   if (index == FillBowl || index == StrokeCat) finger->localPosition = engine::Vec3(bowl->place(), 0) + AboveBowl;
   // A cat that walks onto the bowl would take the tap that the step asks for.
   touchEventCamera->first = index == FillBowl ? &bowl->node() : nullptr;

@@ -9,17 +9,21 @@
 #include "services/ads/ad_components.h"
 
 struct TourStep {
+  // Where the finger points: a window lifts the tour over itself only for the steps that point into it.
+  enum class At { Room, Footer, Window };
+
   engine::Vec2 fingerPos;
   float fingerRot;  // 0 points up
   const char *japanese, *english;
-  bool atFooter = false;  // the finger moves with the footer
+  At at = At::Room;
 
   const char* text() const { return MainManager::Japanese() ? japanese : english; }
   bool silent() const { return *text() == '\0'; }
+  bool inWindow() const { return at == At::Window; }
 
   void Place(engine::Node& finger, const BannerAdBalance* footer) const {
     finger.localPosition = {fingerPos, 0};
-    if (atFooter && footer && footer->success) finger.localPosition += footer->differencePos;
+    if (at == At::Footer && footer && footer->success) finger.localPosition += footer->differencePos;
     finger.localAngles.z = fingerRot;
   }
 

@@ -87,21 +87,92 @@ TEST_F(TourMessage, LeavesTheGachaFree) {
   EXPECT_THAT(CoveredControls("Gacha"), testing::IsEmpty());
 }
 
+// Whether the first of the tour's widgets is drawn after the last of the window's.
+bool TourOver(std::string_view window) {
+  int shown = -1, tour = -1, index = 0;
+  for (const auto& seen : engine::SurveyWidgets()) {
+    const engine::Node& node = seen.component->node();
+    if (Under(node, window)) shown = index;
+    if (Under(node, "Tour") && tour < 0) tour = index;
+    ++index;
+  }
+  EXPECT_GE(tour, 0) << "no tour in sight";
+  EXPECT_GE(shown, 0) << window << " is not in sight";
+  return tour > shown;
+}
+
 TEST_F(Tour, AWindowThatTheTourDoesNotLeadThroughCoversIt) {
   game.Run("preference DressTutorialFlagKey 0");
   Enter();
   game.Run("expect text Dress up tutorial willl start.");
   game.Run("tap object FurnitureShopButton");
   game.Wait(1);
-  int shop = -1, tour = -1, index = 0;
+  EXPECT_FALSE(TourOver("FurnitureShop")) << "the tour is drawn over the shop";
+}
+
+// The bowl's step points into the room: the cat select, opened meanwhile, hides it rather than wearing its finger on a
+// cat that the step does not mean.
+TEST_F(Tour, AWindowThatTheStepIsNotAboutCoversIt) {
+  game.Run("preference CatTutorialFlagKey 0");
+  Enter();
+  game.Run("expect text Do not forget to give food");
+  game.Run("tap object CatCounter");
+  game.Wait(1);
+  game.Run("expect text Cat Select");
+  EXPECT_FALSE(TourOver("Collection")) << "the bowl's finger is drawn over the cat select";
+}
+
+// The dress finger points at a part beneath the tabs: its hand lies on none of them, or a tap meant for the part would
+// change the tab.
+TEST_F(Tour, TheDressFingerOnAPartLeavesTheTabsFree) {
+  game.Run("sql user insert into Tbl_User_Item values (17, 1, 1, '', 1, 0, 0, 0, 0)");
+  SaveData::instance->SetDressList(DressType::head, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  data().gachaFree = 1;
+  game.Run("preference DressTutorialFlagKey 4");
+  Enter(true);
+  game.Run("until text Dress up hamster");
+  game.Run("follow");
+  game.Run("until text Please select partd");
+  game.Wait(0.5f);
+  game.Run("tap object Wardrobe/Head");
+  game.Run("until text longe press");
+  game.Wait(0.5f);
+  std::optional<engine::Rect> hand;
   for (const auto& seen : engine::SurveyWidgets()) {
-    const engine::Node& node = seen.component->node();
-    if (Under(node, "FurnitureShop")) shop = index;
-    if (Under(node, "Tour") && tour < 0) tour = index;
-    ++index;
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(seen.component);
+    if (sprite && sprite->spriteName() == "tutorial_finger" && Under(sprite->node(), "DressFinger")) {
+      hand = engine::ShownBounds(seen);
+    }
   }
-  ASSERT_GE(tour, 0);
-  EXPECT_LT(tour, shop) << "the tour is drawn over the shop";
+  ASSERT_TRUE(hand) << "no dress finger in sight";
+  std::vector<std::string> covered;
+  for (const auto& seen : engine::SurveyColliders()) {
+    const engine::Node& node = seen.component->node();
+    if (!InWindow(node, "Wardrobe") || Under(node, "Grid")) continue;
+    const engine::Rect box =
+        engine::Enclose(seen.toScreen, engine::Rect::Around(seen.component->center, seen.component->size));
+    if (Overlap(*hand, box)) covered.push_back(node.name);
+  }
+  EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+// In the playground the first message stands under the button back to the room: the button shows whole, as a tap
+// through the message reaches it.
+TEST_F(Tour, TheDressMessageLeavesTheWayBackFree) {
+  game.Run("preference DressTutorialFlagKey 0");
+  Enter(true);
+  game.Run("until text free chance");
+  game.Wait(0.5f);
+  const engine::Rect bubble = Bubble();
+  bool found = false;
+  for (const auto& seen : engine::SurveyColliders()) {
+    if (seen.component->node().name != "Playground") continue;
+    found = true;
+    const engine::Rect box =
+        engine::Enclose(seen.toScreen, engine::Rect::Around(seen.component->center, seen.component->size));
+    EXPECT_FALSE(Overlap(bubble, box)) << "the message covers the button back to the room";
+  }
+  EXPECT_TRUE(found) << "no button back to the room";
 }
 
 }  // namespace

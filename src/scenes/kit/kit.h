@@ -184,6 +184,8 @@ class Popup : public View {
 
 // One finger at a time, over the bars: a hint's hand steps back while a lesson's finger is shown.
 void LessonFinger(engine::Node& finger);
+// One whose hand, a child holding its picture, turns about the place it points at to keep off the controls beside it.
+void LessonFinger(engine::Node& finger, engine::Node& hand, engine::Sprite& picture, Vec2 point);
 void HintFinger(engine::Node& hint, engine::Node& hand);
 
 // Idle motions. Each takes over one property of the node.

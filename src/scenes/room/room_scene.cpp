@@ -124,27 +124,32 @@ void BuildTiredWindows(kit::View root, CageManager& cage, Header& header) {
   cage.buyLifeLabel = refill.Sends(big.window(), "Close").Sends(header, "OpenLifePointBuyWindow").label();
 }
 
-// Its tip is 36 above its node.
+// Its tip is 36 above its node, and it points at the place 20 beyond.
 kit::View BuildTourFinger(kit::View parent, std::string name) {
   const kit::View finger = parent.Group(std::move(name)).Hidden();
   finger.Add<engine::Panel>(5);
-  kit::Bob(finger.Sprite("tutorial_finger").node(), {0, -12}, 0.4f);
-  kit::LessonFinger(finger);
+  const kit::View hand = finger.Group("Hand");
+  engine::Sprite& picture = hand.Sprite("tutorial_finger");
+  kit::Bob(picture.node(), {0, -12}, 0.4f);
+  kit::LessonFinger(finger, hand.node(), picture, {0, 56});
   return finger;
 }
 
-// Each tour lies just over the windows that it leads through, so that any other window covers it. While one of them is
-// open, the tour's message moves out beside it, into the room that the window and the finger leave under the top bar,
-// and shrinks if it must.
+// Each tour lies just over the window that its step points into, so that any other window covers it, and so does that
+// window while the step points elsewhere. While it is lifted, the tour's message moves out beside the window, into the
+// room that the window and the finger leave under the top bar, and shrinks if it must. Otherwise it keeps as near its
+// own place as the screen's buttons and the fingers let it, since a tap on it goes through to what it covers.
 class TourStage : public engine::Component {
  public:
   struct Tour {
     engine::Ref<engine::Node> finger;
     engine::Refs<MessageWindow> windows;
+    bool CageManager::*inWindow;
   };
+  engine::Ref<CageManager> cage;
   std::vector<Tour> tours;
-  engine::Ref<engine::Node> bubble;
-  float bubbleHeight = 0;
+  engine::Ref<engine::Node> bubble, controls;
+  engine::Vec2 bubbleSize;
   float ceiling = 0;                    // the top bar's lower edge, in screen units from the bottom
   engine::Ref<BannerAdBalance> footer;  // a banner under it takes the foot of the screen
 
@@ -155,7 +160,7 @@ class TourStage : public engine::Component {
     if (!shown) return void(wasShown = false);
     // It glides in screen units, so that its holder's jumps from one half of the screen to the other do not show.
     const float holder = (engine::NodeToScreen(*bubble->parent()) * engine::Vec2(0)).y;
-    const auto [y, scale] = open ? Beside(*open).value_or(std::pair(holder, 1.0f)) : std::pair(holder, 1.0f);
+    const auto [y, scale] = open ? Beside(*open).value_or(std::pair(holder, 1.0f)) : Clear(holder);
     const float haste = std::exchange(wasShown, true) ? engine::Clamp01(Haste * engine::clock::Delta()) : 1;
     screenY = engine::Lerp(screenY, y, haste);
     bubble->localPosition.y = screenY - holder;
@@ -165,12 +170,12 @@ class TourStage : public engine::Component {
  private:
   static constexpr float Haste = 14, Gap = 8, LeastScale = 0.6f;
 
-  // The open window of the tour whose finger is shown; of either, when neither finger is.
+  // The open window that the step of the tour whose finger is shown points into; of either, when neither finger is.
   const MessageWindow* OpenWindow() const {
     const bool anyFinger = std::ranges::any_of(tours, [](const Tour& tour) { return tour.finger->activeSelf(); });
     const MessageWindow* open = nullptr;
     for (const Tour& tour : tours) {
-      if (anyFinger && !tour.finger->activeSelf()) continue;
+      if ((anyFinger && !tour.finger->activeSelf()) || !(cage.get()->*tour.inWindow)) continue;
       for (const auto& window : tour.windows) {
         if (window->GetWindowActiveInHierarchy() &&
             (!open || window->node().Get<engine::Panel>()->depth > open->node().Get<engine::Panel>()->depth)) {
@@ -185,8 +190,7 @@ class TourStage : public engine::Component {
   std::optional<std::pair<float, float>> Beside(const MessageWindow& window) const {
     std::vector<const engine::Node*> taken{window.window.get()};
     for (const Tour& tour : tours) taken.push_back(tour.finger.get());
-    // Without a banner the footer has moved down into the banner's place.
-    const float floor = footer && !footer->success ? std::max(0.0f, -footer->newPosition.y) : 0;
+    const float floor = Floor();
     float low = ceiling, high = floor;
     bool any = false;
     for (const auto& seen : engine::SurveyWidgets()) {
@@ -200,8 +204,53 @@ class TourStage : public engine::Component {
     const float above = ceiling - high, below = low - floor;
     const float space = std::max(above, below);
     const float centre = above > below ? high + above / 2 : floor + below / 2;
-    return std::pair(centre, std::clamp((space - 2 * Gap) / bubbleHeight, LeastScale, 1.0f));
+    return std::pair(centre, Fit(space));
   }
+
+  float Fit(float space) const { return std::clamp((space - 2 * Gap) / bubbleSize.y, LeastScale, 1.0f); }
+
+  // The message's height on the screen and its scale: in the free stretch between the buttons and the fingers that
+  // lies nearest the height it asks for, or in the largest when none has room for it whole.
+  std::pair<float, float> Clear(float wanted) const {
+    const float centreX = (engine::NodeToScreen(*bubble->parent()) * engine::Vec2(0)).x;
+    const float left = centreX - bubbleSize.x / 2, right = centreX + bubbleSize.x / 2;
+    std::vector<std::pair<float, float>> taken;
+    const auto take = [&](const engine::Rect& shown) {
+      if (engine::HasArea(shown) && shown.min.x < right && left < shown.max.x)
+        taken.emplace_back(shown.min.y, shown.max.y);
+    };
+    for (const auto& seen : engine::SurveyColliders()) {
+      if (!Within(seen.component->node(), {controls.get()})) continue;
+      const engine::Rect box =
+          engine::Enclose(seen.toScreen, engine::Rect::Around(seen.component->center, seen.component->size));
+      take({glm::max(box.min, seen.clip.min), glm::min(box.max, seen.clip.max)});
+    }
+    std::vector<const engine::Node*> fingers;
+    for (const Tour& tour : tours) fingers.push_back(tour.finger.get());
+    for (const auto& seen : engine::SurveyWidgets()) {
+      if (Within(seen.component->node(), fingers)) take(engine::ShownBounds(seen));
+    }
+    std::ranges::sort(taken);
+    const float whole = bubbleSize.y + 2 * Gap;
+    float from = Floor(), best = wanted, bestMiss = std::numeric_limits<float>::max(), widest = 0, widestAt = wanted;
+    const auto gap = [&](float to) {
+      to = std::min(to, ceiling);
+      if (to - from >= whole) {
+        const float at = std::clamp(wanted, from + whole / 2, to - whole / 2);
+        if (std::abs(at - wanted) < bestMiss) best = at, bestMiss = std::abs(at - wanted);
+      }
+      if (to - from > widest) widest = to - from, widestAt = (from + to) / 2;
+    };
+    for (const auto& [low, high] : taken) {
+      if (low > from) gap(low);
+      from = std::max(from, high);
+    }
+    gap(ceiling);
+    return bestMiss < std::numeric_limits<float>::max() ? std::pair(best, 1.0f) : std::pair(widestAt, Fit(widest));
+  }
+
+  // Without a banner the footer has moved down into the banner's place.
+  float Floor() const { return footer && !footer->success ? std::max(0.0f, -footer->newPosition.y) : 0; }
 
   static bool Within(const engine::Node& node, const std::vector<const engine::Node*>& holders) {
     for (const engine::Node* at = &node; at; at = at->parent()) {
@@ -214,7 +263,7 @@ class TourStage : public engine::Component {
   float screenY = 0;
 };
 
-void BuildTours(kit::View root, CageManager& cage) {
+void BuildTours(kit::View root, kit::View controls, CageManager& cage) {
   constexpr Vec2 BubbleSize{400, 104};
   const kit::View layer = root.Panel("Tour", kit::Layer::Tutorial);
   auto& stage = layer.Add<TourStage>();
@@ -230,10 +279,12 @@ void BuildTours(kit::View root, CageManager& cage) {
     for (const char* name : names) found.emplace_back(root.node().FindChild(name)->Get<MessageWindow>());
     return found;
   };
-  stage.tours = {{cage.finger, windows({"Collection", "FurnitureShop"})},
-                 {cage.dressFinger, windows({"Gacha", "Wardrobe"})}};
+  stage.cage = cage;
+  stage.tours = {{cage.finger, windows({"Collection", "FurnitureShop"}), &CageManager::tourInWindow},
+                 {cage.dressFinger, windows({"Gacha", "Wardrobe"}), &CageManager::dressTourInWindow}};
   stage.bubble = message.node();
-  stage.bubbleHeight = BubbleSize.y;
+  stage.bubbleSize = BubbleSize;
+  stage.controls = controls.node();
   stage.ceiling = engine::ScreenHeight / 2 + TopBarBottom;
   stage.footer = cage.bannerAdBalance;
 
@@ -300,7 +351,7 @@ void BuildRoomScene(engine::Node& rootNode) {
   BuildWardrobe(root, cage, header, buyWindow);
   BuildVisits(root, header, frame.bottom, frame.footer);
   BuildTiredWindows(root, cage, header);
-  BuildTours(root, cage);
+  BuildTours(root, front, cage);
 }
 
 }  // namespace scenes
