@@ -21,12 +21,13 @@ namespace {
 
 class VirtualDisplay {
  public:
-  // Servers that start together may reach for the same display, and the one that loses gives no name, or the name
-  // of a display that is not its own: each is asked to answer before it is used.
+  // Servers that choose their own display may choose the same one when they start together, and then one test's
+  // windows would open on another's server, which goes with that test. So each asks for a number of its own: one that
+  // follows from the process, which no other test shares while both run.
   VirtualDisplay() {
     bool answers = false;
     for (int attempt = 0; attempt < 5 && !answers; ++attempt) {
-      const std::string name = Start();
+      const std::string name = Start(200 + getpid() % 20000 + attempt * 20011);
       if (name.empty()) continue;
       setenv("DISPLAY", name.c_str(), 1);
       answers = std::system("xdotool getdisplaygeometry >/dev/null 2>&1") == 0;
@@ -40,10 +41,11 @@ class VirtualDisplay {
   ~VirtualDisplay() { Stop(); }
 
  private:
-  std::string Start() {
+  std::string Start(int display) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-    const std::string command = fmt::format("exec Xvfb -displayfd {} -screen 0 1280x1000x24 -nolisten tcp", ends[1]);
+    const std::string command =
+        fmt::format("exec Xvfb :{} -displayfd {} -screen 0 1280x1000x24 -nolisten tcp", display, ends[1]);
     const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
     posix_spawnp(&server_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
     close(ends[1]);
