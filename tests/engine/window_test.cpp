@@ -23,7 +23,8 @@ class VirtualDisplay {
  public:
   // Servers that choose their own display may choose the same one when they start together, and then one test's
   // windows would open on another's server, which goes with that test. So each asks for a number of its own: one that
-  // follows from the process, which no other test shares while both run.
+  // follows from the process, which no other test shares while both run. And a server that starts afresh as its last
+  // window closes refuses the next one for a moment, so this one never does.
   VirtualDisplay() {
     bool answers = false;
     for (int attempt = 0; attempt < 5 && !answers; ++attempt) {
@@ -45,7 +46,7 @@ class VirtualDisplay {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
     const std::string command =
-        fmt::format("exec Xvfb :{} -displayfd {} -screen 0 1280x1000x24 -nolisten tcp", display, ends[1]);
+        fmt::format("exec Xvfb :{} -displayfd {} -screen 0 1280x1000x24 -nolisten tcp -noreset", display, ends[1]);
     const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
     posix_spawnp(&server_, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
     close(ends[1]);
