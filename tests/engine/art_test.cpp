@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <malloc.h>
 
@@ -192,12 +193,26 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsItsWorkToo) {
   std::string zigzag = R"(<svg width="1024" height="1024"><path d="M0 0)";
   for (int i = 0; i < 50000; ++i) zigzag += i % 2 ? " L1 0" : " L0 1024";
   zigzag += R"("/></svg>)";
+  // The same zigzag, its numbers run together as the SVG reader allows (".1.9" is two), scaled up to the picture.
+  std::string packed = R"~(<svg width="1024" height="1024"><path transform="scale(1024)" d="M0 0L)~", plain = packed;
+  for (int i = 0; i < 10000; ++i) {
+    const std::string x = fmt::format(".{:05}", i), y = i % 2 ? ".0" : ".9";
+    packed += x + y, plain += " 0" + x + " 0" + y;
+  }
+  packed += R"("/></svg>)", plain += R"("/></svg>)";
+  // Each round end of a line this wide is drawn as thousands of edges, whatever the picture's size.
+  std::string ends = R"(<svg width="1" height="1"><path stroke="#000" stroke-width="2e6" stroke-linecap="round" d=")";
+  for (int i = 0; i < 2000; ++i) ends += "M0 0h1";
+  ends += R"("/></svg>)";
   const std::pair<std::string, bool> cases[] = {
       {repeated(R"(<rect width="1024" height="1024" opacity=".5"/>)", 1000), false},
       {repeated(R"(<rect width="1024" height="1024" opacity=".5"/>)", 8), true},
       {repeated("<g/>", 100000), false},
       {nested(300000), false},
       {zigzag, false},
+      {plain, false},
+      {packed, false},
+      {ends, false},
       {ReadAsset("server/icons/pond.svg").value(), true},
       {ReadAsset("server/icons/stars.svg").value(), true},
   };
@@ -214,14 +229,18 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsItsWorkToo) {
 // reader as much as millions of shapes, or never end: from outside, lines are drawn whole.
 TEST(Image, ADrawingFromOutsideDrawsItsLinesWhole) {
   const auto lines = [](const std::string& dashes) {
-    std::string drawing = R"(<svg width="64" height="64">)";
+    std::string drawing = R"(<svg width="64" height="64"><style>.d{stroke-dasharray:.00001}</style>)";
     for (int i = 0; i < 50; ++i) drawing += R"(<line x2="64" y2="64" stroke="black")" + dashes + "/>";
     return drawing + "</svg>";
   };
   const auto whole = Image::DecodeWithin(lines(""), 1024);
   ASSERT_TRUE(whole);
+  // A pattern may also come from a second attribute of the same name, or from a class in a style sheet.
   for (const char* dashes : {R"( stroke-dasharray=".00001")", R"( stroke-dasharray="0.000001 0.000001")",
-                             R"( style="stroke-dasharray:.00001;stroke-width:1")"}) {
+                             R"( style="stroke-dasharray:.00001;stroke-width:1")",
+                             R"( stroke-dasharray="1" stroke-dasharray=".00001")",
+                             R"( style="stroke-width:1" style="stroke-dasharray:.00001")",
+                             R"( class="d")"}) {
     const auto dashed = Image::DecodeWithin(lines(dashes), 1024);
     ASSERT_TRUE(dashed) << dashes;
     EXPECT_EQ(dashed->pixels, whole->pixels) << dashes;
