@@ -204,6 +204,10 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsItsWorkToo) {
   std::string ends = R"(<svg width="1" height="1"><path stroke="#000" stroke-width="2e6" stroke-linecap="round" d=")";
   for (int i = 0; i < 2000; ++i) ends += "M0 0h1";
   ends += R"("/></svg>)";
+  // Each curve that reaches far outside the picture is drawn as a thousand edges, however few rows it has.
+  std::string curves = R"(<svg width="1024" height="1"><path d="M0 0)";
+  for (int i = 0; i < 10000; ++i) curves += "C1e6 1e6-1e6-1e6 1024 0";
+  curves += R"("/></svg>)";
   const std::pair<std::string, bool> cases[] = {
       {repeated(R"(<rect width="1024" height="1024" opacity=".5"/>)", 1000), false},
       {repeated(R"(<rect width="1024" height="1024" opacity=".5"/>)", 8), true},
@@ -213,6 +217,7 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsItsWorkToo) {
       {plain, false},
       {packed, false},
       {ends, false},
+      {curves, false},
       {ReadAsset("server/icons/pond.svg").value(), true},
       {ReadAsset("server/icons/stars.svg").value(), true},
   };

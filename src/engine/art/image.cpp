@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <pugixml.hpp>
 #include <sstream>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/text/strings.h"
 
@@ -85,31 +89,146 @@ std::optional<Size> SvgSize(std::string_view bytes) {
 }
 
 // What drawing costs the SVG reader, in pixels touched: each shape may cover the whole picture, once for its fill and
-// once for its stroke; each number in its outline may begin a curve, flattened into several edges that may each cross
-// every row; and every element is read and kept. A budget of a third of a second or so: the icons that servers send
-// cost less than a fortieth of it.
+// once for its stroke; each number in its outline may begin an edge that crosses every row, and a round end or join
+// as wide as the picture; each curve is flattened into as many as a thousand edges, each with its joins; and every
+// element is read and kept. A budget of a third of a second or so: the icons that servers send cost less than a
+// twentieth of it.
 constexpr double SvgWorkBudget = double(1 << 25);
-constexpr double ElementWork = 1024, EdgesPerCoordinate = 8;
+constexpr double ElementWork = 1024, EdgesPerCoordinate = 8, CurveWork = 1024 * 8;
+// How finely the SVG reader draws the round ends and joins of a line, in pixels.
+constexpr double StrokeTolerance = 0.25;
 
 bool Shape(std::string_view name) {
   constexpr std::string_view Shapes[] = {"rect", "circle", "ellipse", "line", "polyline", "polygon", "path"};
   return std::ranges::find(Shapes, name) != std::end(Shapes);
 }
 
-// Numbers in a path or a list of points, each a coordinate that may start another edge.
-double Coordinates(std::string_view data) {
-  double count = 0;
-  for (size_t at = 0; at < data.size(); ++at) {
-    const auto numeric = [&](size_t i) { return std::isdigit(static_cast<unsigned char>(data[i])) || data[i] == '.'; };
-    count += numeric(at) && (at == 0 || !numeric(at - 1));
-  }
-  return count;
+// Curves that a shape is drawn with before its outline adds any.
+double ShapeCurves(std::string_view name) {
+  constexpr std::string_view Rounded[] = {"rect", "circle", "ellipse"};
+  return std::ranges::find(Rounded, name) != std::end(Rounded) ? 4 : 0;
 }
 
-// The SVG reader draws each dash as a stroke of its own, so a fine enough pattern on a long enough line costs without
-// bound. A drawing from outside draws its lines whole.
-void Undash(pugi::xml_node node) {
-  node.remove_attribute("stroke-dasharray");
+// The numbers in a list, started where the SVG reader starts them: at a sign, at a second '.', or after an exponent,
+// so ".1.9-2e3" is three.
+std::vector<std::string_view> Numbers(std::string_view text) {
+  std::vector<std::string_view> numbers;
+  const auto digit = [&](size_t i) { return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); };
+  const auto digits = [&](size_t i) {
+    while (digit(i)) ++i;
+    return i;
+  };
+  for (size_t at = 0; at < text.size();) {
+    const char c = text[at];
+    if (!digit(at) && c != '.' && c != '-' && c != '+') {
+      ++at;
+      continue;
+    }
+    size_t end = at + (c == '-' || c == '+');
+    end = digits(end);
+    if (end < text.size() && text[end] == '.') end = digits(end + 1);
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+      const size_t exponent = end + 1 + (end + 1 < text.size() && (text[end + 1] == '-' || text[end + 1] == '+'));
+      if (digit(exponent)) end = digits(exponent);
+    }
+    numbers.push_back(text.substr(at, std::max(end, at + 1) - at));
+    at = std::max(end, at + 1);
+  }
+  return numbers;
+}
+
+double Number(std::string_view text) {
+  return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+// The numbers of an outline, and how many curves they draw: each curve command takes a fixed count of them, and an
+// arc is drawn as up to five curves.
+struct Outline {
+  double numbers = 0, curves = 0;
+};
+
+Outline OutlineOf(std::string_view data) {
+  constexpr std::pair<char, double> CurvesPerNumber[] = {{'c', 1. / 6}, {'s', 1. / 4}, {'q', 1. / 4},
+                                                         {'t', 1. / 2}, {'a', 5. / 7}};
+  Outline outline;
+  double perNumber = 0;
+  size_t at = 0;
+  for (const std::string_view number : Numbers(data)) {
+    for (; data.data() + at < number.data(); ++at) {
+      const char c = char(std::tolower(static_cast<unsigned char>(data[at])));
+      if (!std::isalpha(static_cast<unsigned char>(c)) || c == 'e') continue;
+      const auto found = std::ranges::find(CurvesPerNumber, c, &std::pair<char, double>::first);
+      perNumber = found != std::end(CurvesPerNumber) ? found->second : 0;
+    }
+    at = size_t(number.data() + number.size() - data.data());
+    outline.numbers += 1, outline.curves += perNumber;
+  }
+  outline.curves = std::ceil(outline.curves);
+  return outline;
+}
+
+// How much a transform may stretch a line's width at most: the product of each step's largest stretch, bounded by
+// the root of its squared entries.
+double Stretch(std::string_view transform) {
+  constexpr double Degree = 3.14159265358979323846 / 180;
+  double stretch = 1;
+  for (size_t at = 0; at < transform.size();) {
+    const size_t open = transform.find('(', at), close = transform.find(')', open);
+    if (open == std::string_view::npos || close == std::string_view::npos) break;
+    const std::string_view name = Trim(transform.substr(at, open - at));
+    std::vector<double> args;
+    for (const std::string_view number : Numbers(transform.substr(open + 1, close - open - 1)))
+      args.push_back(Number(number));
+    at = close + 1;
+    const auto arg = [&](size_t i, double otherwise) { return i < args.size() ? args[i] : otherwise; };
+    double step = 1;
+    if (name.ends_with("matrix")) {
+      step = std::hypot(std::hypot(arg(0, 1), arg(1, 0)), std::hypot(arg(2, 0), arg(3, 1)));
+    } else if (name.ends_with("scale")) {
+      step = std::hypot(arg(0, 1), arg(1, arg(0, 1)));
+    } else if (name.ends_with("skewX") || name.ends_with("skewY")) {
+      step = std::hypot(std::sqrt(2.), std::tan(arg(0, 0) * Degree));
+    }
+    stretch *= std::isfinite(step) ? step : HUGE_VAL;
+  }
+  return stretch;
+}
+
+// A line's width as the SVG reader takes it, in user units; any unit but pixels is taken at the largest, an inch.
+double Width(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc()) return 0;
+  const std::string_view unit = Trim(text.substr(size_t(end - text.data())));
+  return std::abs(value) * (unit.empty() || unit == "px" ? 1 : 96);
+}
+
+// How much the picture's view box stretches what is drawn in it, at most: the SVG reader takes any <svg>'s box.
+double ViewStretch(const pugi::xml_document& document, Size size) {
+  double stretch = 1;
+  for (const pugi::xpath_node& svg : document.select_nodes("//svg[@viewBox]")) {
+    const std::vector<std::string_view> box = Numbers(svg.node().attribute("viewBox").value());
+    for (size_t i = 2; i < std::min<size_t>(box.size(), 4); ++i) {
+      const double side = std::abs(Number(box[i]));
+      if (side > 0) stretch = std::max(stretch, std::max(size.width, size.height) / side);
+    }
+  }
+  return stretch;
+}
+
+// The SVG reader takes the last of an attribute given twice, a pattern of dashes from a style sheet, and each dash as
+// a stroke of its own, so a fine enough pattern on a long enough line costs without bound. What goes on to it keeps
+// the first of each attribute, no style sheet and no dashes: a drawing from outside draws its lines whole.
+void Rewrite(pugi::xml_node node) {
+  std::vector<pugi::xml_attribute> dropped;
+  std::unordered_set<std::string_view> seen;
+  for (const pugi::xml_attribute& attribute : node.attributes()) {
+    const std::string_view name = attribute.name();
+    if (!seen.insert(name).second || name == "class" || name == "stroke-dasharray") dropped.push_back(attribute);
+  }
+  for (const pugi::xml_attribute& attribute : dropped) node.remove_attribute(attribute);
   pugi::xml_attribute style = node.attribute("style");
   if (!style) return;
   std::string kept;
@@ -118,6 +237,32 @@ void Undash(pugi::xml_node node) {
     kept += kept.empty() ? declaration : ";" + declaration;
   }
   style.set_value(kept.c_str());
+}
+
+// What an element sets for itself and its children, from its attributes and its style alike.
+struct Drawn {
+  double stretch = 1, width = 1;  // width in the element's own units
+};
+
+Drawn DrawnBy(pugi::xml_node node, Drawn inherited) {
+  Drawn drawn{inherited.stretch, inherited.width};
+  bool widthSet = false;
+  const auto take = [&](std::string_view name, std::string_view value) {
+    if (name == "transform") drawn.stretch *= Stretch(value);
+    if (name == "stroke-width") drawn.width = std::max(widthSet ? drawn.width : 0, Width(value)), widthSet = true;
+  };
+  for (const pugi::xml_attribute& attribute : node.attributes()) {
+    if (std::string_view(attribute.name()) != "style") {
+      take(attribute.name(), attribute.value());
+      continue;
+    }
+    for (const std::string& declaration : Split(attribute.value(), ";")) {
+      const size_t colon = declaration.find(':');
+      if (colon != std::string::npos)
+        take(Trim(std::string_view(declaration).substr(0, colon)), std::string_view(declaration).substr(colon + 1));
+    }
+  }
+  return drawn;
 }
 
 // A drawing from outside, read once by a strict XML reader: its size and work are checked, and what goes on to the SVG
@@ -133,27 +278,47 @@ std::optional<Checked> CheckedSvg(std::string_view bytes) {
   if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_escapes)) return {};
   const std::optional<Size> size = SvgSize(document);
   if (!size) return {};
-  const double area = std::ceil(size->width) * std::ceil(size->height), rows = std::ceil(size->height);
-  // In document order without recursion, since a drawing from outside may nest as deep as it likes.
+  const double area = std::ceil(size->width) * std::ceil(size->height), rows = std::ceil(size->height),
+               longest = std::ceil(std::max(size->width, size->height));
+  // A line wider than the picture draws nothing a fill could not, and its round ends cost with its width.
+  const double radius = longest / 2, roundEdges = std::ceil(3.14159265358979323846 /
+                                                            (2 * std::acos(radius / (radius + StrokeTolerance))));
+  const double numberWork = EdgesPerCoordinate * rows + 2 * roundEdges;
+  // In document order without recursion, since a drawing from outside may nest as deep as it likes; what each
+  // element sets for its children is kept on a stack as deep as the walk.
+  std::vector<Drawn> drawn{{ViewStretch(document, *size), 1}};
+  std::vector<pugi::xml_node> sheets;
   double work = 0;
   for (pugi::xml_node node = document.first_child(); node && work <= SvgWorkBudget;) {
+    Drawn here = drawn.back();
     if (node.type() == pugi::node_element) {
-      work += ElementWork + (Shape(node.name()) ? 2 * area : 0);
+      const std::string_view element = node.name();
+      if (element == "style") sheets.push_back(node);
+      Rewrite(node);
+      here = DrawnBy(node, here);
+      if (!(here.width * here.stretch <= longest)) return {};
+      work += ElementWork + (Shape(element) ? 2 * area + ShapeCurves(element) * CurveWork : 0);
       for (const pugi::xml_attribute& attribute : node.attributes()) {
         const std::string_view value = attribute.value(), name = attribute.name();
         if (value.find_first_of("<>") != std::string_view::npos) return {};
-        if (name == "d" || name == "points") work += Coordinates(value) * EdgesPerCoordinate * rows;
+        if (name != "d" && name != "points") continue;
+        const Outline outline = OutlineOf(value);
+        work += outline.numbers * numberWork + outline.curves * CurveWork;
       }
-      Undash(node);
     }
     if (node.first_child()) {
+      drawn.push_back(here);
       node = node.first_child();
       continue;
     }
-    while (node && !node.next_sibling()) node = node.parent();
+    while (node && !node.next_sibling()) {
+      node = node.parent();
+      if (node) drawn.pop_back();
+    }
     if (node) node = node.next_sibling();
   }
   if (work > SvgWorkBudget) return {};
+  for (pugi::xml_node sheet : sheets) sheet.parent().remove_child(sheet);
   std::ostringstream text;
   document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
   return Checked{*size, text.str()};
