@@ -241,11 +241,10 @@ TEST(Image, ADrawingFromOutsideDrawsItsLinesWhole) {
   const auto whole = Image::DecodeWithin(lines(""), 1024);
   ASSERT_TRUE(whole);
   // A pattern may also come from a second attribute of the same name, or from a class in a style sheet.
-  for (const char* dashes : {R"( stroke-dasharray=".00001")", R"( stroke-dasharray="0.000001 0.000001")",
-                             R"( style="stroke-dasharray:.00001;stroke-width:1")",
-                             R"( stroke-dasharray="1" stroke-dasharray=".00001")",
-                             R"( style="stroke-width:1" style="stroke-dasharray:.00001")",
-                             R"( class="d")"}) {
+  for (const char* dashes :
+       {R"( stroke-dasharray=".00001")", R"( stroke-dasharray="0.000001 0.000001")",
+        R"( style="stroke-dasharray:.00001;stroke-width:1")", R"( stroke-dasharray="1" stroke-dasharray=".00001")",
+        R"( style="stroke-width:1" style="stroke-dasharray:.00001")", R"( class="d")"}) {
     const auto dashed = Image::DecodeWithin(lines(dashes), 1024);
     ASSERT_TRUE(dashed) << dashes;
     EXPECT_EQ(dashed->pixels, whole->pixels) << dashes;

@@ -4,8 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -137,9 +137,7 @@ std::vector<std::string_view> Numbers(std::string_view text) {
   return numbers;
 }
 
-double Number(std::string_view text) {
-  return std::strtod(std::string(text).c_str(), nullptr);
-}
+double Number(std::string_view text) { return std::strtod(std::string(text).c_str(), nullptr); }
 
 // The numbers of an outline, and how many curves they draw: each curve command takes a fixed count of them, and an
 // arc is drawn as up to five curves.
@@ -148,8 +146,8 @@ struct Outline {
 };
 
 Outline OutlineOf(std::string_view data) {
-  constexpr std::pair<char, double> CurvesPerNumber[] = {{'c', 1. / 6}, {'s', 1. / 4}, {'q', 1. / 4},
-                                                         {'t', 1. / 2}, {'a', 5. / 7}};
+  constexpr std::pair<char, double> CurvesPerNumber[] = {
+      {'c', 1. / 6}, {'s', 1. / 4}, {'q', 1. / 4}, {'t', 1. / 2}, {'a', 5. / 7}};
   Outline outline;
   double perNumber = 0;
   size_t at = 0;
@@ -281,8 +279,8 @@ std::optional<Checked> CheckedSvg(std::string_view bytes) {
   const double area = std::ceil(size->width) * std::ceil(size->height), rows = std::ceil(size->height),
                longest = std::ceil(std::max(size->width, size->height));
   // A line wider than the picture draws nothing a fill could not, and its round ends cost with its width.
-  const double radius = longest / 2, roundEdges = std::ceil(3.14159265358979323846 /
-                                                            (2 * std::acos(radius / (radius + StrokeTolerance))));
+  const double radius = longest / 2,
+               roundEdges = std::ceil(3.14159265358979323846 / (2 * std::acos(radius / (radius + StrokeTolerance))));
   const double numberWork = EdgesPerCoordinate * rows + 2 * roundEdges;
   // In document order without recursion, since a drawing from outside may nest as deep as it likes; what each
   // element sets for its children is kept on a stack as deep as the walk.
