@@ -55,8 +55,19 @@ class ClearHand : public engine::Component {
     if (!node().activeInHierarchy()) return;
     // A new step starts again from the side it gives.
     const Pose pose{node().parent(), Vec2(node().localPosition), node().localAngles.z};
-    if (pose.parent != pose_.parent || pose.angle != pose_.angle || glm::distance(pose.at, pose_.at) > Jump) turn_ = 0;
+    const bool newStep =
+        pose.parent != pose_.parent || pose.angle != pose_.angle || glm::distance(pose.at, pose_.at) > Jump;
     pose_ = pose;
+    // Weighing every turn against every control is the dearest thing in a frame, and what lies around a step changes
+    // only as its windows move: a few looks a second are enough.
+    if (newStep) {
+      turn_ = 0;
+      sinceLook_ = 0;
+    } else if (++sinceLook_ < FramesBetweenLooks) {
+      return;
+    } else {
+      sinceLook_ = 0;
+    }
 
     const auto colliders = engine::SurveyColliders();
     const Vec2 at = engine::NodeToScreen(node()) * point;
@@ -99,6 +110,7 @@ class ClearHand : public engine::Component {
   static constexpr float Turns[] = {0, 45, -45, 90, -90, 135, -135, 180};
   static constexpr float Steadiness = 0.05f;
   static constexpr float Jump = 40;
+  static constexpr int FramesBetweenLooks = 10;
 
   struct Pose {
     const engine::Node* parent = nullptr;
@@ -114,6 +126,7 @@ class ClearHand : public engine::Component {
   }
 
   float turn_ = 0;
+  int sinceLook_ = 0;
   Pose pose_;
 };
 
