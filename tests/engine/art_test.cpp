@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <cmath>
 #include <numeric>
 
 #include "engine/art/image.h"
@@ -228,6 +229,66 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsItsWorkToo) {
   // What the SVG reader is given is the drawing as read, so an icon looks exactly as it did.
   const std::string pond = ReadAsset("server/icons/pond.svg").value();
   EXPECT_EQ(Image::DecodeWithin(pond, 1024)->pixels, Image::Decode(pond)->pixels);
+}
+
+// The SVG reader keeps the edges of a shape that one row of samples meets in order along it by swapping neighbours, so
+// edges that cross one another cost it about the square of their count at every row of samples, however few numbers
+// draw them. An ordinary icon with curves, lines and round joins stays well within the bound.
+TEST(Image, ABoundedDecodeOfADrawingBoundsTheCostOfCrossingEdges) {
+  const auto picture = [](int side, const std::string& shapes) {
+    return fmt::format(R"(<svg width="{0}" height="{0}">{1}</svg>)", side, shapes);
+  };
+  // From above the picture to below it and back, each edge crossing its neighbours.
+  const auto zigzag = [](int edges, int side) {
+    std::string d = "M0-1";
+    for (int i = 0; i < edges; ++i) d += fmt::format("L{} {}", i * 37 % side, i % 2 ? -1 : side + 1);
+    return d;
+  };
+  // Short lines whose edges leap from far right to far left between two rows of samples, past all the others.
+  const auto leaps = [](int count, int side) {
+    std::string d;
+    for (int i = 0; i < count; ++i)
+      d += fmt::format("M1e4 {0:.2f}L-1e4 {1:.2f}Z", i * side / double(count) + .05, i * side / double(count) + .35);
+    return d;
+  };
+  // Each point three eighths of the way round from the last, so that most edges cross most others.
+  const auto star = [](int points, int side) {
+    std::string d;
+    for (int i = 0; i < points; ++i) {
+      const double angle = 2 * 3.14159265358979323846 * double(int64_t(i) * (points * 3 / 8 + 1) % points) / points;
+      d += fmt::format("{}{:.2f} {:.2f}", i ? 'L' : 'M', side / 2. * (1 + std::cos(angle)),
+                       side / 2. * (1 + std::sin(angle)));
+    }
+    return d + "Z";
+  };
+  // A line along crossing edges crosses as they do, on both sides of them; the same outline without one passes.
+  const std::string crossing = zigzag(400, 64) + leaps(40, 64);
+  // An icon of ordinary make: tens of shapes in a few hundred commands, filled with curves, some of them outlined.
+  std::string ordinary;
+  for (int i = 0; i < 18; ++i) {
+    ordinary += fmt::format(
+        R"(<path fill="#ffb04a" d="M{} {}c5-9 15-9 20 0s5 15-5 20q-5 3-10 0t-5-10l2-4h3v2a3 3 0 0 0 4 0z"/>)",
+        20 + i % 6 * 40, 30 + i / 6 * 60);
+  }
+  for (int i = 0; i < 6; ++i) {
+    ordinary += fmt::format(R"(<circle cx="{}" cy="200" r="12" fill="#fff" stroke="#5b3a29" stroke-width="2.5"/>)",
+                            25 + 40 * i);
+    ordinary += fmt::format(
+        R"(<path fill="none" stroke="#5b3a29" stroke-width="3" stroke-linejoin="round" d="M{} 240l8-6q4-3 8 0l8 6"/>)",
+        10 + 40 * i);
+  }
+  const std::pair<std::string, bool> cases[] = {
+      {picture(64, R"(<path d=")" + zigzag(3000, 64) + leaps(320, 64) + R"("/>)"), false},
+      {picture(8, R"(<path d=")" + zigzag(20000, 8) + R"("/>)"), false},
+      {picture(16, R"(<path d=")" + star(28000, 16) + R"("/>)"), false},
+      {picture(64, R"(<g stroke="#000"><path d=")" + crossing + R"("/></g>)"), false},
+      {picture(64, R"(<g><path d=")" + crossing + R"("/></g>)"), true},
+      {picture(256, ordinary), true},
+  };
+  for (const auto& [bytes, fits] : cases) {
+    SCOPED_TRACE(bytes.substr(0, 80));
+    EXPECT_EQ(Image::DecodeWithin(bytes, 1024).has_value(), fits);
+  }
 }
 
 // A dash is drawn as a stroke of its own, so a small drawing whose lines are dashed ever finer would cost the SVG

@@ -91,22 +91,45 @@ std::optional<Size> SvgSize(std::string_view bytes) {
 // What drawing costs the SVG reader, in pixels touched: each shape may cover the whole picture, once for its fill and
 // once for its stroke; each number in its outline may begin an edge that crosses every row, and a round end or join
 // as wide as the picture; each curve is flattened into as many as a thousand edges, each with its joins; and every
-// element is read and kept. A budget of a third of a second or so: the icons that servers send cost less than a
-// twentieth of it.
+// element is read and kept. At each of its rows of samples the reader also puts the edges that the row meets in order
+// along it by swapping neighbours, those of a shape's fill apart from those of its stroke, and edges that cross one
+// another take it as many passes over them as there are: so a shape costs, at every row of samples, the square of
+// how often its fill can meet one row, and if it has a line, that of how often its stroke can. A budget of a third of
+// a second or so: the icons that servers send cost less than a twentieth of it.
 constexpr double SvgWorkBudget = double(1 << 25);
 constexpr double ElementWork = 1024, EdgesPerCoordinate = 8, CurveWork = 1024 * 8;
 // How finely the SVG reader draws the round ends and joins of a line, in pixels.
 constexpr double StrokeTolerance = 0.25;
+// The rows of samples that the SVG reader takes for a row of pixels, and what one step of putting edges in order costs
+// against a pixel drawn: about a fifth, taken as a quarter.
+constexpr double SamplesPerRow = 5, SortStepWork = 0.25;
 
-bool Shape(std::string_view name) {
-  constexpr std::string_view Shapes[] = {"rect", "circle", "ellipse", "line", "polyline", "polygon", "path"};
-  return std::ranges::find(Shapes, name) != std::end(Shapes);
-}
+// What an outline draws: its curves, and how often the edges of its fill and of its stroke can meet one row at most.
+struct Outline {
+  double numbers = 0, curves = 0, fill = 0, stroke = 0;
+  Outline& operator+=(const Outline& other) {
+    numbers += other.numbers, curves += other.curves, fill += other.fill, stroke += other.stroke;
+    return *this;
+  }
+};
 
-// Curves that a shape is drawn with before its outline adds any.
-double ShapeCurves(std::string_view name) {
-  constexpr std::string_view Rounded[] = {"rect", "circle", "ellipse"};
-  return std::ranges::find(Rounded, name) != std::end(Rounded) ? 4 : 0;
+// What each element draws before its outline adds any: the basic shapes as the SVG reader draws them, with four
+// curves for a circle, an ellipse or a rectangle's rounded corners. Those three are convex, so their fill meets a row
+// twice, the outside of their stroke twice, and its inside, where the line is wider than a corner is round, loops
+// back no more often than a curve of the eighth degree meets a line.
+std::optional<Outline> ShapeOutline(std::string_view name) {
+  constexpr std::pair<std::string_view, Outline> Shapes[] = {
+      {"rect", {0, 4, 2, 10}},
+      {"circle", {0, 4, 2, 10}},
+      {"ellipse", {0, 4, 2, 10}},
+      {"line", {0, 0, 2, 6}},
+      {"polyline", {0, 0, 1, 4}},
+      {"polygon", {0, 0, 1, 4}},
+      {"path", {}},
+  };
+  const auto found = std::ranges::find(Shapes, name, &std::pair<std::string_view, Outline>::first);
+  if (found == std::end(Shapes)) return {};
+  return found->second;
 }
 
 // The numbers in a list, started where the SVG reader starts them: at a sign, at a second '.', or after an exponent,
@@ -139,30 +162,59 @@ std::vector<std::string_view> Numbers(std::string_view text) {
 
 double Number(std::string_view text) { return std::strtod(std::string(text).c_str(), nullptr); }
 
-// The numbers of an outline, and how many curves they draw: each curve command takes a fixed count of them, and an
-// arc is drawn as up to five curves.
-struct Outline {
-  double numbers = 0, curves = 0;
+// What each number of an outline draws, by the command it belongs to: each curve command takes a fixed count of
+// numbers, and an arc is drawn as up to five cubic curves. Its pieces each end in a join or an end of the line; a
+// point that is moved to begins a piece, and an edge that closes the part it begins when nothing else does. A curve's
+// height turns back at most once for each power of it, and flattening it into edges keeps each stretch between the
+// turns on one side of the row, so a line meets a row once, a quadratic curve twice and a cubic three times; a cubic
+// that draws a quarter of an ellipse or less bends one way only, and meets it twice. A command that the SVG reader
+// does not know is taken at the worst.
+struct Command {
+  char letter;
+  double curves, crossings, pieces;  // for each number
 };
+constexpr Command Commands[] = {
+    {'m', 0, 1. / 2, 1. / 2},
+    {'l', 0, 1. / 2, 1. / 2},
+    {'h', 0, 1, 1},
+    {'v', 0, 1, 1},
+    {'c', 1. / 6, 3. / 6, 1. / 6},
+    {'s', 1. / 4, 3. / 4, 1. / 4},
+    {'q', 1. / 4, 2. / 4, 1. / 4},
+    {'t', 1. / 2, 2. / 2, 1. / 2},
+    {'a', 5. / 7, 5 * 2. / 7, 5. / 7},
+};
+constexpr Command UnknownCommand{'?', 0, 5 * 2. / 7, 1};
 
-Outline OutlineOf(std::string_view data) {
-  constexpr std::pair<char, double> CurvesPerNumber[] = {
-      {'c', 1. / 6}, {'s', 1. / 4}, {'q', 1. / 4}, {'t', 1. / 2}, {'a', 5. / 7}};
-  Outline outline;
-  double perNumber = 0;
+Command CommandFor(char letter) {
+  const auto found = std::ranges::find(Commands, letter, &Command::letter);
+  return found != std::end(Commands) ? *found : UnknownCommand;
+}
+
+// An outline's numbers, started as Numbers starts them; those before any command draw as the first one does. Its
+// stroke meets a row on both sides of the outline, and at most twice more for each join and end: on the inside of a
+// turn, where the two sides' edges overlap.
+Outline OutlineOf(std::string_view data, Command first) {
+  Command command = first;
+  double curves = 0, crossings = 0, pieces = 0, numbers = 0;
   size_t at = 0;
-  for (const std::string_view number : Numbers(data)) {
-    for (; data.data() + at < number.data(); ++at) {
+  const auto commandsUpTo = [&](const char* end) {
+    for (; data.data() + at < end; ++at) {
       const char c = char(std::tolower(static_cast<unsigned char>(data[at])));
       if (!std::isalpha(static_cast<unsigned char>(c)) || c == 'e') continue;
-      const auto found = std::ranges::find(CurvesPerNumber, c, &std::pair<char, double>::first);
-      perNumber = found != std::end(CurvesPerNumber) ? found->second : 0;
+      // A close draws the edge back to where its part began, and what follows may go on from there without a move.
+      if (c == 'z') crossings += 1, pieces += 1;
+      command = CommandFor(c);
     }
+  };
+  for (const std::string_view number : Numbers(data)) {
+    commandsUpTo(number.data());
     at = size_t(number.data() + number.size() - data.data());
-    outline.numbers += 1, outline.curves += perNumber;
+    numbers += 1, curves += command.curves, crossings += command.crossings, pieces += command.pieces;
   }
-  outline.curves = std::ceil(outline.curves);
-  return outline;
+  commandsUpTo(data.data() + data.size());
+  crossings = std::ceil(crossings), pieces = std::ceil(pieces);
+  return Outline{numbers, std::ceil(curves), crossings, 2 * crossings + 2 * pieces};
 }
 
 // How much a transform may stretch a line's width at most: the product of each step's largest stretch, bounded by
@@ -240,14 +292,17 @@ void Rewrite(pugi::xml_node node) {
 // What an element sets for itself and its children, from its attributes and its style alike.
 struct Drawn {
   double stretch = 1, width = 1;  // width in the element's own units
+  bool stroked = false;
 };
 
 Drawn DrawnBy(pugi::xml_node node, Drawn inherited) {
-  Drawn drawn{inherited.stretch, inherited.width};
-  bool widthSet = false;
+  Drawn drawn = inherited;
+  bool widthSet = false, strokeSet = false;
+  // Where an element sets one thing twice, the one that costs more; only "none" as it stands draws no line.
   const auto take = [&](std::string_view name, std::string_view value) {
     if (name == "transform") drawn.stretch *= Stretch(value);
     if (name == "stroke-width") drawn.width = std::max(widthSet ? drawn.width : 0, Width(value)), widthSet = true;
+    if (name == "stroke") drawn.stroked = (strokeSet && drawn.stroked) || value != "none", strokeSet = true;
   };
   for (const pugi::xml_attribute& attribute : node.attributes()) {
     if (std::string_view(attribute.name()) != "style") {
@@ -295,14 +350,18 @@ std::optional<Checked> CheckedSvg(std::string_view bytes) {
       Rewrite(node);
       here = DrawnBy(node, here);
       if (!(here.width * here.stretch <= longest)) return {};
-      work += ElementWork + (Shape(element) ? 2 * area + ShapeCurves(element) * CurveWork : 0);
+      const std::optional<Outline> shape = ShapeOutline(element);
+      Outline outline = shape.value_or(Outline{});
       for (const pugi::xml_attribute& attribute : node.attributes()) {
         const std::string_view value = attribute.value(), name = attribute.name();
         if (value.find_first_of("<>") != std::string_view::npos) return {};
-        if (name != "d" && name != "points") continue;
-        const Outline outline = OutlineOf(value);
-        work += outline.numbers * numberWork + outline.curves * CurveWork;
+        if (name == "d") outline += OutlineOf(value, CommandFor('m'));
+        if (name == "points") outline += OutlineOf(value, CommandFor('l'));
       }
+      work += ElementWork + outline.numbers * numberWork + outline.curves * CurveWork;
+      const double stroke = here.stroked ? outline.stroke : 0,
+                   sorting = SamplesPerRow * rows * SortStepWork * (outline.fill * outline.fill + stroke * stroke);
+      if (shape) work += 2 * area + sorting;
     }
     if (node.first_child()) {
       drawn.push_back(here);
