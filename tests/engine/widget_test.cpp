@@ -142,6 +142,26 @@ TEST_F(Widgets, ANodesWidgetIsItsFirstOfAnyClass) {
   }
 }
 
+// A label's words lie where its pivot aligns them within its box, which is where they are drawn.
+TEST_F(Widgets, ALabelsWordsLieWhereItsPivotAlignsThem) {
+  Label& label = root.AddChild("label").Add<Label>();
+  label.size = {200, 60};
+  label.text("Cat");
+  const Vec2 printed = label.PrintedSize();
+  ASSERT_GT(printed.x, 0);
+  ASSERT_LT(printed.x, label.size.x);
+  for (const auto& [pivot, corner] : {std::pair(Pivot::TopLeft, Vec2(0, 1)),
+                                      {Pivot::Center, {0.5f, 0.5f}},
+                                      {Pivot::BottomRight, {1, 0}},
+                                      {Pivot::Top, {0.5f, 1}}}) {
+    label.pivot = pivot;
+    const Rect bounds = label.Bounds(), words = label.PrintedBounds();
+    const Vec2 free = bounds.size() - printed;
+    EXPECT_EQ(words.size(), printed);
+    EXPECT_EQ(words.min, bounds.min + free * corner) << static_cast<int>(pivot);
+  }
+}
+
 TEST_F(Widgets, AListGlidesSpringsBackAndKeepsItsWindow) {
   AddButton(root, "backdrop").node().Get<BoxCollider>()->size = {480, 800};
   ScrollView& view = AddList(5);

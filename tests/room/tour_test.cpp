@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "core/message_window.h"
+#include "engine/draw/pictures.h"
 #include "engine/ui/collider.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/survey.h"
 #include "room_test.h"
@@ -174,5 +176,133 @@ TEST_F(Tour, TheDressMessageLeavesTheWayBackFree) {
   }
   EXPECT_TRUE(found) << "no button back to the room";
 }
+
+// The top bar, the floor and the body of a list take the taps that miss everything on them.
+bool Backdrop(const engine::Node& node) {
+  return node.name == "Header" || node.name == "BareFloor" || node.name == "Content";
+}
+
+// Within a tour's finger, which for a part moves into the wardrobe's list.
+bool InFinger(const engine::Node& node) { return Under(node, "TourFinger") || Under(node, "DressFinger"); }
+
+// The controls and words that the shown tour hand lies on, in the window the step is about or, without one, anywhere
+// outside the tour: all but the control it points at and that control's own words.
+std::vector<std::string> UnderTheHand(std::string_view window) {
+  const auto widgets = engine::SurveyWidgets();
+  std::vector<const engine::Seen<engine::Widget>*> hands;
+  for (const auto& seen : widgets) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(seen.component);
+    if (sprite && sprite->spriteName() == "tutorial_finger" && InFinger(sprite->node())) hands.push_back(&seen);
+  }
+  if (hands.size() != 1) return {fmt::format("{} hands in sight", hands.size())};
+  // Where the hand is painted, a point a unit, on the screen.
+  const engine::Seen<engine::Widget>& hand = *hands.front();
+  const engine::Rect picture = hand.component->Bounds();
+  const int width = static_cast<int>(picture.size().x), height = static_cast<int>(picture.size().y);
+  const engine::Image image = engine::Picture::Find("tutorial_finger")->Rasterise(width, height);
+  std::vector<engine::Vec2> paint;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      if ((image.Row(row)[column] >> 24) < 0x80) continue;
+      paint.push_back(hand.toScreen * engine::Vec2(picture.min.x + column + 0.5f, picture.max.y - row - 0.5f));
+    }
+  }
+  // A sliver under the edge of the hand, a twentieth at most, leaves a control or a word whole to the eye.
+  const float pixel = std::abs(hand.toScreen.Determinant());
+  const auto painted = [&](const engine::Rect& box) {
+    const auto count = std::ranges::count_if(paint, [&](engine::Vec2 spot) { return box.Contains(spot); });
+    return engine::HasArea(box) && count * pixel > box.size().x * box.size().y / 20;
+  };
+  // The scene's fingers point 56 above their node, which holds the hand that holds the picture.
+  const engine::Node& finger = *hand.component->node().parent()->parent();
+  const engine::Vec2 at = engine::NodeToScreen(finger) * engine::Vec2(0, 56);
+
+  const auto colliders = engine::SurveyColliders();
+  const engine::Node* target = nullptr;
+  for (auto seen = colliders.rbegin(); seen != colliders.rend() && !target; ++seen) {
+    if (engine::Covers(*seen, at)) target = &seen->component->node();
+  }
+  const auto counts = [&](const engine::Node& node) {
+    if (InFinger(node) || (!window.empty() && !InWindow(node, window))) return false;
+    for (const engine::Node* above = &node; above; above = above->parent()) {
+      if (above == target) return false;
+    }
+    return true;
+  };
+  std::vector<std::string> under;
+  for (const auto& seen : colliders) {
+    const engine::Node& node = seen.component->node();
+    const engine::Rect box =
+        engine::Enclose(seen.toScreen, engine::Rect::Around(seen.component->center, seen.component->size));
+    const engine::Rect shown{glm::max(box.min, seen.clip.min), glm::min(box.max, seen.clip.max)};
+    if (counts(node) && !Backdrop(node) && painted(shown)) under.push_back(node.name);
+  }
+  for (const auto& seen : widgets) {
+    const auto* label = dynamic_cast<const engine::Label*>(seen.component);
+    if (!label || label->PlainText().empty() || !counts(label->node())) continue;
+    const engine::Rect box = engine::Enclose(seen.toScreen, label->PrintedBounds());
+    if (painted({glm::max(box.min, seen.clip.min), glm::min(box.max, seen.clip.max)})) {
+      under.push_back(fmt::format("\"{}\"", label->PlainText()));
+    }
+  }
+  return under;
+}
+
+// Each tour by the taps it asks for, in either language: at each step the hand lies beside what it points at, on none
+// of its neighbours and none of the words around it.
+class TourHand : public RoomTest, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    engine::Prefs().SetInt(MainManager::settingLanguageKey, GetParam());
+    engine::Prefs().SetInt(MainManager::settingButtonLanguageKey, GetParam());
+  }
+
+  void Step(std::string_view name, std::string_view window = {}) {
+    game.Wait(1);
+    EXPECT_THAT(UnderTheHand(window), testing::IsEmpty()) << "at " << name;
+  }
+  void Next(std::string_view name, std::string_view window = {}, float wait = 0) {
+    game.Run("follow");
+    game.Wait(wait);
+    Step(name, window);
+  }
+};
+
+TEST_P(TourHand, RoomTour) {
+  game.Run("sql user update Tbl_User_Item set use_flag = 1 where category_id = 1");
+  game.Run("sql user update Tbl_User_Item set use_flag = -1 where category_id = 3");
+  SaveData::instance->LoadUserCat();
+  game.Run("preference CatTutorialFlagKey 0");
+  Enter();
+  Step("the cat counter");
+  Next("the cat", "Collection");
+  Next("the cat select's close button", "Collection");
+  Next("the shop's sign");
+  Next("the bowls' tab", "FurnitureShop");
+  Next("the first bowl", "FurnitureShop");
+  Next("the shop's close button", "FurnitureShop");
+  Next("the bowl");
+}
+
+TEST_P(TourHand, DressUpTour) {
+  game.Run("sql user insert into Tbl_User_Item values (17, 1, 1, '', 1, 0, 0, 0, 0)");
+  SaveData::instance->SetDressList(DressType::head, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  game.Run("preference DressTutorialFlagKey 0");
+  Enter();
+  Step("the playground's button");
+  Next("the gacha's sign", {}, 2);
+  Next("the free draw", "Gacha");
+  Next("the gacha's close button", "Gacha", 8);
+  Next("the dress counter");
+  Next("the head's tab", "Wardrobe");
+  Next("the hat", "Wardrobe");
+  Next("the wardrobe's close button", "Wardrobe");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TourHand, testing::Values(MainManager::languageEnglish, MainManager::languageJapanese),
+                         [](const auto& language) {
+                           return language.param == MainManager::languageJapanese ? "Japanese" : "English";
+                         });
 
 }  // namespace

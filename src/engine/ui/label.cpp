@@ -41,6 +41,15 @@ Rect Label::Bounds() const {
   return AroundPivot({size.x > 0 ? size.x : PrintedSize().x, size.y > 0 ? size.y : PrintedSize().y});
 }
 
+Rect Label::PrintedBounds() const {
+  const Rect bounds = Bounds();
+  const Vec2 extent = PrintedSize();
+  const Vec2 share(PivotShare().x, 1 - PivotShare().y);
+  // The layout runs down from the top left, as Paint places it.
+  const Vec2 topLeft = Vec2(bounds.min.x, bounds.max.y) + (bounds.size() - extent) * share * Vec2(1, -1);
+  return {{topLeft.x, topLeft.y - extent.y}, {topLeft.x + extent.x, topLeft.y}};
+}
+
 void Label::Paint(Painter& painter, Brush brush) const {
   const TextLayout& layout = Layout();
   const Vec2 share(PivotShare().x, 1 - PivotShare().y);

@@ -22,6 +22,8 @@ class Label : public Widget {
   std::string PlainText() const;
   Vec2 PrintedSize() const;
   Rect Bounds() const override;
+  // Where the words lie within the bounds, in the node's own units.
+  Rect PrintedBounds() const;
   void Paint(Painter& painter, Brush brush) const override;
 
   float fontSize = 20;

@@ -1,3 +1,7 @@
+#include <limits>
+
+#include "engine/draw/pictures.h"
+#include "engine/ui/label.h"
 #include "engine/ui/survey.h"
 #include "scenes/kit/kit.h"
 
@@ -43,8 +47,9 @@ float Area(const engine::Rect& a, const engine::Rect& b) {
 }
 
 // Turns a lesson's hand about the place it points at, away from the side the step gives only as far as it must, so that
-// it hides as little as it can of the target and the controls beside it, and shows whole: the target must stay in
-// sight, and a tap meant for it must not land on its neighbours.
+// it hides as little as it can of the target, the controls beside it and the words in sight, and shows whole: the
+// target must stay in sight, a tap meant for it must not land on its neighbours, and what the screen says must stay
+// legible. A word hidden weighs as a control hidden: the share of it that the hand covers.
 class ClearHand : public engine::Component {
  public:
   engine::Ref<engine::Node> hand;
@@ -72,29 +77,56 @@ class ClearHand : public engine::Component {
     const auto colliders = engine::SurveyColliders();
     const Vec2 at = engine::NodeToScreen(node()) * point;
     // A tap there reaches the front-most collider under it.
-    const auto reached = [&](Vec2 place) -> const engine::BoxCollider* {
+    const auto reached = [&](Vec2 place) -> const engine::Seen<engine::BoxCollider>* {
       for (auto seen = colliders.rbegin(); seen != colliders.rend(); ++seen) {
-        if (engine::Covers(*seen, place)) return seen->component;
+        if (engine::Covers(*seen, place)) return &*seen;
       }
       return nullptr;
     };
-    const engine::BoxCollider* target = reached(at);
+    const auto* front = reached(at);
+    const engine::BoxCollider* target = front ? front->component : nullptr;
+    const auto words = ShownWords(target, reached);
     const engine::Rect screen{Vec2(0), Vec2(engine::ScreenWidth, engine::ScreenHeight)};
-    // The shares of the controls that the hand hides, and of the hand that the screen cuts off.
+    // The shares of the controls and the words that the hand hides, and of the hand that the screen cuts off.
+    const auto& paint = Paint();
+    std::vector<Vec2> spots(paint.size());
     const auto cost = [&](float turn) {
       Turn(turn);
-      const engine::Rect shown = engine::Enclose(engine::NodeToScreen(picture->node()), picture->Bounds());
-      const float whole = Area(shown, shown);
-      float hidden = whole > 0 ? 1 - Area(shown, screen) / whole : 0;
+      if (spots.empty()) return 0.0f;
+      const engine::Affine place = engine::NodeToScreen(picture->node());
+      const engine::Rect bounds = picture->Bounds();
+      const float spotArea = std::abs(place.Determinant()) * Area(bounds, bounds) / (across_ * down_);
+      engine::Rect around{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+      for (std::size_t i = 0; i < paint.size(); ++i) {
+        spots[i] = place * paint[i];
+        around = {glm::min(around.min, spots[i]), glm::max(around.max, spots[i])};
+      }
+      // How many spots lie in the box, and where the part hidden lies.
+      const auto inside = [&](const engine::Rect& box, Vec2& middle) {
+        if (around.max.x < box.min.x || box.max.x < around.min.x || around.max.y < box.min.y ||
+            box.max.y < around.min.y)
+          return 0;
+        int count = 0;
+        Vec2 sum(0);
+        for (const Vec2& spot : spots) {
+          if (box.Contains(spot)) ++count, sum += spot;
+        }
+        if (count > 0) middle = sum / static_cast<float>(count);
+        return count;
+      };
+      Vec2 middle(0);
+      float hidden = 1 - static_cast<float>(inside(screen, middle)) / spots.size();
       for (const auto& seen : colliders) {
         if (engine::Covers(seen, at) && seen.component != target) continue;  // what lies behind the target
         const engine::Rect box = Shown(seen);
-        const float area = Area(shown, box);
-        if (area > 0 &&
-            reached((glm::max(shown.min, box.min) + glm::min(shown.max, box.max)) / 2.0f) == seen.component) {
-          hidden += area / Area(box, box);
+        if (!engine::HasArea(box)) continue;
+        // It counts where a tap on the part hidden would reach it.
+        if (const int count = inside(box, middle); count > 0) {
+          const auto* reaches = reached(middle);
+          if (reaches && reaches->component == seen.component) hidden += count * spotArea / Area(box, box);
         }
       }
+      for (const engine::Rect& word : words) hidden += inside(word, middle) * spotArea / Area(word, word);
       return hidden;
     };
     // The turn now held wins near ties, so the hand does not flit as it bobs.
@@ -118,12 +150,70 @@ class ClearHand : public engine::Component {
     float angle = 0;
   };
 
+  // Where the words lie that show in front, other than the target's own, which belong to it: those drawn over whatever
+  // a tap there would reach, or that lie on it.
+  template <class Reached>
+  static std::vector<engine::Rect> ShownWords(const engine::BoxCollider* target, const Reached& reached) {
+    std::vector<engine::Rect> words;
+    for (const auto& seen : engine::SurveyWidgets()) {
+      const auto* label = dynamic_cast<const engine::Label*>(seen.component);
+      if (!label || label->text().empty()) continue;
+      if (target && Within(label->node(), target->node())) continue;
+      const engine::Rect printed = engine::Enclose(seen.toScreen, label->PrintedBounds());
+      const engine::Rect word{glm::max(printed.min, seen.clip.min), glm::min(printed.max, seen.clip.max)};
+      if (!engine::HasArea(word)) continue;
+      const auto* over = reached(word.center());
+      if (!over || over->order < seen.order || Within(label->node(), over->component->node())) words.push_back(word);
+    }
+    return words;
+  }
+
+  static bool Within(const engine::Node& node, const engine::Node& holder) {
+    for (const engine::Node* at = &node; at; at = at->parent()) {
+      if (at == &holder) return true;
+    }
+    return false;
+  }
+
+  // The hand as the spots where its picture is painted, in the picture's own units, each an equal share of the
+  // picture: its clear margins hide nothing.
+  const std::vector<Vec2>& Paint() {
+    const engine::Rect bounds = picture->Bounds();
+    if (paintName_ == picture->spriteName() && paintBounds_.min == bounds.min && paintBounds_.max == bounds.max)
+      return paint_;
+    paintName_ = picture->spriteName();
+    const engine::Picture* drawing = engine::Picture::Find(paintName_);
+    paintBounds_ = bounds;
+    paint_.clear();
+    across_ = std::max(1, static_cast<int>(bounds.size().x / Spot));
+    down_ = std::max(1, static_cast<int>(bounds.size().y / Spot));
+    const std::optional<engine::Image> image =
+        drawing ? std::optional(drawing->Rasterise(across_, down_)) : std::nullopt;
+    const Vec2 spot = bounds.size() / Vec2(across_, down_);
+    for (int row = 0; row < down_; ++row) {
+      for (int column = 0; column < across_; ++column) {
+        if (image && (image->Row(row)[column] >> 24) < Painted) continue;
+        paint_.push_back({bounds.min.x + (column + 0.5f) * spot.x, bounds.max.y - (row + 0.5f) * spot.y});
+      }
+    }
+    return paint_;
+  }
+
   void Turn(float degrees) {
     const float sine = std::sin(engine::Radians(degrees)), cosine = std::cos(engine::Radians(degrees));
     const Vec2 turned{point.x * cosine - point.y * sine, point.x * sine + point.y * cosine};
     hand->localAngles.z = degrees;
     hand->localPosition = engine::Vec3(point - turned, hand->localPosition.z);
   }
+
+  // Spots a few units across follow the finger's edge closely enough, and stay few enough to weigh every turn against
+  // every control; a spot counts as painted where the picture is more opaque than clear.
+  static constexpr float Spot = 4;
+  static constexpr uint32_t Painted = 0x80;
+  std::string paintName_;
+  engine::Rect paintBounds_{};
+  std::vector<Vec2> paint_;
+  int across_ = 1, down_ = 1;
 
   float turn_ = 0;
   int sinceLook_ = 0;
