@@ -291,6 +291,21 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsTheCostOfCrossingEdges) {
   }
 }
 
+// The check of a drawing from outside keeps the first of each attribute that an element repeats, and must take no
+// longer to do so than the bytes take to read, however many attributes the element has before its repeats.
+TEST(Image, ABoundedDecodeKeepsTheFirstOfManyAttributesInTimeWithItsBytes) {
+  std::string attributes;
+  for (int i = 0; i < 1000000; ++i) attributes += fmt::format(R"( a{}="")", i);
+  for (int i = 0; i < 1000000; ++i) attributes += R"( a0="")";
+  const auto drawing = [](const std::string& more) {
+    return R"(<svg width="8" height="8"><g fill="#000")" + more + R"(><rect width="8" height="8"/></g></svg>)";
+  };
+  const auto plain = Image::DecodeWithin(drawing(""), 1024), crowded = Image::DecodeWithin(drawing(attributes), 1024);
+  ASSERT_TRUE(plain);
+  ASSERT_TRUE(crowded);
+  EXPECT_EQ(crowded->pixels, plain->pixels);
+}
+
 // A dash is drawn as a stroke of its own, so a small drawing whose lines are dashed ever finer would cost the SVG
 // reader as much as millions of shapes, or never end: from outside, lines are drawn whole.
 TEST(Image, ADrawingFromOutsideDrawsItsLinesWhole) {

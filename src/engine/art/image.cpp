@@ -272,13 +272,22 @@ double ViewStretch(const pugi::xml_document& document, Size size) {
 // a stroke of its own, so a fine enough pattern on a long enough line costs without bound. What goes on to it keeps
 // the first of each attribute, no style sheet and no dashes: a drawing from outside draws its lines whole.
 void Rewrite(pugi::xml_node node) {
-  std::vector<pugi::xml_attribute> dropped;
+  std::vector<std::pair<std::string, std::string>> staying;
   std::unordered_set<std::string_view> seen;
+  bool dropped = false;
   for (const pugi::xml_attribute& attribute : node.attributes()) {
     const std::string_view name = attribute.name();
-    if (!seen.insert(name).second || name == "class" || name == "stroke-dasharray") dropped.push_back(attribute);
+    if (!seen.insert(name).second || name == "class" || name == "stroke-dasharray") {
+      dropped = true;
+    } else {
+      staying.emplace_back(name, attribute.value());
+    }
   }
-  for (const pugi::xml_attribute& attribute : dropped) node.remove_attribute(attribute);
+  // Removing one attribute walks the list before it, so an element with many is written afresh instead.
+  if (dropped) {
+    node.remove_attributes();
+    for (const auto& [name, value] : staying) node.append_attribute(name.c_str()).set_value(value.c_str());
+  }
   pugi::xml_attribute style = node.attribute("style");
   if (!style) return;
   std::string kept;
