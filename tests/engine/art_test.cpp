@@ -291,6 +291,34 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsTheCostOfCrossingEdges) {
   }
 }
 
+// The SVG reader finds a shape's gradient by its name among all the gradients before it, and gives the shape a copy
+// of all its stops, for its fill and for its line: so each shape painted with a gradient costs with the gradients
+// there are and with the stops of its own, and a small drawing of many such shapes costs seconds and gigabytes.
+TEST(Image, ABoundedDecodeOfADrawingBoundsTheCostOfItsGradients) {
+  const auto picture = [](const std::string& gradients, const std::string& shape, int shapes) {
+    std::string drawing = R"(<svg width="1" height="1">)" + gradients;
+    for (int i = 0; i < shapes; ++i) drawing += shape;
+    return drawing + "</svg>";
+  };
+  std::string stops = R"(<linearGradient id="g">)", names;
+  for (int i = 0; i < 4000; ++i) stops += R"(<stop offset="0"/>)";
+  stops += "</linearGradient>";
+  const std::string name(62, 'g');
+  for (int i = 0; i < 8000; ++i) names += fmt::format(R"(<linearGradient id="{}{}"/>)", name, i % 10);
+  const std::pair<std::string, bool> cases[] = {
+      // One gradient of many stops, painting many shapes.
+      {picture(stops, R"~(<path d="M0 0L1 1" fill="url(#g)" stroke="url(#g)"/>)~", 4000), false},
+      // Many gradients of long names that all begin alike, searched by many shapes for one that is not there.
+      {picture(names, fmt::format(R"~(<path d="M0 0L1 1" fill="url(#{0}z)" stroke="url(#{0}z)"/>)~", name), 8000),
+       false},
+      {ReadAsset("art/kit/glow.svg").value(), true},
+  };
+  for (const auto& [bytes, fits] : cases) {
+    SCOPED_TRACE(bytes.substr(0, 80));
+    EXPECT_EQ(Image::DecodeWithin(bytes, 1024).has_value(), fits);
+  }
+}
+
 // The check of a drawing from outside keeps the first of each attribute that an element repeats, and must take no
 // longer to do so than the bytes take to read, however many attributes the element has before its repeats.
 TEST(Image, ABoundedDecodeKeepsTheFirstOfManyAttributesInTimeWithItsBytes) {

@@ -103,6 +103,11 @@ constexpr double StrokeTolerance = 0.25;
 // The rows of samples that the SVG reader takes for a row of pixels, and what one step of putting edges in order costs
 // against a pixel drawn: about a fifth, taken as a quarter.
 constexpr double SamplesPerRow = 5, SortStepWork = 0.25;
+// A shape painted by a gradient, for its fill and its line each, has the SVG reader look its gradient up by name among
+// all of them and keep a copy of every stop it has until the picture is drawn; a step of the look-up costs about a
+// pixel drawn, a stop kept eight bytes, so both are counted at four pixels, which keeps what any drawing that passes
+// holds of them to a few tens of megabytes.
+constexpr double GradientWork = 4;
 
 // What an outline draws: its curves, and how often the edges of its fill and of its stroke can meet one row at most.
 struct Outline {
@@ -300,8 +305,8 @@ void Rewrite(pugi::xml_node node) {
 
 // What an element sets for itself and its children, from its attributes and its style alike.
 struct Drawn {
-  double stretch = 1, width = 1;  // width in the element's own units
-  bool stroked = false;
+  double stretch = 1, width = 1;           // width in the element's own units
+  bool stroked = false, gradient = false;  // a line, and a fill or line painted by a gradient
 };
 
 Drawn DrawnBy(pugi::xml_node node, Drawn inherited) {
@@ -312,6 +317,7 @@ Drawn DrawnBy(pugi::xml_node node, Drawn inherited) {
     if (name == "transform") drawn.stretch *= Stretch(value);
     if (name == "stroke-width") drawn.width = std::max(widthSet ? drawn.width : 0, Width(value)), widthSet = true;
     if (name == "stroke") drawn.stroked = (strokeSet && drawn.stroked) || value != "none", strokeSet = true;
+    if ((name == "fill" || name == "stroke") && value.find("url(") != std::string_view::npos) drawn.gradient = true;
   };
   for (const pugi::xml_attribute& attribute : node.attributes()) {
     if (std::string_view(attribute.name()) != "style") {
@@ -350,12 +356,14 @@ std::optional<Checked> CheckedSvg(std::string_view bytes) {
   // element sets for its children is kept on a stack as deep as the walk.
   std::vector<Drawn> drawn{{ViewStretch(document, *size), 1}};
   std::vector<pugi::xml_node> sheets;
-  double work = 0;
+  double work = 0, gradients = 0, stops = 0, paintedShapes = 0;
   for (pugi::xml_node node = document.first_child(); node && work <= SvgWorkBudget;) {
     Drawn here = drawn.back();
     if (node.type() == pugi::node_element) {
       const std::string_view element = node.name();
       if (element == "style") sheets.push_back(node);
+      gradients += element == "linearGradient" || element == "radialGradient";
+      stops += element == "stop";
       Rewrite(node);
       here = DrawnBy(node, here);
       if (!(here.width * here.stretch <= longest)) return {};
@@ -370,7 +378,7 @@ std::optional<Checked> CheckedSvg(std::string_view bytes) {
       work += ElementWork + outline.numbers * numberWork + outline.curves * CurveWork;
       const double stroke = here.stroked ? outline.stroke : 0,
                    sorting = SamplesPerRow * rows * SortStepWork * (outline.fill * outline.fill + stroke * stroke);
-      if (shape) work += 2 * area + sorting;
+      if (shape) work += 2 * area + sorting, paintedShapes += here.gradient;
     }
     if (node.first_child()) {
       drawn.push_back(here);
@@ -383,7 +391,7 @@ std::optional<Checked> CheckedSvg(std::string_view bytes) {
     }
     if (node) node = node.next_sibling();
   }
-  if (work > SvgWorkBudget) return {};
+  if (work + 2 * paintedShapes * (gradients + stops) * GradientWork > SvgWorkBudget) return {};
   for (pugi::xml_node sheet : sheets) sheet.parent().remove_child(sheet);
   std::ostringstream text;
   document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
