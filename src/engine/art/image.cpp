@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/text/strings.h"
@@ -273,6 +274,16 @@ double ViewStretch(const pugi::xml_document& document, Size size) {
   return stretch;
 }
 
+// Each declaration of a style, as it stands between its semicolons: a style may hold millions, so none is copied.
+template <class Visit>
+void ForEachDeclaration(std::string_view style, const Visit& visit) {
+  for (size_t end;; style.remove_prefix(end + 1)) {
+    end = std::min(style.find(';'), style.size());
+    visit(style.substr(0, end));
+    if (end == style.size()) return;
+  }
+}
+
 // The SVG reader takes the last of an attribute given twice, a pattern of dashes from a style sheet, and each dash as
 // a stroke of its own, so a fine enough pattern on a long enough line costs without bound. What goes on to it keeps
 // the first of each attribute, no style sheet and no dashes: a drawing from outside draws its lines whole.
@@ -296,10 +307,13 @@ void Rewrite(pugi::xml_node node) {
   pugi::xml_attribute style = node.attribute("style");
   if (!style) return;
   std::string kept;
-  for (const std::string& declaration : Split(style.value(), ";")) {
-    if (Trim(declaration).starts_with("stroke-dasharray")) continue;
-    kept += kept.empty() ? declaration : ";" + declaration;
-  }
+  bool first = true;
+  ForEachDeclaration(style.value(), [&](std::string_view declaration) {
+    const std::string_view trimmed = Trim(declaration);
+    if (trimmed.empty() || trimmed.starts_with("stroke-dasharray")) return;
+    if (!std::exchange(first, false)) kept += ';';
+    kept += declaration;
+  });
   style.set_value(kept.c_str());
 }
 
@@ -324,11 +338,10 @@ Drawn DrawnBy(pugi::xml_node node, Drawn inherited) {
       take(attribute.name(), attribute.value());
       continue;
     }
-    for (const std::string& declaration : Split(attribute.value(), ";")) {
+    ForEachDeclaration(attribute.value(), [&](std::string_view declaration) {
       const size_t colon = declaration.find(':');
-      if (colon != std::string::npos)
-        take(Trim(std::string_view(declaration).substr(0, colon)), std::string_view(declaration).substr(colon + 1));
-    }
+      if (colon != std::string_view::npos) take(Trim(declaration.substr(0, colon)), declaration.substr(colon + 1));
+    });
   }
   return drawn;
 }
