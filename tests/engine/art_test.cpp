@@ -319,6 +319,20 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsTheCostOfItsGradients) {
   }
 }
 
+// The SVG reader scales what it draws from the size of the last <svg> it reads to the size it is told, so an inner
+// <svg> far smaller than the picture stretches every line as a view box would: a round join of a line stretched a
+// million times over is drawn as thousands of edges, and a few thousand such lines in a 4 x 4 picture cost seconds.
+TEST(Image, ABoundedDecodeOfADrawingSeesTheStretchOfAnInnerSize) {
+  const std::string line =
+      R"(<path d="M0 0L1e-4 0L0 0" fill="none" stroke="#000" stroke-width="4" stroke-linejoin="round"/>)";
+  const std::string stretched[] = {
+      R"(<svg width="4" height="4" viewBox="0 0 1e-5 1e-5">)" + line + "</svg>",
+      R"(<svg width="4" height="4"><svg width="1e-5" height="1e-5"/>)" + line + "</svg>",
+      R"(<svg width="4" height="4">)" + line + R"(<g><svg width="1e-5" height="1e-5"/></g></svg>)",
+  };
+  for (const std::string& bytes : stretched) EXPECT_FALSE(Image::DecodeWithin(bytes, 1024)) << bytes;
+}
+
 // The check of a drawing from outside keeps the first of each attribute that an element repeats, and must take no
 // longer to do so than the bytes take to read, however many attributes the element has before its repeats.
 TEST(Image, ABoundedDecodeKeepsTheFirstOfManyAttributesInTimeWithItsBytes) {

@@ -261,14 +261,19 @@ double Width(std::string_view text) {
   return std::abs(value) * (unit.empty() || unit == "px" ? 1 : 96);
 }
 
-// How much the picture's view box stretches what is drawn in it, at most: the SVG reader takes any <svg>'s box.
+// How much the picture's view box stretches what is drawn in it, at most: the SVG reader takes any <svg>'s box, and
+// without one scales what it draws from any <svg>'s own size to the picture's.
 double ViewStretch(const pugi::xml_document& document, Size size) {
+  const double longest = std::max(size.width, size.height);
   double stretch = 1;
-  for (const pugi::xpath_node& svg : document.select_nodes("//svg[@viewBox]")) {
+  const auto stretchTo = [&](double side) {
+    if (side > 0) stretch = std::max(stretch, longest / side);
+  };
+  for (const pugi::xpath_node& svg : document.select_nodes("//svg")) {
     const std::vector<std::string_view> box = Numbers(svg.node().attribute("viewBox").value());
-    for (size_t i = 2; i < std::min<size_t>(box.size(), 4); ++i) {
-      const double side = std::abs(Number(box[i]));
-      if (side > 0) stretch = std::max(stretch, std::max(size.width, size.height) / side);
+    for (size_t i = 2; i < std::min<size_t>(box.size(), 4); ++i) stretchTo(std::abs(Number(box[i])));
+    for (const char* name : {"width", "height"}) {
+      if (const pugi::xml_attribute side = svg.node().attribute(name)) stretchTo(Length(side.value()).value_or(0));
     }
   }
   return stretch;
