@@ -162,6 +162,28 @@ TEST_F(Widgets, ALabelsWordsLieWhereItsPivotAlignsThem) {
   }
 }
 
+// Each line's letters lie within the words' box, one letter tall, stacked from its top, as wide as the line itself.
+TEST_F(Widgets, ALabelsLinesLieWithinItsWords) {
+  Label& label = root.AddChild("label").Add<Label>();
+  label.size = {300, 0};
+  label.fontSize = 20;
+  label.text("A longer first line\nshort");
+  const Rect words = label.PrintedBounds();
+  const std::vector<Rect> lines = label.PrintedLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_FLOAT_EQ(lines[0].max.y, words.max.y);
+  for (const Rect& line : lines) {
+    EXPECT_FLOAT_EQ(line.size().y, label.fontSize);
+    EXPECT_GE(line.min.x, words.min.x - 0.01f);
+    EXPECT_LE(line.max.x, words.max.x + 0.01f);
+    EXPECT_GE(line.min.y, words.min.y - 0.01f);
+  }
+  EXPECT_LT(lines[1].max.y, lines[0].min.y + 0.01f);
+  EXPECT_LT(lines[1].size().x, lines[0].size().x / 2);
+  label.text("");
+  EXPECT_THAT(label.PrintedLines(), testing::IsEmpty());
+}
+
 TEST_F(Widgets, AListGlidesSpringsBackAndKeepsItsWindow) {
   AddButton(root, "backdrop").node().Get<BoxCollider>()->size = {480, 800};
   ScrollView& view = AddList(5);

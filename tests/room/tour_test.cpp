@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/survey.h"
+#include "engine/ui/widget_tween.h"
 #include "room_test.h"
 
 namespace {
@@ -195,23 +196,35 @@ std::vector<std::string> UnderTheHand(std::string_view window) {
     if (sprite && sprite->spriteName() == "tutorial_finger" && InFinger(sprite->node())) hands.push_back(&seen);
   }
   if (hands.size() != 1) return {fmt::format("{} hands in sight", hands.size())};
-  // Where the hand is painted, a point a unit, on the screen.
+  // Where the hand is painted, a point a unit, on the screen, at either end of its bob.
   const engine::Seen<engine::Widget>& hand = *hands.front();
   const engine::Rect picture = hand.component->Bounds();
   const int width = static_cast<int>(picture.size().x), height = static_cast<int>(picture.size().y);
   const engine::Image image = engine::Picture::Find("tutorial_finger")->Rasterise(width, height);
-  std::vector<engine::Vec2> paint;
-  for (int row = 0; row < height; ++row) {
-    for (int column = 0; column < width; ++column) {
-      if ((image.Row(row)[column] >> 24) < 0x80) continue;
-      paint.push_back(hand.toScreen * engine::Vec2(picture.min.x + column + 0.5f, picture.max.y - row - 0.5f));
+  engine::Node& drawn = hand.component->node();
+  const engine::Vec3 now = drawn.localPosition;
+  const auto* bob = drawn.Get<engine::PositionTween>();
+  std::vector<std::vector<engine::Vec2>> paints;
+  for (const engine::Vec3& end : bob ? std::vector{bob->from, bob->to} : std::vector{now}) {
+    drawn.localPosition = end;
+    const engine::Affine toScreen = engine::NodeToScreen(drawn);
+    auto& paint = paints.emplace_back();
+    for (int row = 0; row < height; ++row) {
+      for (int column = 0; column < width; ++column) {
+        if ((image.Row(row)[column] >> 24) < 0x80) continue;
+        paint.push_back(toScreen * engine::Vec2(picture.min.x + column + 0.5f, picture.max.y - row - 0.5f));
+      }
     }
   }
-  // A sliver under the edge of the hand, a twentieth at most, leaves a control or a word whole to the eye.
+  drawn.localPosition = now;
+  // A sliver under the edge of the hand, a twentieth at most of a control or of one letter's square, leaves it whole to
+  // the eye; a line is read letter by letter, so that share of its whole length is too much.
   const float pixel = std::abs(hand.toScreen.Determinant());
-  const auto painted = [&](const engine::Rect& box) {
-    const auto count = std::ranges::count_if(paint, [&](engine::Vec2 spot) { return box.Contains(spot); });
-    return engine::HasArea(box) && count * pixel > box.size().x * box.size().y / 20;
+  const auto painted = [&](const engine::Rect& box, float whole) {
+    return engine::HasArea(box) && std::ranges::any_of(paints, [&](const auto& paint) {
+             return std::ranges::count_if(paint, [&](engine::Vec2 spot) { return box.Contains(spot); }) * pixel >
+                    whole / 20;
+           });
   };
   // The scene's fingers point 56 above their node, which holds the hand that holds the picture.
   const engine::Node& finger = *hand.component->node().parent()->parent();
@@ -222,8 +235,8 @@ std::vector<std::string> UnderTheHand(std::string_view window) {
   for (auto seen = colliders.rbegin(); seen != colliders.rend() && !target; ++seen) {
     if (engine::Covers(*seen, at)) target = &seen->component->node();
   }
-  const auto counts = [&](const engine::Node& node) {
-    if (InFinger(node) || (!window.empty() && !InWindow(node, window))) return false;
+  const auto counts = [&](const engine::Node& node, std::string_view within) {
+    if (InFinger(node) || (!within.empty() && !InWindow(node, within))) return false;
     for (const engine::Node* above = &node; above; above = above->parent()) {
       if (above == target) return false;
     }
@@ -235,14 +248,27 @@ std::vector<std::string> UnderTheHand(std::string_view window) {
     const engine::Rect box =
         engine::Enclose(seen.toScreen, engine::Rect::Around(seen.component->center, seen.component->size));
     const engine::Rect shown{glm::max(box.min, seen.clip.min), glm::min(box.max, seen.clip.max)};
-    if (counts(node) && !Backdrop(node) && painted(shown)) under.push_back(node.name);
+    if (counts(node, window) && !Backdrop(node) && painted(shown, shown.size().x * shown.size().y)) {
+      under.push_back(node.name);
+    }
   }
-  for (const auto& seen : widgets) {
-    const auto* label = dynamic_cast<const engine::Label*>(seen.component);
-    if (!label || label->PlainText().empty() || !counts(label->node())) continue;
-    const engine::Rect box = engine::Enclose(seen.toScreen, label->PrintedBounds());
-    if (painted({glm::max(box.min, seen.clip.min), glm::min(box.max, seen.clip.max)})) {
-      under.push_back(fmt::format("\"{}\"", label->PlainText()));
+  // Words anywhere count, as they show through a window's dimmer, unless a picture drawn over them hides them.
+  const auto covered = [&](auto seen, engine::Vec2 at) {
+    return std::any_of(std::next(seen), widgets.end(), [&](const auto& over) {
+      return over.alpha > 0.9f && !dynamic_cast<const engine::Label*>(over.component) &&
+             !InFinger(over.component->node()) && engine::ShownBounds(over).Contains(at);
+    });
+  };
+  for (auto seen = widgets.begin(); seen != widgets.end(); ++seen) {
+    const auto* label = dynamic_cast<const engine::Label*>(seen->component);
+    if (!label || label->PlainText().empty() || !counts(label->node(), {})) continue;
+    for (const engine::Rect& line : label->PrintedLines()) {
+      const engine::Rect box = engine::Enclose(seen->toScreen, line);
+      const engine::Rect shown{glm::max(box.min, seen->clip.min), glm::min(box.max, seen->clip.max)};
+      if (!covered(seen, shown.center()) && painted(shown, box.size().y * box.size().y)) {
+        under.push_back(fmt::format("\"{}\"", label->PlainText()));
+        break;
+      }
     }
   }
   return under;
@@ -269,9 +295,12 @@ class TourHand : public RoomTest, public testing::WithParamInterface<int> {
   }
 };
 
+// As a new player comes home: with the first stage's cat only, not yet in the room, and none of the furniture to come.
 TEST_P(TourHand, RoomTour) {
-  game.Run("sql user update Tbl_User_Item set use_flag = 1 where category_id = 1");
-  game.Run("sql user update Tbl_User_Item set use_flag = -1 where category_id = 3");
+  game.Run(
+      "sql user delete from Tbl_User_Item where (category_id = 1 and item_id <> 1) or category_id = 4 "
+      "or category_id between 11 and 16");
+  game.Run("sql user update Tbl_User_Item set use_flag = -1 where category_id in (1, 3)");
   SaveData::instance->LoadUserCat();
   game.Run("preference CatTutorialFlagKey 0");
   Enter();
@@ -298,6 +327,25 @@ TEST_P(TourHand, DressUpTour) {
   Next("the head's tab", "Wardrobe");
   Next("the hat", "Wardrobe");
   Next("the wardrobe's close button", "Wardrobe");
+}
+
+// A part in the list's top row, away from its ends: every side of it holds a tab or another part, so the hand must lie
+// on some control, but turned down among the parts it leaves every word whole.
+TEST_P(TourHand, DressUpTourToAPartAmidTheList) {
+  data().gachaFree = 1;
+  SaveData::instance->SetDressList(DressType::face, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0});
+  game.Run("preference DressTutorialFlagKey 0");
+  Enter();
+  game.Wait(1);
+  // The dress counter, the face's tab, the moustache.
+  for (const float wait : {3.0f, 1.0f, 1.0f}) {
+    game.Run("follow");
+    game.Wait(wait);
+  }
+  std::vector<std::string> words;
+  std::ranges::copy_if(UnderTheHand("Wardrobe"), std::back_inserter(words),
+                       [](const std::string& under) { return under.starts_with('"'); });
+  EXPECT_THAT(words, testing::IsEmpty()) << "at the moustache";
 }
 
 INSTANTIATE_TEST_SUITE_P(, TourHand, testing::Values(MainManager::languageEnglish, MainManager::languageJapanese),

@@ -50,6 +50,27 @@ Rect Label::PrintedBounds() const {
   return {{topLeft.x, topLeft.y - extent.y}, {topLeft.x + extent.x, topLeft.y}};
 }
 
+std::vector<Rect> Label::PrintedLines() const {
+  std::vector<Rect> lines;
+  if (text_.empty()) return lines;
+  const TextLayout& layout = Layout();
+  const Rect printed = PrintedBounds();
+  const Vec2 topLeft(printed.min.x, printed.max.y);
+  // The glyphs of a line share its baseline, and each line's letters rise the same height above it.
+  const float firstBaseline = layout.glyphs.empty() ? 0 : layout.glyphs.front().pen.y;
+  for (const TextLayout::Glyph& glyph : layout.glyphs) {
+    const float top = topLeft.y - (glyph.pen.y - firstBaseline);
+    const Rect letter{{topLeft.x + glyph.pen.x, top - layout.size}, {topLeft.x + glyph.pen.x + glyph.advance, top}};
+    if (lines.empty() || lines.back().max.y != top) {
+      lines.push_back(letter);
+    } else {
+      lines.back().min.x = std::min(lines.back().min.x, letter.min.x);
+      lines.back().max.x = std::max(lines.back().max.x, letter.max.x);
+    }
+  }
+  return lines;
+}
+
 void Label::Paint(Painter& painter, Brush brush) const {
   const TextLayout& layout = Layout();
   const Vec2 share(PivotShare().x, 1 - PivotShare().y);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/art/font.h"
 #include "engine/ui/widget.h"
@@ -24,6 +25,8 @@ class Label : public Widget {
   Rect Bounds() const override;
   // Where the words lie within the bounds, in the node's own units.
   Rect PrintedBounds() const;
+  // Each line's letters, in the node's own units: as wide as the line and as tall as a letter.
+  std::vector<Rect> PrintedLines() const;
   void Paint(Painter& painter, Brush brush) const override;
 
   float fontSize = 20;

@@ -3,6 +3,7 @@
 #include "engine/draw/pictures.h"
 #include "engine/ui/label.h"
 #include "engine/ui/survey.h"
+#include "engine/ui/widget_tween.h"
 #include "scenes/kit/kit.h"
 
 namespace kit {
@@ -49,7 +50,8 @@ float Area(const engine::Rect& a, const engine::Rect& b) {
 // Turns a lesson's hand about the place it points at, away from the side the step gives only as far as it must, so that
 // it hides as little as it can of the target, the controls beside it and the words in sight, and shows whole: the
 // target must stay in sight, a tap meant for it must not land on its neighbours, and what the screen says must stay
-// legible. A word hidden weighs as a control hidden: the share of it that the hand covers.
+// legible. A control weighs the share of it that the hand covers; a line of words weighs by its letters, each square
+// as tall as the line weighing as a control, since one letter partly hidden is enough to make the line unreadable.
 class ClearHand : public engine::Component {
  public:
   engine::Ref<engine::Node> hand;
@@ -85,22 +87,33 @@ class ClearHand : public engine::Component {
     };
     const auto* front = reached(at);
     const engine::BoxCollider* target = front ? front->component : nullptr;
-    const auto words = ShownWords(target, reached);
+    const auto words = ShownWords(target);
     const engine::Rect screen{Vec2(0), Vec2(engine::ScreenWidth, engine::ScreenHeight)};
     // The shares of the controls and the words that the hand hides, and of the hand that the screen cuts off.
     const auto& paint = Paint();
-    std::vector<Vec2> spots(paint.size());
+    // The hand bobs along its picture's tween, so it is weighed at both ends of the way, each for half.
+    engine::Node& drawn = picture->node();
+    const engine::Vec3 resting = drawn.localPosition;
+    std::vector<engine::Vec3> ends{resting};
+    if (const auto* bob = drawn.Get<engine::PositionTween>()) ends = {bob->from, bob->to};
+    std::vector<Vec2> spots(paint.size() * ends.size());
     const auto cost = [&](float turn) {
       Turn(turn);
       if (spots.empty()) return 0.0f;
-      const engine::Affine place = engine::NodeToScreen(picture->node());
       const engine::Rect bounds = picture->Bounds();
-      const float spotArea = std::abs(place.Determinant()) * Area(bounds, bounds) / (across_ * down_);
+      float spotArea = 0;
       engine::Rect around{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-      for (std::size_t i = 0; i < paint.size(); ++i) {
-        spots[i] = place * paint[i];
-        around = {glm::min(around.min, spots[i]), glm::max(around.max, spots[i])};
+      for (std::size_t end = 0; end < ends.size(); ++end) {
+        drawn.localPosition = ends[end];
+        const engine::Affine place = engine::NodeToScreen(drawn);
+        spotArea = std::abs(place.Determinant()) * Area(bounds, bounds) / (across_ * down_ * ends.size());
+        for (std::size_t i = 0; i < paint.size(); ++i) {
+          Vec2& spot = spots[end * paint.size() + i];
+          spot = place * paint[i];
+          around = {glm::min(around.min, spot), glm::max(around.max, spot)};
+        }
       }
+      drawn.localPosition = resting;
       // How many spots lie in the box, and where the part hidden lies.
       const auto inside = [&](const engine::Rect& box, Vec2& middle) {
         if (around.max.x < box.min.x || box.max.x < around.min.x || around.max.y < box.min.y ||
@@ -126,7 +139,7 @@ class ClearHand : public engine::Component {
           if (reaches && reaches->component == seen.component) hidden += count * spotArea / Area(box, box);
         }
       }
-      for (const engine::Rect& word : words) hidden += inside(word, middle) * spotArea / Area(word, word);
+      for (const Line& line : words) hidden += inside(line.shown, middle) * spotArea / line.letter;
       return hidden;
     };
     // The turn now held wins near ties, so the hand does not flit as it bobs.
@@ -139,8 +152,12 @@ class ClearHand : public engine::Component {
   }
 
  private:
-  static constexpr float Turns[] = {0, 45, -45, 90, -90, 135, -135, 180};
+  // Sixteen sides, nearest the step's own first: a hand is longer than the gap between many a button and the words
+  // above it, and leaning it a little is often what keeps it off them.
+  static constexpr float Turns[] = {0,   22.5f,  -22.5f,  45,  -45,  67.5f,  -67.5f,  90,
+                                    -90, 112.5f, -112.5f, 135, -135, 157.5f, -157.5f, 180};
   static constexpr float Steadiness = 0.05f;
+  static constexpr float Opaque = 0.9f;
   static constexpr float Jump = 40;
   static constexpr int FramesBetweenLooks = 10;
 
@@ -150,20 +167,33 @@ class ClearHand : public engine::Component {
     float angle = 0;
   };
 
-  // Where the words lie that show in front, other than the target's own, which belong to it: those drawn over whatever
-  // a tap there would reach, or that lie on it.
-  template <class Reached>
-  static std::vector<engine::Rect> ShownWords(const engine::BoxCollider* target, const Reached& reached) {
-    std::vector<engine::Rect> words;
-    for (const auto& seen : engine::SurveyWidgets()) {
-      const auto* label = dynamic_cast<const engine::Label*>(seen.component);
+  // A line of words as it shows on the screen, and the area of one of its letters there.
+  struct Line {
+    engine::Rect shown;
+    float letter;
+  };
+
+  // Where the lines of words lie that are in sight, other than the target's own, which belong to it: those that no
+  // opaque picture drawn after them hides, as a window over them would, while a dimmer lets them show through. The
+  // hand itself is no cover, or it would hide from its own weighing whatever it lies on.
+  std::vector<Line> ShownWords(const engine::BoxCollider* target) const {
+    const auto widgets = engine::SurveyWidgets();
+    std::vector<Line> words;
+    for (auto seen = widgets.begin(); seen != widgets.end(); ++seen) {
+      const auto* label = dynamic_cast<const engine::Label*>(seen->component);
       if (!label || label->text().empty()) continue;
       if (target && Within(label->node(), target->node())) continue;
-      const engine::Rect printed = engine::Enclose(seen.toScreen, label->PrintedBounds());
-      const engine::Rect word{glm::max(printed.min, seen.clip.min), glm::min(printed.max, seen.clip.max)};
-      if (!engine::HasArea(word)) continue;
-      const auto* over = reached(word.center());
-      if (!over || over->order < seen.order || Within(label->node(), over->component->node())) words.push_back(word);
+      for (const engine::Rect& line : label->PrintedLines()) {
+        const engine::Rect printed = engine::Enclose(seen->toScreen, line);
+        const Line word{{glm::max(printed.min, seen->clip.min), glm::min(printed.max, seen->clip.max)},
+                        printed.size().y * printed.size().y};
+        if (!engine::HasArea(word.shown)) continue;
+        const bool covered = std::any_of(seen + 1, widgets.end(), [&](const auto& over) {
+          return over.alpha >= Opaque && !dynamic_cast<const engine::Label*>(over.component) &&
+                 !Within(over.component->node(), node()) && engine::ShownBounds(over).Contains(word.shown.center());
+        });
+        if (!covered) words.push_back(word);
+      }
     }
     return words;
   }
