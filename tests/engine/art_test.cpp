@@ -333,6 +333,31 @@ TEST(Image, ABoundedDecodeOfADrawingSeesTheStretchOfAnInnerSize) {
   for (const std::string& bytes : stretched) EXPECT_FALSE(Image::DecodeWithin(bytes, 1024)) << bytes;
 }
 
+// The SVG reader stretches lines in ways that read differently to a stricter eye: it takes a transform by the name
+// its text begins with ("scalex(" scales), keeps what an inner <svg> sets for all that follows it rather than for its
+// children, and reads a fraction of more than eighteen digits as far smaller than it is. Each of these lines is
+// stretched a million times over, so thousands of them cost seconds as those above do.
+TEST(Image, ABoundedDecodeOfADrawingSeesEveryStretchTheSvgReaderDraws) {
+  const auto picture = [](std::string_view head, std::string_view transform = "", std::string_view box = "") {
+    return fmt::format(
+        R"(<svg width="4" height="4"{}>{}<path transform="{}" d="M0 0L1e-4 0L0 0" fill="none" stroke="#000" )"
+        R"(stroke-width="1" stroke-linejoin="round"/></svg>)",
+        box, head, transform);
+  };
+  std::string inner;
+  for (int i = 0; i < 22; ++i) inner += R"~(<svg transform="scale(2)"/>)~";
+  const std::string fraction = "0." + std::string(25, '9');
+  const std::string stretched[] = {
+      picture("", "scalex(1e6)"),
+      picture("", "scale x(1e6)"),
+      picture("", "matrix x(1e6 0 0 1e6 0 0)"),
+      picture(inner),
+      picture("", "", fmt::format(R"( viewBox="0 0 {0} {0}")", fraction)),
+      picture(fmt::format(R"(<svg width="{0}" height="{0}"/>)", fraction)),
+  };
+  for (const std::string& bytes : stretched) EXPECT_FALSE(Image::DecodeWithin(bytes, 1024)) << bytes;
+}
+
 // The check of a drawing from outside keeps the first of each attribute that an element repeats, and must take no
 // longer to do so than the bytes take to read, however many attributes the element has before its repeats.
 TEST(Image, ABoundedDecodeKeepsTheFirstOfManyAttributesInTimeWithItsBytes) {

@@ -166,6 +166,17 @@ std::vector<std::string_view> Numbers(std::string_view text) {
   return numbers;
 }
 
+// The SVG reader reads a number of more digits than these as far smaller than it is, so such a number is refused
+// rather than guessed at: no drawing needs them.
+constexpr size_t MostDigits = 17;
+
+size_t LongestDigits(std::string_view text) {
+  size_t longest = 0, run = 0;
+  for (const char c : text)
+    longest = std::max(longest, run = std::isdigit(static_cast<unsigned char>(c)) ? run + 1 : 0);
+  return longest;
+}
+
 double Number(std::string_view text) { return std::strtod(std::string(text).c_str(), nullptr); }
 
 // What each number of an outline draws, by the command it belongs to: each curve command takes a fixed count of
@@ -230,21 +241,23 @@ double Stretch(std::string_view transform) {
   double stretch = 1;
   for (size_t at = 0; at < transform.size();) {
     const size_t open = transform.find('(', at), close = transform.find(')', open);
-    if (open == std::string_view::npos || close == std::string_view::npos) break;
+    // What is not a step as this reads one may still be one to the SVG reader, at a stretch unknown.
+    if (open == std::string_view::npos || close == std::string_view::npos)
+      return transform.find_first_not_of(" \t\n\r,", at) == std::string_view::npos ? stretch : HUGE_VAL;
     const std::string_view name = Trim(transform.substr(at, open - at));
     std::vector<double> args;
     for (const std::string_view number : Numbers(transform.substr(open + 1, close - open - 1)))
       args.push_back(Number(number));
     at = close + 1;
     const auto arg = [&](size_t i, double otherwise) { return i < args.size() ? args[i] : otherwise; };
+    // The SVG reader takes a step by a name that its text begins with, wherever it begins: a name that holds one
+    // is taken as it, and at the largest of those it holds.
+    const auto holds = [&](std::string_view known) { return name.find(known) != std::string_view::npos; };
     double step = 1;
-    if (name.ends_with("matrix")) {
-      step = std::hypot(std::hypot(arg(0, 1), arg(1, 0)), std::hypot(arg(2, 0), arg(3, 1)));
-    } else if (name.ends_with("scale")) {
-      step = std::hypot(arg(0, 1), arg(1, arg(0, 1)));
-    } else if (name.ends_with("skewX") || name.ends_with("skewY")) {
-      step = std::hypot(std::sqrt(2.), std::tan(arg(0, 0) * Degree));
-    }
+    if (holds("matrix")) step = std::hypot(std::hypot(arg(0, 1), arg(1, 0)), std::hypot(arg(2, 0), arg(3, 1)));
+    if (holds("scale")) step = std::max(step, std::hypot(arg(0, 1), arg(1, arg(0, 1))));
+    if (holds("skewX") || holds("skewY"))
+      step = std::max(step, std::hypot(std::sqrt(2.), std::tan(arg(0, 0) * Degree)));
     stretch *= std::isfinite(step) ? step : HUGE_VAL;
   }
   return stretch;
@@ -380,6 +393,9 @@ std::optional<Checked> CheckedSvg(std::string_view bytes) {
     if (node.type() == pugi::node_element) {
       const std::string_view element = node.name();
       if (element == "style") sheets.push_back(node);
+      // The SVG reader keeps what an inner <svg> sets for all that follows it rather than for its children, and
+      // scales the whole from the last size it reads: a drawing from outside is one picture.
+      if (element == "svg" && node != document.document_element()) return {};
       gradients += element == "linearGradient" || element == "radialGradient";
       stops += element == "stop";
       Rewrite(node);
@@ -389,7 +405,7 @@ std::optional<Checked> CheckedSvg(std::string_view bytes) {
       Outline outline = shape.value_or(Outline{});
       for (const pugi::xml_attribute& attribute : node.attributes()) {
         const std::string_view value = attribute.value(), name = attribute.name();
-        if (value.find_first_of("<>") != std::string_view::npos) return {};
+        if (value.find_first_of("<>") != std::string_view::npos || LongestDigits(value) > MostDigits) return {};
         if (name == "d") outline += OutlineOf(value, CommandFor('m'));
         if (name == "points") outline += OutlineOf(value, CommandFor('l'));
       }
