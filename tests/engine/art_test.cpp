@@ -358,6 +358,23 @@ TEST(Image, ABoundedDecodeOfADrawingSeesEveryStretchTheSvgReaderDraws) {
   for (const std::string& bytes : stretched) EXPECT_FALSE(Image::DecodeWithin(bytes, 1024)) << bytes;
 }
 
+// The SVG reader takes a line's width in "em" from a font size that may be anything, and reads "1e-" as one number
+// where a stricter eye sees two, so a transform or view box that scales a million times over reads as no stretch.
+TEST(Image, ABoundedDecodeOfADrawingSeesTheWidthAndStretchOfItsNumbersAsTheSvgReaderDoes) {
+  const std::string line = R"(d="M0 0L0 1e-4L0 0" fill="none" stroke="#000" stroke-linejoin="round")";
+  const std::string wide[] = {
+      R"(<svg width="4" height="4"><path font-size="1e8" stroke-width=".01em" )" + line + "/></svg>",
+      R"(<svg width="4" height="4" font-size="1e8"><g style="stroke-width:.01ex"><path )" + line + "/></g></svg>",
+      R"~(<svg width="4" height="4"><path transform="scale(1e-,1e6)" )~" + line + "/></svg>",
+      R"(<svg width="4" height="4" viewBox="0 5e- 4 1e-6" preserveAspectRatio="none"><path d="M0 0L4 0L0 0" )"
+      R"(fill="none" stroke="#000" stroke-linejoin="round"/></svg>)",
+  };
+  for (const std::string& bytes : wide) EXPECT_FALSE(Image::DecodeWithin(bytes, 1024)) << bytes;
+  // Written at full precision, an outline's numbers only place its points.
+  EXPECT_TRUE(Image::DecodeWithin(
+      R"(<svg width="64" height="64"><path d="M0.00012345678901234567 0L64 64L0 64Z"/></svg>)", 1024));
+}
+
 // The check of a drawing from outside keeps the first of each attribute that an element repeats, and must take no
 // longer to do so than the bytes take to read, however many attributes the element has before its repeats.
 TEST(Image, ABoundedDecodeKeepsTheFirstOfManyAttributesInTimeWithItsBytes) {

@@ -156,9 +156,10 @@ std::vector<std::string_view> Numbers(std::string_view text) {
     size_t end = at + (c == '-' || c == '+');
     end = digits(end);
     if (end < text.size() && text[end] == '.') end = digits(end + 1);
+    // An exponent's mark takes its sign along even with no digit after it: "1e-,4" is two numbers, not three.
     if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
       const size_t exponent = end + 1 + (end + 1 < text.size() && (text[end + 1] == '-' || text[end + 1] == '+'));
-      if (digit(exponent)) end = digits(exponent);
+      end = digits(exponent);
     }
     numbers.push_back(text.substr(at, std::max(end, at + 1) - at));
     at = std::max(end, at + 1);
@@ -167,8 +168,14 @@ std::vector<std::string_view> Numbers(std::string_view text) {
 }
 
 // The SVG reader reads a number of more digits than these as far smaller than it is, so such a number is refused
-// rather than guessed at: no drawing needs them.
+// rather than guessed at where it sets how far the drawing is stretched or how wide its lines are; in a shape's
+// outline it only moves a point a little, and drawings written at full precision have them.
 constexpr size_t MostDigits = 17;
+
+bool SetsStretchOrWidth(std::string_view attribute) {
+  constexpr std::string_view Names[] = {"viewBox", "width", "height", "transform", "stroke-width", "style"};
+  return std::ranges::find(Names, attribute) != std::end(Names);
+}
 
 size_t LongestDigits(std::string_view text) {
   size_t longest = 0, run = 0;
@@ -269,8 +276,11 @@ double Width(std::string_view text) {
   if (text.starts_with('+')) text.remove_prefix(1);
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) return HUGE_VAL;
   if (error != std::errc()) return 0;
   const std::string_view unit = Trim(text.substr(size_t(end - text.data())));
+  // A width in letters is as wide as a font size that this does not follow.
+  if (unit == "em" || unit == "ex") return HUGE_VAL;
   return std::abs(value) * (unit.empty() || unit == "px" ? 1 : 96);
 }
 
@@ -405,7 +415,8 @@ std::optional<Checked> CheckedSvg(std::string_view bytes) {
       Outline outline = shape.value_or(Outline{});
       for (const pugi::xml_attribute& attribute : node.attributes()) {
         const std::string_view value = attribute.value(), name = attribute.name();
-        if (value.find_first_of("<>") != std::string_view::npos || LongestDigits(value) > MostDigits) return {};
+        if (value.find_first_of("<>") != std::string_view::npos) return {};
+        if (SetsStretchOrWidth(name) && LongestDigits(value) > MostDigits) return {};
         if (name == "d") outline += OutlineOf(value, CommandFor('m'));
         if (name == "points") outline += OutlineOf(value, CommandFor('l'));
       }
