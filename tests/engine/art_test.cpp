@@ -375,6 +375,21 @@ TEST(Image, ABoundedDecodeOfADrawingSeesTheWidthAndStretchOfItsNumbersAsTheSvgRe
       R"(<svg width="64" height="64"><path d="M0.00012345678901234567 0L64 64L0 64Z"/></svg>)", 1024));
 }
 
+// The SVG reader skips every colon before a style's value, and a step of a transform with more numbers than it takes
+// is read on from its next letter, finding the steps inside it: a line a million times wider than it looks.
+TEST(Image, ABoundedDecodeOfADrawingReadsStylesAndStepsAsTheSvgReaderDoes) {
+  const std::string line = R"(d="M0 0L0 1e-4L0 0" fill="none" stroke="#000" stroke-linejoin="round")";
+  const std::string wide[] = {
+      R"(<svg width="4" height="4"><path style="stroke-width::1e6" )" + line + "/></svg>",
+      R"~(<svg width="4" height="4"><path transform="scale(1,2,3 scale(1e6)" )~" + line + "/></svg>",
+  };
+  for (const std::string& bytes : wide) EXPECT_FALSE(Image::DecodeWithin(bytes, 1024)) << bytes;
+  // A line drawn in millimetres is as wide as they are.
+  EXPECT_TRUE(Image::DecodeWithin(R"(<svg width="48" height="48" viewBox="0 0 12.7 12.7"><path d="M1 1L11 11" )"
+                                  R"(stroke="#000" style="stroke-width: 0.5mm"/></svg>)",
+                                  1024));
+}
+
 // The check of a drawing from outside keeps the first of each attribute that an element repeats, and must take no
 // longer to do so than the bytes take to read, however many attributes the element has before its repeats.
 TEST(Image, ABoundedDecodeKeepsTheFirstOfManyAttributesInTimeWithItsBytes) {

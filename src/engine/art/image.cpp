@@ -251,10 +251,14 @@ double Stretch(std::string_view transform) {
     // What is not a step as this reads one may still be one to the SVG reader, at a stretch unknown.
     if (open == std::string_view::npos || close == std::string_view::npos)
       return transform.find_first_not_of(" \t\n\r,", at) == std::string_view::npos ? stretch : HUGE_VAL;
-    const std::string_view name = Trim(transform.substr(at, open - at));
+    const std::string_view name = Trim(transform.substr(at, open - at)),
+                           inside = transform.substr(open + 1, close - open - 1);
+    // A step that holds a name of its own is read on from there by the SVG reader, which applies what it finds.
+    if (std::ranges::any_of(inside,
+                            [](char c) { return std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E'; }))
+      return HUGE_VAL;
     std::vector<double> args;
-    for (const std::string_view number : Numbers(transform.substr(open + 1, close - open - 1)))
-      args.push_back(Number(number));
+    for (const std::string_view number : Numbers(inside)) args.push_back(Number(number));
     at = close + 1;
     const auto arg = [&](size_t i, double otherwise) { return i < args.size() ? args[i] : otherwise; };
     // The SVG reader takes a step by a name that its text begins with, wherever it begins: a name that holds one
@@ -270,18 +274,20 @@ double Stretch(std::string_view transform) {
   return stretch;
 }
 
-// A line's width as the SVG reader takes it, in user units; any unit but pixels is taken at the largest, an inch.
+// A line's width as the SVG reader takes it, in user units, at 96 pixels an inch; a unit this does not know is taken
+// at an inch, and a width that this cannot read, or one in letters, whose font size this does not follow, at no bound.
 double Width(std::string_view text) {
+  constexpr std::pair<std::string_view, double> Units[] = {{"", 1},    {"px", 1},         {"pt", 96. / 72},
+                                                           {"pc", 16}, {"mm", 96 / 25.4}, {"cm", 96 / 2.54},
+                                                           {"in", 96}, {"em", HUGE_VAL},  {"ex", HUGE_VAL}};
   text = Trim(text);
   if (text.starts_with('+')) text.remove_prefix(1);
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc::result_out_of_range) return HUGE_VAL;
-  if (error != std::errc()) return 0;
+  if (error != std::errc()) return HUGE_VAL;
   const std::string_view unit = Trim(text.substr(size_t(end - text.data())));
-  // A width in letters is as wide as a font size that this does not follow.
-  if (unit == "em" || unit == "ex") return HUGE_VAL;
-  return std::abs(value) * (unit.empty() || unit == "px" ? 1 : 96);
+  const auto known = std::ranges::find(Units, unit, &std::pair<std::string_view, double>::first);
+  return std::abs(value) * (known != std::end(Units) ? known->second : 96);
 }
 
 // How much the picture's view box stretches what is drawn in it, at most: the SVG reader takes any <svg>'s box, and
@@ -357,6 +363,7 @@ Drawn DrawnBy(pugi::xml_node node, Drawn inherited) {
   // Where an element sets one thing twice, the one that costs more; only "none" as it stands draws no line.
   const auto take = [&](std::string_view name, std::string_view value) {
     if (name == "transform") drawn.stretch *= Stretch(value);
+    if (name == "stroke-width" && Trim(value) == "inherit") return;
     if (name == "stroke-width") drawn.width = std::max(widthSet ? drawn.width : 0, Width(value)), widthSet = true;
     if (name == "stroke") drawn.stroked = (strokeSet && drawn.stroked) || value != "none", strokeSet = true;
     if ((name == "fill" || name == "stroke") && value.find("url(") != std::string_view::npos) drawn.gradient = true;
@@ -368,7 +375,11 @@ Drawn DrawnBy(pugi::xml_node node, Drawn inherited) {
     }
     ForEachDeclaration(attribute.value(), [&](std::string_view declaration) {
       const size_t colon = declaration.find(':');
-      if (colon != std::string_view::npos) take(Trim(declaration.substr(0, colon)), declaration.substr(colon + 1));
+      // The SVG reader skips every colon and space before the value.
+      if (colon == std::string_view::npos) return;
+      std::string_view value = declaration.substr(colon + 1);
+      value.remove_prefix(std::min(value.find_first_not_of(": \t\n\r"), value.size()));
+      take(Trim(declaration.substr(0, colon)), value);
     });
   }
   return drawn;
