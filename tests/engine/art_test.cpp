@@ -390,6 +390,17 @@ TEST(Image, ABoundedDecodeOfADrawingReadsStylesAndStepsAsTheSvgReaderDoes) {
                                   1024));
 }
 
+// The SVG reader does not squeeze a line by a matrix of more or fewer than six numbers, as a stricter eye would read
+// it, so each of these is a million times wider than it looks.
+TEST(Image, ABoundedDecodeOfADrawingSeesAMatrixAsTheSvgReaderDraws) {
+  const std::string line = R"(d="M0 0L0 1e-4L0 0" fill="none" stroke="#000" stroke-linejoin="round")";
+  const std::string wide[] = {
+      R"~(<svg width="4" height="4"><path transform="scale(1e6) matrix(0 0 0 0 0 0 0)" )~" + line + "/></svg>",
+      R"~(<svg width="4" height="4"><path transform="scale(1e3) matrix(0 0 0 0)" )~" + line + "/></svg>",
+  };
+  for (const std::string& bytes : wide) EXPECT_FALSE(Image::DecodeWithin(bytes, 1024)) << bytes;
+}
+
 // The check of a drawing from outside keeps the first of each attribute that an element repeats, and must take no
 // longer to do so than the bytes take to read, however many attributes the element has before its repeats.
 TEST(Image, ABoundedDecodeKeepsTheFirstOfManyAttributesInTimeWithItsBytes) {

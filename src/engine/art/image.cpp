@@ -241,6 +241,13 @@ Outline OutlineOf(std::string_view data, Command first) {
   return Outline{numbers, std::ceil(curves), crossings, 2 * crossings + 2 * pieces};
 }
 
+// How many numbers each step of a transform takes.
+constexpr struct {
+  std::string_view name;
+  size_t fewest, most;
+} StepNumbers[] = {{"matrix", 6, 6}, {"translate", 1, 2}, {"scale", 1, 2},
+                   {"rotate", 1, 3}, {"skewX", 1, 1},     {"skewY", 1, 1}};
+
 // How much a transform may stretch a line's width at most: the product of each step's largest stretch, bounded by
 // the root of its squared entries.
 double Stretch(std::string_view transform) {
@@ -261,6 +268,11 @@ double Stretch(std::string_view transform) {
     for (const std::string_view number : Numbers(inside)) args.push_back(Number(number));
     at = close + 1;
     const auto arg = [&](size_t i, double otherwise) { return i < args.size() ? args[i] : otherwise; };
+    // A step of more or fewer numbers than it takes is drawn by the SVG reader otherwise than it reads, perhaps not at
+    // all, so what it seems to squeeze may not be squeezed.
+    for (const auto& [known, fewest, most] : StepNumbers) {
+      if (name.find(known) != std::string_view::npos && (args.size() < fewest || args.size() > most)) return HUGE_VAL;
+    }
     // The SVG reader takes a step by a name that its text begins with, wherever it begins: a name that holds one
     // is taken as it, and at the largest of those it holds.
     const auto holds = [&](std::string_view known) { return name.find(known) != std::string_view::npos; };
