@@ -401,6 +401,16 @@ TEST(Image, ABoundedDecodeOfADrawingSeesAMatrixAsTheSvgReaderDraws) {
   for (const std::string& bytes : wide) EXPECT_FALSE(Image::DecodeWithin(bytes, 1024)) << bytes;
 }
 
+// A drawing smaller than a pixel is drawn stretched to the whole pixel it is given, so a line one unit wide, which
+// seems no wider than that pixel, is drawn millions of pixels wide, its round ends at a cost of thousands of edges.
+TEST(Image, ABoundedDecodeOfADrawingSeesTheStretchOfASizeBelowAPixel) {
+  const std::string line = R"(<path d="M0 0h1" stroke="#000" stroke-linecap="round" stroke-width="1"/></svg>)";
+  for (const char* side : {"1e-6", "1.2e-7"}) {
+    const std::string bytes = fmt::format(R"(<svg width="{0}" height="{0}">)", side) + line;
+    EXPECT_FALSE(Image::DecodeWithin(bytes, 1024)) << bytes;
+  }
+}
+
 // The check of a drawing from outside keeps the first of each attribute that an element repeats, and must take no
 // longer to do so than the bytes take to read, however many attributes the element has before its repeats.
 TEST(Image, ABoundedDecodeKeepsTheFirstOfManyAttributesInTimeWithItsBytes) {

@@ -303,9 +303,10 @@ double Width(std::string_view text) {
 }
 
 // How much the picture's view box stretches what is drawn in it, at most: the SVG reader takes any <svg>'s box, and
-// without one scales what it draws from any <svg>'s own size to the picture's.
+// without one scales what it draws from any <svg>'s own size to the picture's size as drawn.
 double ViewStretch(const pugi::xml_document& document, Size size) {
-  const double longest = std::max(size.width, size.height);
+  // It draws at whole pixels, so a drawing smaller than one is stretched to it.
+  const double longest = std::ceil(std::max(size.width, size.height));
   double stretch = 1;
   const auto stretchTo = [&](double side) {
     if (side > 0) stretch = std::max(stretch, longest / side);
