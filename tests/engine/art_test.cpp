@@ -411,6 +411,36 @@ TEST(Image, ABoundedDecodeOfADrawingSeesTheStretchOfASizeBelowAPixel) {
   }
 }
 
+// The SVG reader reads no entity, so what the check reads must reach it needing none: a line break, tab or return
+// written out as "&#13;" would be read as the number 13 ("scale(.7\r)" drawn as scale(.7, 13), stretching lines past
+// any bound), and an outline written over several lines would draw nothing.
+TEST(Image, ADrawingFromOutsideReachesTheSvgReaderAsItWasRead) {
+  const auto drawing = [](std::string_view transform, std::string_view breaks) {
+    return fmt::format(R"(<svg width="48" height="48" viewBox="0 0 24 24"><path transform="{}" )"
+                       R"(d="M2 2 L22 2{}22 22 2 22z" style="fill:#000;font-family:'Round'"/></svg>)",
+                       transform, breaks);
+  };
+  const auto plain = Image::DecodeWithin(drawing("scale(.7)", " "), 1024);
+  ASSERT_TRUE(plain);
+  EXPECT_NE(plain->pixels, Image::DecodeWithin(R"(<svg width="48" height="48"/>)", 1024)->pixels);
+  for (const auto& [transform, breaks] :
+       {std::pair{"scale(.7\r)", " "}, {"scale(.7)", "\n\t"}, {"scale(.7\n)", "\r"}}) {
+    const auto broken = Image::DecodeWithin(drawing(transform, breaks), 1024);
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->pixels, plain->pixels);
+  }
+  // To the reader, an entity's ';' ends a declaration that goes on for the check: a quote reaches it as a quote, and a
+  // value holding '&' is refused.
+  const auto line = [](std::string_view style) {
+    return fmt::format(R"(<svg width="8" height="8"><path d="M0 4h8" stroke="#000" style="{}"/></svg>)", style);
+  };
+  const auto thin = Image::DecodeWithin(line("font-family:'stroke-width:6"), 1024),
+             quoted = Image::DecodeWithin(line("font-family:&quot;stroke-width:6"), 1024);
+  ASSERT_TRUE(thin && quoted);
+  EXPECT_EQ(quoted->pixels, thin->pixels);
+  EXPECT_FALSE(Image::DecodeWithin(line("font-family:&amp;stroke-width:6"), 1024));
+}
+
 // The check of a drawing from outside keeps the first of each attribute that an element repeats, and must take no
 // longer to do so than the bytes take to read, however many attributes the element has before its repeats.
 TEST(Image, ABoundedDecodeKeepsTheFirstOfManyAttributesInTimeWithItsBytes) {

@@ -334,25 +334,34 @@ void ForEachDeclaration(std::string_view style, const Visit& visit) {
 // The SVG reader takes the last of an attribute given twice, a pattern of dashes from a style sheet, and each dash as
 // a stroke of its own, so a fine enough pattern on a long enough line costs without bound. What goes on to it keeps
 // the first of each attribute, no style sheet and no dashes: a drawing from outside draws its lines whole.
-void Rewrite(pugi::xml_node node) {
+// The reading written out is what the SVG reader sees, and it reads no entity: so no value may need one there, its
+// line breaks, tabs and returns go as spaces and its double quotes as single ones, and one holding '&' is refused.
+bool Rewrite(pugi::xml_node node) {
   std::vector<std::pair<std::string, std::string>> staying;
   std::unordered_set<std::string_view> seen;
-  bool dropped = false;
+  bool changed = false;
   for (const pugi::xml_attribute& attribute : node.attributes()) {
     const std::string_view name = attribute.name();
     if (!seen.insert(name).second || name == "class" || name == "stroke-dasharray") {
-      dropped = true;
-    } else {
-      staying.emplace_back(name, attribute.value());
+      changed = true;
+      continue;
     }
+    std::string value = attribute.value();
+    if (value.find('&') != std::string::npos) return false;
+    for (char& c : value) {
+      const char plain = c == '\t' || c == '\n' || c == '\r' ? ' ' : c == '"' ? '\'' : c;
+      changed |= plain != c;
+      c = plain;
+    }
+    staying.emplace_back(name, std::move(value));
   }
   // Removing one attribute walks the list before it, so an element with many is written afresh instead.
-  if (dropped) {
+  if (changed) {
     node.remove_attributes();
     for (const auto& [name, value] : staying) node.append_attribute(name.c_str()).set_value(value.c_str());
   }
   pugi::xml_attribute style = node.attribute("style");
-  if (!style) return;
+  if (!style) return true;
   std::string kept;
   bool first = true;
   ForEachDeclaration(style.value(), [&](std::string_view declaration) {
@@ -362,6 +371,7 @@ void Rewrite(pugi::xml_node node) {
     kept += declaration;
   });
   style.set_value(kept.c_str());
+  return true;
 }
 
 // What an element sets for itself and its children, from its attributes and its style alike.
@@ -432,7 +442,7 @@ std::optional<Checked> CheckedSvg(std::string_view bytes) {
       if (element == "svg" && node != document.document_element()) return {};
       gradients += element == "linearGradient" || element == "radialGradient";
       stops += element == "stop";
-      Rewrite(node);
+      if (!Rewrite(node)) return {};
       here = DrawnBy(node, here);
       if (!(here.width * here.stretch <= longest)) return {};
       const std::optional<Outline> shape = ShapeOutline(element);
