@@ -456,6 +456,21 @@ TEST(Image, ABoundedDecodeKeepsTheFirstOfManyAttributesInTimeWithItsBytes) {
   EXPECT_EQ(crowded->pixels, plain->pixels);
 }
 
+// The SVG reader keeps only the first hundred or so attributes of an element, so what the check reads after them must
+// not count: here a line taken away from a shape whose line, inherited, would cost the reader far too long.
+TEST(Image, ABoundedDecodeOfADrawingSeesOnlyTheAttributesTheSvgReaderKeeps) {
+  std::string zigzag = "M0 -1e3";
+  for (int i = 1; i < 1280; ++i) zigzag += fmt::format(" L{} {}", i % 5, i % 2 ? "1e3" : "-1e3");
+  const auto drawing = [&](const std::string& more) {
+    return R"(<svg width="4" height="4"><g stroke="#000" stroke-width="4" stroke-linejoin="round"><path d=")" + zigzag +
+           R"(" fill="none")" + more + R"( stroke="none"/></g></svg>)";
+  };
+  std::string attributes;
+  for (int i = 0; i < 130; ++i) attributes += fmt::format(R"( a{}="")", i);
+  EXPECT_TRUE(Image::DecodeWithin(drawing(""), 1024));
+  EXPECT_FALSE(Image::DecodeWithin(drawing(attributes), 1024));
+}
+
 // A dash is drawn as a stroke of its own, so a small drawing whose lines are dashed ever finer would cost the SVG
 // reader as much as millions of shapes, or never end: from outside, lines are drawn whole.
 TEST(Image, ADrawingFromOutsideDrawsItsLinesWhole) {

@@ -334,6 +334,10 @@ void ForEachDeclaration(std::string_view style, const Visit& visit) {
 // The SVG reader takes the last of an attribute given twice, a pattern of dashes from a style sheet, and each dash as
 // a stroke of its own, so a fine enough pattern on a long enough line costs without bound. What goes on to it keeps
 // the first of each attribute, no style sheet and no dashes: a drawing from outside draws its lines whole.
+// The SVG reader keeps no more than about the first 126 attributes of an element, so the check and the reader both go
+// by the first of these.
+constexpr size_t MostAttributes = 100;
+
 // The reading written out is what the SVG reader sees, and it reads no entity: so no value may need one there, its
 // line breaks, tabs and returns go as spaces and its double quotes as single ones, and one holding '&' is refused.
 bool Rewrite(pugi::xml_node node) {
@@ -342,7 +346,8 @@ bool Rewrite(pugi::xml_node node) {
   bool changed = false;
   for (const pugi::xml_attribute& attribute : node.attributes()) {
     const std::string_view name = attribute.name();
-    if (!seen.insert(name).second || name == "class" || name == "stroke-dasharray") {
+    if (staying.size() == MostAttributes || !seen.insert(name).second || name == "class" ||
+        name == "stroke-dasharray") {
       changed = true;
       continue;
     }
