@@ -178,31 +178,32 @@ class ClearHand : public engine::Component {
   // hand itself is no cover, or it would hide from its own weighing whatever it lies on.
   std::vector<Line> ShownWords(const engine::BoxCollider* target) const {
     const auto widgets = engine::SurveyWidgets();
+    // The pictures that could cover words, each with its place in the drawing order, found once for every line.
+    std::vector<std::pair<std::size_t, engine::Rect>> covers;
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+      const auto& over = widgets[i];
+      if (over.alpha >= Opaque && !dynamic_cast<const engine::Label*>(over.component) &&
+          !over.component->node().IsInside(node()))
+        covers.emplace_back(i, engine::ShownBounds(over));
+    }
     std::vector<Line> words;
     for (auto seen = widgets.begin(); seen != widgets.end(); ++seen) {
       const auto* label = dynamic_cast<const engine::Label*>(seen->component);
       if (!label || label->text().empty()) continue;
-      if (target && Within(label->node(), target->node())) continue;
+      if (target && label->node().IsInside(target->node())) continue;
       for (const engine::Rect& line : label->PrintedLines()) {
         const engine::Rect printed = engine::Enclose(seen->toScreen, line);
         const Line word{{glm::max(printed.min, seen->clip.min), glm::min(printed.max, seen->clip.max)},
                         printed.size().y * printed.size().y};
         if (!engine::HasArea(word.shown)) continue;
-        const bool covered = std::any_of(seen + 1, widgets.end(), [&](const auto& over) {
-          return over.alpha >= Opaque && !dynamic_cast<const engine::Label*>(over.component) &&
-                 !Within(over.component->node(), node()) && engine::ShownBounds(over).Contains(word.shown.center());
+        const auto order = static_cast<std::size_t>(seen - widgets.begin());
+        const bool covered = std::ranges::any_of(covers, [&](const auto& cover) {
+          return cover.first > order && cover.second.Contains(word.shown.center());
         });
         if (!covered) words.push_back(word);
       }
     }
     return words;
-  }
-
-  static bool Within(const engine::Node& node, const engine::Node& holder) {
-    for (const engine::Node* at = &node; at; at = at->parent()) {
-      if (at == &holder) return true;
-    }
-    return false;
   }
 
   // The hand as the spots where its picture is painted, in the picture's own units, each an equal share of the
