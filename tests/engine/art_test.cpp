@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <span>
 
 #include "engine/art/image.h"
 #include "engine/art/library.h"
@@ -136,6 +137,22 @@ std::string Jpeg(int width, int height) {
          std::string("\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00", 10) + "\x3f\xff\xd9";
 }
 
+// Each drawing is refused (an empty twin), or drawn exactly as its plain twin, which says how the check read it.
+void ExpectDrawnAs(std::span<const std::pair<std::string, std::string>> cases) {
+  for (const auto& [drawing, plain] : cases) {
+    SCOPED_TRACE(drawing.substr(0, 160));
+    const std::optional<Image> drawn = Image::DecodeWithin(drawing, 1024);
+    if (plain.empty()) {
+      EXPECT_FALSE(drawn);
+      continue;
+    }
+    const std::optional<Image> twin = Image::DecodeWithin(plain, 1024);
+    ASSERT_TRUE(twin);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->pixels, twin->pixels);
+  }
+}
+
 // For bytes from outside, the size comes from the header, before the decoder reserves anything for the pixels.
 TEST(Image, ABoundedDecodeRefusesALargerPictureOrOneWhoseSizeItCannotRead) {
   const std::string gif("GIF89a\1\0\1\0\x80\0\0\xff\xff\xff\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;", 35);
@@ -212,8 +229,10 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsItsWorkToo) {
   const std::pair<std::string, bool> cases[] = {
       {repeated(R"(<rect width="1024" height="1024" opacity=".5"/>)", 1000), false},
       {repeated(R"(<rect width="1024" height="1024" opacity=".5"/>)", 8), true},
-      {repeated("<g/>", 100000), false},
-      {nested(300000), false},
+      {repeated(R"(<rect width="1" height="1"/>)", 40000), false},
+      // Groups reach the SVG reader as nothing at all: what they set is written on each shape they hold.
+      {repeated("<g/>", 100000), true},
+      {nested(300000), true},
       {zigzag, false},
       {plain, false},
       {packed, false},
@@ -308,8 +327,8 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsTheCostOfItsGradients) {
   const std::pair<std::string, bool> cases[] = {
       // One gradient of many stops, painting many shapes.
       {picture(stops, R"~(<path d="M0 0L1 1" fill="url(#g)" stroke="url(#g)"/>)~", 4000), false},
-      // Many gradients of long names that all begin alike, searched by many shapes for one that is not there.
-      {picture(names, fmt::format(R"~(<path d="M0 0L1 1" fill="url(#{0}z)" stroke="url(#{0}z)"/>)~", name), 8000),
+      // Many gradients of long names that all begin alike, searched by many shapes.
+      {picture(names, fmt::format(R"~(<path d="M0 0L1 1" fill="url(#{0}9)" stroke="url(#{0}9)"/>)~", name), 8000),
        false},
       {ReadAsset("art/kit/glow.svg").value(), true},
   };
@@ -317,6 +336,24 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsTheCostOfItsGradients) {
     SCOPED_TRACE(bytes.substr(0, 80));
     EXPECT_EQ(Image::DecodeWithin(bytes, 1024).has_value(), fits);
   }
+  // A gradient that takes its stops from another, through a third, before or after it, is drawn with them.
+  const auto square = [](std::string_view gradients) {
+    return fmt::format(R"~(<svg width="4" height="4">{}<rect width="4" height="4" fill="url(#a)"/></svg>)~", gradients);
+  };
+  const std::string stopsOf = R"(<stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/>)",
+                    direct = square(R"(<linearGradient id="a" x2="0" y2="1">)" + stopsOf + "</linearGradient>");
+  const std::pair<std::string, std::string> chains[] = {
+      {square(R"(<linearGradient id="c">)" + stopsOf +
+              R"(</linearGradient><linearGradient id="b" xlink:href="#c"/>)"
+              R"(<linearGradient id="a" xlink:href="#b" x2="0" y2="1"/>)"),
+       direct},
+      {square(R"(<linearGradient id="a" xlink:href="#b" x2="0" y2="1"/><linearGradient id="b" xlink:href="#c"/>)"
+              R"(<linearGradient id="c">)" +
+              stopsOf + "</linearGradient>"),
+       direct},
+  };
+  ExpectDrawnAs(chains);
+  EXPECT_EQ(Image::DecodeWithin(chains[1].first, 1024)->pixels, Image::Decode(chains[1].first)->pixels);
 }
 
 // The SVG reader scales what it draws from the size of the last <svg> it reads to the size it is told, so an inner
@@ -334,71 +371,41 @@ TEST(Image, ABoundedDecodeOfADrawingSeesTheStretchOfAnInnerSize) {
 }
 
 // The SVG reader stretches lines in ways that read differently to a stricter eye: it takes a transform by the name
-// its text begins with ("scalex(" scales), keeps what an inner <svg> sets for all that follows it rather than for its
-// children, and reads a fraction of more than eighteen digits as far smaller than it is. Each of these lines is
-// stretched a million times over, so thousands of them cost seconds as those above do.
-TEST(Image, ABoundedDecodeOfADrawingSeesEveryStretchTheSvgReaderDraws) {
-  const auto picture = [](std::string_view head, std::string_view transform = "", std::string_view box = "") {
-    return fmt::format(
-        R"(<svg width="4" height="4"{}>{}<path transform="{}" d="M0 0L1e-4 0L0 0" fill="none" stroke="#000" )"
-        R"(stroke-width="1" stroke-linejoin="round"/></svg>)",
-        box, head, transform);
+// its text begins with ("scalex(" scales), reads a step of more numbers than it takes on from its next letter, does
+// not squeeze by a matrix of more or fewer than six numbers, skips every colon before a style's value, keeps what an
+// inner <svg> sets for all that follows it, reads a fraction of more than eighteen digits as far smaller than it is,
+// takes "em" from a font size that may be anything, and reads "1e-" as one number. Each of these lines would be
+// stretched a million times over, so thousands of them would cost seconds: what the check cannot read as SVG reads
+// it draws nothing, and the rest reaches the reader as the check read it.
+TEST(Image, ADrawingFromOutsideIsStretchedAsTheCheckReadsIt) {
+  const auto line = [](std::string_view transform = "", std::string_view more = "", std::string_view box = "") {
+    return fmt::format(R"(<svg width="4" height="4"{}><path{} d="M0 0L1e-4 0L0 0" fill="none" stroke="#000" )"
+                       R"(stroke-linejoin="round"{}/></svg>)",
+                       box, transform.empty() ? "" : fmt::format(R"( transform="{}")", transform), more);
   };
-  std::string inner;
-  for (int i = 0; i < 22; ++i) inner += R"~(<svg transform="scale(2)"/>)~";
   const std::string fraction = "0." + std::string(25, '9');
-  const std::string stretched[] = {
-      picture("", "scalex(1e6)"),
-      picture("", "scale x(1e6)"),
-      picture("", "matrix x(1e6 0 0 1e6 0 0)"),
-      picture(inner),
-      picture("", "", fmt::format(R"( viewBox="0 0 {0} {0}")", fraction)),
-      picture(fmt::format(R"(<svg width="{0}" height="{0}"/>)", fraction)),
+  const std::pair<std::string, std::string> cases[] = {
+      {line("scalex(1e6)"), line()},
+      {line("scale x(1e6)"), line()},
+      {line("matrix x(1e6 0 0 1e6 0 0)"), line()},
+      {line("scale(1,2,3 scale(1e6)"), line()},
+      {line("scale(1e6) matrix(0 0 0 0 0 0 0)"), line()},
+      {line("scale(1e3) matrix(0 0 0 0)"), line()},
+      {line("scale(1e-,1e6)"), line()},
+      {line("", R"( style="stroke-width::1e6")"), line()},
+      {line("", R"( font-size="1e8" stroke-width=".01em")"), ""},
+      {line("", R"( style="stroke-width:.01ex")"), ""},
+      {line("", "", fmt::format(R"( viewBox="0 0 {0} {0}")", fraction)), line("", "", R"( viewBox="0 0 1 1")")},
+      {line("", "", R"( viewBox="0 5e- 4 1e-6" preserveAspectRatio="none")"), line()},
   };
-  for (const std::string& bytes : stretched) EXPECT_FALSE(Image::DecodeWithin(bytes, 1024)) << bytes;
-}
-
-// The SVG reader takes a line's width in "em" from a font size that may be anything, and reads "1e-" as one number
-// where a stricter eye sees two, so a transform or view box that scales a million times over reads as no stretch.
-TEST(Image, ABoundedDecodeOfADrawingSeesTheWidthAndStretchOfItsNumbersAsTheSvgReaderDoes) {
-  const std::string line = R"(d="M0 0L0 1e-4L0 0" fill="none" stroke="#000" stroke-linejoin="round")";
-  const std::string wide[] = {
-      R"(<svg width="4" height="4"><path font-size="1e8" stroke-width=".01em" )" + line + "/></svg>",
-      R"(<svg width="4" height="4" font-size="1e8"><g style="stroke-width:.01ex"><path )" + line + "/></g></svg>",
-      R"~(<svg width="4" height="4"><path transform="scale(1e-,1e6)" )~" + line + "/></svg>",
-      R"(<svg width="4" height="4" viewBox="0 5e- 4 1e-6" preserveAspectRatio="none"><path d="M0 0L4 0L0 0" )"
-      R"(fill="none" stroke="#000" stroke-linejoin="round"/></svg>)",
-  };
-  for (const std::string& bytes : wide) EXPECT_FALSE(Image::DecodeWithin(bytes, 1024)) << bytes;
-  // Written at full precision, an outline's numbers only place its points.
+  ExpectDrawnAs(cases);
+  // Written at full precision, an outline's numbers only place its points; a line drawn in millimetres is as wide as
+  // they are.
   EXPECT_TRUE(Image::DecodeWithin(
       R"(<svg width="64" height="64"><path d="M0.00012345678901234567 0L64 64L0 64Z"/></svg>)", 1024));
-}
-
-// The SVG reader skips every colon before a style's value, and a step of a transform with more numbers than it takes
-// is read on from its next letter, finding the steps inside it: a line a million times wider than it looks.
-TEST(Image, ABoundedDecodeOfADrawingReadsStylesAndStepsAsTheSvgReaderDoes) {
-  const std::string line = R"(d="M0 0L0 1e-4L0 0" fill="none" stroke="#000" stroke-linejoin="round")";
-  const std::string wide[] = {
-      R"(<svg width="4" height="4"><path style="stroke-width::1e6" )" + line + "/></svg>",
-      R"~(<svg width="4" height="4"><path transform="scale(1,2,3 scale(1e6)" )~" + line + "/></svg>",
-  };
-  for (const std::string& bytes : wide) EXPECT_FALSE(Image::DecodeWithin(bytes, 1024)) << bytes;
-  // A line drawn in millimetres is as wide as they are.
   EXPECT_TRUE(Image::DecodeWithin(R"(<svg width="48" height="48" viewBox="0 0 12.7 12.7"><path d="M1 1L11 11" )"
                                   R"(stroke="#000" style="stroke-width: 0.5mm"/></svg>)",
                                   1024));
-}
-
-// The SVG reader does not squeeze a line by a matrix of more or fewer than six numbers, as a stricter eye would read
-// it, so each of these is a million times wider than it looks.
-TEST(Image, ABoundedDecodeOfADrawingSeesAMatrixAsTheSvgReaderDraws) {
-  const std::string line = R"(d="M0 0L0 1e-4L0 0" fill="none" stroke="#000" stroke-linejoin="round")";
-  const std::string wide[] = {
-      R"~(<svg width="4" height="4"><path transform="scale(1e6) matrix(0 0 0 0 0 0 0)" )~" + line + "/></svg>",
-      R"~(<svg width="4" height="4"><path transform="scale(1e3) matrix(0 0 0 0)" )~" + line + "/></svg>",
-  };
-  for (const std::string& bytes : wide) EXPECT_FALSE(Image::DecodeWithin(bytes, 1024)) << bytes;
 }
 
 // A drawing smaller than a pixel is drawn stretched to the whole pixel it is given, so a line one unit wide, which
@@ -413,32 +420,45 @@ TEST(Image, ABoundedDecodeOfADrawingSeesTheStretchOfASizeBelowAPixel) {
 
 // The SVG reader reads no entity, so what the check reads must reach it needing none: a line break, tab or return
 // written out as "&#13;" would be read as the number 13 ("scale(.7\r)" drawn as scale(.7, 13), stretching lines past
-// any bound), and an outline written over several lines would draw nothing.
+// any bound), an outline written over several lines would draw nothing, and an entity's ';' would end a declaration
+// that goes on for the check.
 TEST(Image, ADrawingFromOutsideReachesTheSvgReaderAsItWasRead) {
   const auto drawing = [](std::string_view transform, std::string_view breaks) {
     return fmt::format(R"(<svg width="48" height="48" viewBox="0 0 24 24"><path transform="{}" )"
                        R"(d="M2 2 L22 2{}22 22 2 22z" style="fill:#000;font-family:'Round'"/></svg>)",
                        transform, breaks);
   };
-  const auto plain = Image::DecodeWithin(drawing("scale(.7)", " "), 1024);
-  ASSERT_TRUE(plain);
-  EXPECT_NE(plain->pixels, Image::DecodeWithin(R"(<svg width="48" height="48"/>)", 1024)->pixels);
-  for (const auto& [transform, breaks] :
-       {std::pair{"scale(.7\r)", " "}, {"scale(.7)", "\n\t"}, {"scale(.7\n)", "\r"}}) {
-    const auto broken = Image::DecodeWithin(drawing(transform, breaks), 1024);
-    ASSERT_TRUE(broken);
-    EXPECT_EQ(broken->pixels, plain->pixels);
-  }
-  // To the reader, an entity's ';' ends a declaration that goes on for the check: a quote reaches it as a quote, and a
-  // value holding '&' is refused.
   const auto line = [](std::string_view style) {
     return fmt::format(R"(<svg width="8" height="8"><path d="M0 4h8" stroke="#000" style="{}"/></svg>)", style);
   };
-  const auto thin = Image::DecodeWithin(line("font-family:'stroke-width:6"), 1024),
-             quoted = Image::DecodeWithin(line("font-family:&quot;stroke-width:6"), 1024);
-  ASSERT_TRUE(thin && quoted);
-  EXPECT_EQ(quoted->pixels, thin->pixels);
-  EXPECT_FALSE(Image::DecodeWithin(line("font-family:&amp;stroke-width:6"), 1024));
+  const std::string plain = drawing("scale(.7)", " ");
+  EXPECT_NE(Image::DecodeWithin(plain, 1024)->pixels,
+            Image::DecodeWithin(R"(<svg width="48" height="48"/>)", 1024)->pixels);
+  const std::pair<std::string, std::string> cases[] = {
+      {drawing("scale(.7\r)", " "), plain},
+      {drawing("scale(.7)", "\n\t"), plain},
+      {drawing("scale(.7\n)", "\r"), plain},
+      {line("font-family:&quot;stroke-width:6"), line("")},
+      {line("font-family:&amp;stroke-width:6"), line("")},
+  };
+  ExpectDrawnAs(cases);
+}
+
+// The SVG reader keeps what an element sets for what it holds on a stack about 125 deep, and past that a group's own
+// setting is lost for what follows it: here a line taken away, inherited again. Each shape reaches it on its own, with
+// all that it inherits written on it.
+TEST(Image, ADrawingFromOutsideReachesTheSvgReaderWithNothingToInherit) {
+  const auto drawing = [](int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) open += "<g>", close += "</g>";
+    return R"(<svg width="4" height="4"><g stroke="#000" stroke-width="1"><g stroke="none">)" + open +
+           R"(<rect width="0" height="0"/>)" + close + R"(<path d="M0 2h4" fill="none"/></g></g></svg>)";
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {drawing(125), R"(<svg width="4" height="4"/>)"},
+      {drawing(2), R"(<svg width="4" height="4"/>)"},
+  };
+  ExpectDrawnAs(cases);
 }
 
 // The check of a drawing from outside keeps the first of each attribute that an element repeats, and must take no
@@ -456,9 +476,10 @@ TEST(Image, ABoundedDecodeKeepsTheFirstOfManyAttributesInTimeWithItsBytes) {
   EXPECT_EQ(crowded->pixels, plain->pixels);
 }
 
-// The SVG reader keeps only the first hundred or so attributes of an element, so what the check reads after them must
-// not count: here a line taken away from a shape whose line, inherited, would cost the reader far too long.
-TEST(Image, ABoundedDecodeOfADrawingSeesOnlyTheAttributesTheSvgReaderKeeps) {
+// The SVG reader keeps only the first hundred or so attributes of an element, so one read after them must reach it
+// among the few it is given: here a line taken away from a shape whose line, inherited, would cost the reader far
+// too long.
+TEST(Image, ABoundedDecodeOfADrawingGivesTheSvgReaderEveryAttributeItRead) {
   std::string zigzag = "M0 -1e3";
   for (int i = 1; i < 1280; ++i) zigzag += fmt::format(" L{} {}", i % 5, i % 2 ? "1e3" : "-1e3");
   const auto drawing = [&](const std::string& more) {
@@ -467,8 +488,8 @@ TEST(Image, ABoundedDecodeOfADrawingSeesOnlyTheAttributesTheSvgReaderKeeps) {
   };
   std::string attributes;
   for (int i = 0; i < 130; ++i) attributes += fmt::format(R"( a{}="")", i);
-  EXPECT_TRUE(Image::DecodeWithin(drawing(""), 1024));
-  EXPECT_FALSE(Image::DecodeWithin(drawing(attributes), 1024));
+  const std::pair<std::string, std::string> cases[] = {{drawing(attributes), drawing("")}};
+  ExpectDrawnAs(cases);
 }
 
 // A dash is drawn as a stroke of its own, so a small drawing whose lines are dashed ever finer would cost the SVG

@@ -1,0 +1,786 @@
+#include "engine/art/plain_svg.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <pugixml.hpp>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/text/strings.h"
+
+namespace engine::art {
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c | 32) >= 'a' && (c | 32) <= 'z'; }
+
+// Whether a word is one of a list of them, each between spaces.
+bool OneOf(std::string_view words, std::string_view word) {
+  return !word.empty() && word.find(' ') == word.npos && words.find(" " + std::string(word) + " ") != words.npos;
+}
+
+// Reads a value by the grammar of SVG, strictly: what it cannot read is no value.
+struct Cursor {
+  std::string_view text;
+  size_t at = 0;
+
+  char Peek() const { return at < text.size() ? text[at] : '\0'; }
+  void SkipSpace() {
+    while (at < text.size() && IsSpace(text[at])) ++at;
+  }
+  // Spaces with at most one comma among them.
+  void SkipSeparator() {
+    SkipSpace();
+    if (Peek() == ',') ++at, SkipSpace();
+  }
+  bool AtEnd() {
+    SkipSpace();
+    return at == text.size();
+  }
+  bool Take(char c) {
+    SkipSpace();
+    if (Peek() != c) return false;
+    ++at;
+    return true;
+  }
+  std::string_view Word() {
+    SkipSpace();
+    const size_t start = at;
+    while (IsLetter(Peek()) || Peek() == '-') ++at;
+    return text.substr(start, at - start);
+  }
+  // A number that a float holds.
+  std::optional<double> Number() {
+    SkipSpace();
+    size_t end = at;
+    const auto digits = [&] {
+      const size_t start = end;
+      while (end < text.size() && IsDigit(text[end])) ++end;
+      return end > start;
+    };
+    if (Peek() == '+' || Peek() == '-') ++end;
+    bool any = digits();
+    if (end < text.size() && text[end] == '.') ++end, any |= digits();
+    if (!any) return {};
+    if (end < text.size() && (text[end] | 32) == 'e') {
+      size_t exponent = end + 1;
+      if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+      if (exponent < text.size() && IsDigit(text[exponent])) end = exponent, digits();
+    }
+    double value = 0;
+    const char* first = text.data() + at + (Peek() == '+');
+    const auto [last, error] = std::from_chars(first, text.data() + end, value);
+    if (error != std::errc() || last != text.data() + end || !(std::abs(value) <= std::numeric_limits<float>::max()))
+      return {};
+    at = end;
+    return value;
+  }
+  // An arc's flag, which needs nothing after it.
+  std::optional<double> Flag() {
+    SkipSpace();
+    if (Peek() != '0' && Peek() != '1') return {};
+    return double(text[at++] - '0');
+  }
+};
+
+// Numbers go to the SVG reader as the shortest text that gives back the float it keeps of them.
+void Put(std::string& out, double value) {
+  char buffer[32];
+  const float kept = float(value) + 0.f;  // no negative zero
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, kept).ptr);
+}
+
+// A length and its unit, the units as the SVG reader takes them at 96 pixels an inch; "%", "em" and "ex" have no
+// fixed size.
+struct Length {
+  double value = 0;
+  std::string_view unit;
+  double scale = 1;  // pixels to one, where fixed
+};
+
+std::optional<Length> LengthOf(std::string_view text) {
+  constexpr std::pair<std::string_view, double> Units[] = {
+      {"", 1},           {"px", 1},  {"pt", 96. / 72}, {"pc", 16},  {"mm", 96 / 25.4},
+      {"cm", 96 / 2.54}, {"in", 96}, {"%", NAN},       {"em", NAN}, {"ex", NAN}};
+  Cursor cursor{text};
+  const std::optional<double> value = cursor.Number();
+  if (!value) return {};
+  const size_t start = cursor.at;
+  while (IsLetter(cursor.Peek()) || cursor.Peek() == '%') ++cursor.at;
+  const std::string_view unit = text.substr(start, cursor.at - start);
+  const auto known = std::ranges::find(Units, unit, &std::pair<std::string_view, double>::first);
+  if (known == std::end(Units) || !cursor.AtEnd()) return {};
+  return Length{*value, known->first, known->second};
+}
+
+void PutLength(std::string& out, const Length& length) {
+  Put(out, length.value);
+  out += length.unit;
+}
+
+// [a c e; b d f] on a column (x, y, 1).
+struct Matrix {
+  double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+
+  Matrix operator*(const Matrix& n) const {
+    return {a * n.a + c * n.b, b * n.a + d * n.b,     a * n.c + c * n.d,
+            b * n.c + d * n.d, a * n.e + c * n.f + e, b * n.e + d * n.f + f};
+  }
+  bool identity() const { return a == 1 && b == 0 && c == 0 && d == 1 && e == 0 && f == 0; }
+  bool finite() const {
+    return std::ranges::all_of(std::array{a, b, c, d, e, f},
+                               [](double x) { return std::abs(x) <= std::numeric_limits<float>::max(); });
+  }
+  // How far it stretches a line at most: its largest singular value.
+  double stretch() const {
+    const double squares = a * a + b * b + c * c + d * d, area = a * d - b * c;
+    return std::sqrt((squares + std::sqrt(std::max(0., squares * squares - 4 * area * area))) / 2);
+  }
+};
+
+// A transform's steps, multiplied out; none when any step cannot be read, as SVG then takes none.
+std::optional<Matrix> TransformOf(std::string_view text) {
+  constexpr double Degree = Pi / 180;
+  Cursor cursor{text};
+  Matrix matrix;
+  while (!cursor.AtEnd()) {
+    const std::string_view name = cursor.Word();
+    if (!cursor.Take('(')) return {};
+    std::array<double, 6> args{};
+    size_t count = 0;
+    while (!cursor.Take(')')) {
+      const std::optional<double> number = cursor.Number();
+      if (!number || count == args.size()) return {};
+      args[count++] = *number;
+      cursor.SkipSeparator();
+    }
+    const auto [x, y, z] = std::tuple(args[0], args[1], args[2]);
+    Matrix step;
+    if (name == "matrix" && count == 6) {
+      step = {args[0], args[1], args[2], args[3], args[4], args[5]};
+    } else if (name == "translate" && (count == 1 || count == 2)) {
+      step = {1, 0, 0, 1, x, y};
+    } else if (name == "scale" && (count == 1 || count == 2)) {
+      step = {x, 0, 0, count == 2 ? y : x, 0, 0};
+    } else if (name == "rotate" && (count == 1 || count == 3)) {
+      const double cos = std::cos(x * Degree), sin = std::sin(x * Degree);
+      step = Matrix{1, 0, 0, 1, y, z} * Matrix{cos, sin, -sin, cos, 0, 0} * Matrix{1, 0, 0, 1, -y, -z};
+    } else if (name == "skewX" && count == 1) {
+      step.c = std::tan(x * Degree);
+    } else if (name == "skewY" && count == 1) {
+      step.b = std::tan(x * Degree);
+    } else {
+      return {};
+    }
+    matrix = matrix * step;
+    cursor.SkipSeparator();
+  }
+  return matrix;
+}
+
+void PutMatrix(std::string& out, std::string_view name, const Matrix& matrix) {
+  out += ' ';
+  out += name;
+  out += "=\"matrix(";
+  for (const double x : {matrix.a, matrix.b, matrix.c, matrix.d, matrix.e, matrix.f}) {
+    if (out.back() != '(') out += ' ';
+    Put(out, x);
+  }
+  out += ")\"";
+}
+
+// A colour as written plain: "#" and three or six hex digits, a short name, or rgb() of three numbers or percentages.
+std::optional<std::string> ColourOf(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('#')) {
+    const bool hex = std::ranges::all_of(text.substr(1), [](char c) { return std::isxdigit(uint8_t(c)); });
+    if (hex && (text.size() == 4 || text.size() == 7)) return std::string(text);
+    return {};
+  }
+  if (!text.empty() && text.size() <= 32 && std::ranges::all_of(text, IsLetter)) return std::string(text);
+  Cursor cursor{text};
+  if (cursor.Word() != "rgb" || !cursor.Take('(')) return {};
+  std::string colour = "rgb(";
+  for (int i = 0; i < 3; ++i) {
+    if (i && !cursor.Take(',')) return {};
+    const std::optional<double> value = cursor.Number();
+    if (!value) return {};
+    if (i) colour += ',';
+    Put(colour, *value);
+    if (cursor.Take('%')) colour += '%';
+  }
+  if (!cursor.Take(')') || !cursor.AtEnd()) return {};
+  return colour + ')';
+}
+
+// What an element may set for itself and, on a group, for what it holds.
+enum class Kind { Paint, Colour, Number, Width, Keyword, Display };
+constexpr struct Property {
+  std::string_view name;
+  Kind kind;
+  std::string_view keywords = {};
+} Properties[] = {
+    {"fill", Kind::Paint},
+    {"stroke", Kind::Paint},
+    {"stroke-width", Kind::Width},
+    {"fill-opacity", Kind::Number},
+    {"stroke-opacity", Kind::Number},
+    {"opacity", Kind::Number},
+    {"stroke-miterlimit", Kind::Number},
+    {"fill-rule", Kind::Keyword, " nonzero evenodd "},
+    {"stroke-linecap", Kind::Keyword, " butt round square "},
+    {"stroke-linejoin", Kind::Keyword, " miter round bevel "},
+    {"stop-color", Kind::Colour},
+    {"stop-opacity", Kind::Number},
+    {"display", Kind::Display},
+};
+constexpr size_t FillAt = 0, StrokeAt = 1, WidthAt = 2, StopColourAt = 10, StopOpacityAt = 11, DisplayAt = 12;
+// Those a shape writes; the rest go on stops, or take shapes out.
+constexpr size_t ShapeProperties = StopColourAt;
+constexpr size_t PropertyCount = std::size(Properties);
+using Values = std::array<std::string, PropertyCount>;
+
+size_t PropertyAt(std::string_view name) {
+  return size_t(std::ranges::find(Properties, name, &Property::name) - std::begin(Properties));
+}
+
+// A gradient's paint is kept as "url(" and the name it was given, and named for the reader once the shape is written.
+// A line's width in a unit of no fixed size, whose font size this does not follow, weighs as endless.
+std::optional<std::string> PlainValue(const Property& property, std::string_view text, double percent) {
+  text = Trim(text);
+  if (text.empty() || text == "inherit") return {};
+  switch (property.kind) {
+    case Kind::Paint:
+      if (text == "none") return std::string(text);
+      if (text.starts_with("url(")) {
+        const size_t close = text.find(')');
+        const std::string_view name = close == text.npos ? "" : Trim(text.substr(4, close - 4));
+        if (!name.starts_with('#')) return {};
+        return "url(" + std::string(name.substr(1));
+      }
+      return ColourOf(text);
+    case Kind::Colour: return ColourOf(text);
+    case Kind::Number: {
+      Cursor cursor{text};
+      const std::optional<double> value = cursor.Number();
+      if (!value || !cursor.AtEnd()) return {};
+      std::string plain;
+      Put(plain, *value);
+      return plain;
+    }
+    case Kind::Width: {
+      const std::optional<Length> length = LengthOf(text);
+      if (!length) return {};
+      if (length->unit == "em" || length->unit == "ex") return "inf";
+      std::string plain;
+      Put(plain, std::abs(length->value) * (length->unit == "%" ? percent / 100 : length->scale));
+      return plain;
+    }
+    case Kind::Keyword:
+      if (!OneOf(property.keywords, text)) return {};
+      return std::string(text);
+    case Kind::Display: return std::string(text == "none" ? "none" : "inline");
+  }
+  return {};
+}
+
+// Each declaration of a style, as it stands between its semicolons: a style may hold millions, so none is copied.
+template <class Visit>
+void ForEachDeclaration(std::string_view style, const Visit& visit) {
+  for (size_t end;; style.remove_prefix(end + 1)) {
+    end = std::min(style.find(';'), style.size());
+    visit(style.substr(0, end));
+    if (end == style.size()) return;
+  }
+}
+
+// Sets into values what an element gives, from its attributes and its style alike, in their order: the last wins,
+// as in the SVG reader, but of an attribute given twice only the first counts.
+template <class Set>
+void ReadProperties(pugi::xml_node node, double percent, const Set& set) {
+  std::array<bool, PropertyCount + 1> seen{};
+  const auto take = [&](std::string_view name, std::string_view text) {
+    const size_t at = PropertyAt(name);
+    if (at == PropertyCount) return;
+    if (std::optional<std::string> value = PlainValue(Properties[at], text, percent)) set(at, std::move(*value));
+  };
+  for (const pugi::xml_attribute& attribute : node.attributes()) {
+    const std::string_view name = attribute.name();
+    if (name == "style") {
+      if (std::exchange(seen[PropertyCount], true)) continue;
+      ForEachDeclaration(attribute.value(), [&](std::string_view declaration) {
+        const size_t colon = declaration.find(':');
+        if (colon != declaration.npos) take(Trim(declaration.substr(0, colon)), declaration.substr(colon + 1));
+      });
+      continue;
+    }
+    const size_t at = PropertyAt(name);
+    if (at < PropertyCount && !std::exchange(seen[at], true)) take(name, attribute.value());
+  }
+}
+
+// Once out of sight, what an element holds stays so, as in the SVG reader.
+void Apply(Values& values, size_t at, std::string value) {
+  if (at == DisplayAt && values[at] == "none") return;
+  values[at] = std::move(value);
+}
+
+// What an outline draws: its numbers and curves, and how often the edges of its fill and of its stroke can meet one
+// row at most.
+struct Outline {
+  double numbers = 0, curves = 0, fill = 0, stroke = 0;
+};
+
+// What each command draws. Each piece of an outline ends in a join or an end of the line; a curve's height turns back
+// at most once for each power of it, and flattening it into edges keeps each stretch between the turns on one side of
+// the row, so a line meets a row once, a quadratic curve twice and a cubic three times; an arc is drawn as up to five
+// cubic curves of a quarter of an ellipse or less, each of which bends one way only and meets a row twice. A close
+// draws the edge back to where its part began.
+constexpr struct Command {
+  char letter;
+  int numbers;
+  double curves, crossings, pieces;
+} Commands[] = {
+    {'m', 2, 0, 1, 1}, {'l', 2, 0, 1, 1}, {'h', 1, 0, 1, 1}, {'v', 1, 0, 1, 1},  {'c', 6, 1, 3, 1},
+    {'s', 4, 1, 3, 1}, {'q', 4, 1, 2, 1}, {'t', 2, 1, 2, 1}, {'a', 7, 5, 10, 5}, {'z', 0, 0, 1, 1},
+};
+
+// Its stroke meets a row on both sides of the outline, and at most twice more for each join and end: on the inside of
+// a turn, where the two sides' edges overlap.
+Outline Drawn(double numbers, double curves, double crossings, double pieces) {
+  return {numbers, curves, crossings, 2 * crossings + 2 * pieces};
+}
+
+// An outline, each command written with its letter and its numbers; what cannot be read ends it, as in SVG.
+Outline PutPath(std::string& out, std::string_view data) {
+  Cursor cursor{data};
+  char letter = 0;
+  double numbers = 0, curves = 0, crossings = 0, pieces = 0;
+  std::array<double, 7> args{};
+  while (!cursor.AtEnd()) {
+    if (IsLetter(cursor.Peek())) {
+      letter = cursor.text[cursor.at++];
+    } else if ((letter | 32) == 'z' || letter == 0) {
+      break;
+    } else if ((letter | 32) == 'm') {
+      letter = letter == 'm' ? 'l' : 'L';  // the points after a move are lines
+    }
+    const auto command = std::ranges::find(Commands, char(letter | 32), &Command::letter);
+    if (command == std::end(Commands) || (numbers == 0 && command->letter != 'm')) break;
+    bool read = true;
+    for (int i = 0; i < command->numbers && read; ++i) {
+      const std::optional<double> number =
+          command->letter == 'a' && (i == 3 || i == 4) ? cursor.Flag() : cursor.Number();
+      read = number.has_value();
+      args[size_t(i)] = number.value_or(0);
+      cursor.SkipSeparator();
+    }
+    if (!read) break;
+    out += letter;
+    for (int i = 0; i < command->numbers; ++i) {
+      if (i) out += ' ';
+      Put(out, args[size_t(i)]);
+    }
+    numbers += command->numbers, curves += command->curves, crossings += command->crossings, pieces += command->pieces;
+  }
+  return Drawn(numbers, curves, crossings, pieces);
+}
+
+// A list of points, in pairs; an odd one out is dropped, as in SVG.
+Outline PutPoints(std::string& out, std::string_view data) {
+  Cursor cursor{data};
+  double pairs = 0;
+  while (!cursor.AtEnd()) {
+    const std::optional<double> x = cursor.Number();
+    cursor.SkipSeparator();
+    const std::optional<double> y = cursor.Number();
+    cursor.SkipSeparator();
+    if (!x || !y) break;
+    if (pairs++) out += ' ';
+    Put(out, *x);
+    out += ' ';
+    Put(out, *y);
+  }
+  return Drawn(2 * pairs, 0, pairs, pairs);
+}
+
+// What each shape draws before its outline adds any, and the lengths that place it: the basic shapes as the SVG reader
+// draws them, with four curves for a circle, an ellipse or a rectangle's rounded corners. Those three are convex, so
+// their fill meets a row twice, the outside of their stroke twice, and its inside, where the line is wider than a
+// corner is round, loops back no more often than a curve of the eighth degree meets a line.
+constexpr struct Shape {
+  std::string_view name;
+  Outline outline;
+  std::array<std::string_view, 6> lengths;
+} Shapes[] = {
+    {"rect", {0, 4, 2, 10}, {"x", "y", "width", "height", "rx", "ry"}},
+    {"circle", {0, 4, 2, 10}, {"cx", "cy", "r"}},
+    {"ellipse", {0, 4, 2, 10}, {"cx", "cy", "rx", "ry"}},
+    {"line", {0, 0, 2, 6}, {"x1", "y1", "x2", "y2"}},
+    {"polyline", {0, 0, 1, 4}, {}},
+    {"polygon", {0, 0, 1, 4}, {}},
+    {"path", {}, {}},
+};
+constexpr std::array<std::string_view, 6> LinearLengths{"x1", "y1", "x2", "y2"},
+    RadialLengths{"cx", "cy", "r", "fx", "fy"};
+
+// The first of each attribute, as an element's lengths are read.
+void PutLengths(std::string& out, pugi::xml_node node, const std::array<std::string_view, 6>& names) {
+  for (const std::string_view name : names) {
+    if (name.empty()) return;
+    const pugi::xml_attribute attribute = node.attribute(std::string(name).c_str());
+    if (const std::optional<Length> length = attribute ? LengthOf(attribute.value()) : std::nullopt) {
+      out += ' ';
+      out += name;
+      out += "=\"";
+      PutLength(out, *length);
+      out += '"';
+    }
+  }
+}
+
+void PutValue(std::string& out, std::string_view name, std::string_view value) {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  out += value;
+  out += '"';
+}
+
+void PutKeyword(std::string& out, pugi::xml_node node, std::string_view name, std::string_view keywords) {
+  const std::string_view value = Trim(node.attribute(std::string(name).c_str()).value());
+  if (OneOf(keywords, value)) PutValue(out, name, value);
+}
+
+// What drawing costs the SVG reader, in pixels touched: each shape may cover the whole picture, once for its fill and
+// once for its stroke; each number in its outline may begin an edge that crosses every row, and a round end or join
+// as wide as the picture; each curve is flattened into as many as a thousand edges, each with its joins; and every
+// element is read and kept. At each of its rows of samples the reader also puts the edges that the row meets in order
+// along it by swapping neighbours, those of a shape's fill apart from those of its stroke, and edges that cross one
+// another take it as many passes over them as there are: so a shape costs, at every row of samples, the square of
+// how often its fill can meet one row, and if it has a line, that of how often its stroke can. A budget of a third of
+// a second or so: the icons that servers send cost less than a twentieth of it.
+constexpr double WorkBudget = double(1 << 25);
+constexpr double ElementWork = 1024, EdgesPerCoordinate = 8, CurveWork = 1024 * 8;
+// How finely the SVG reader draws the round ends and joins of a line, in pixels.
+constexpr double StrokeTolerance = 0.25;
+// The rows of samples that the SVG reader takes for a row of pixels, and what one step of putting edges in order costs
+// against a pixel drawn: about a fifth, taken as a quarter.
+constexpr double SamplesPerRow = 5, SortStepWork = 0.25;
+// A shape painted by a gradient, for its fill and its line each, has the SVG reader look its gradient up by name among
+// all of them and keep a copy of every stop it has until the picture is drawn; a step of the look-up costs about a
+// pixel drawn, a stop kept eight bytes, so both are counted at four pixels, which keeps what any drawing that passes
+// holds of them to a few tens of megabytes.
+constexpr double GradientWork = 4;
+// The SVG reader follows a gradient's chain of references this far for its stops.
+constexpr int MostReferences = 32;
+
+bool IsGradient(std::string_view name) { return name == "linearGradient" || name == "radialGradient"; }
+
+// Elements whose insides draw nothing and hold no gradient to be drawn with.
+bool Closed(std::string_view name) { return name == "style" || name == "stop" || IsGradient(name); }
+
+// Visits every element in document order without recursion, since a drawing from outside may nest as deep as it
+// likes: enter says whether to go inside, and leave follows what was entered.
+template <class Enter, class Leave>
+void Walk(pugi::xml_node root, const Enter& enter, const Leave& leave) {
+  pugi::xml_node node = root;
+  for (;;) {
+    const bool inside = node.type() == pugi::node_element && enter(node);
+    if (inside && node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    if (inside) leave(node);
+    while (node != root && !node.next_sibling()) {
+      node = node.parent();
+      leave(node);
+    }
+    if (node == root) return;
+    node = node.next_sibling();
+  }
+}
+
+// The gradients of a drawing in document order, each with the one whose stops it draws with: its own, or those of the
+// first in its chain of references that has any. The reader is given that one alone to follow.
+struct Gradient {
+  std::string_view name;
+  bool stops = false;
+  size_t source = SIZE_MAX;  // the gradient whose stops it takes, where not its own
+};
+
+std::vector<Gradient> GradientsOf(pugi::xml_node root, std::unordered_map<std::string_view, size_t>& named) {
+  std::vector<Gradient> gradients;
+  std::vector<std::string_view> references;
+  Walk(
+      root,
+      [&](pugi::xml_node node) {
+        if (!IsGradient(node.name())) return !Closed(node.name());
+        gradients.push_back({node.attribute("id").value(), bool(node.child("stop"))});
+        references.push_back(node.attribute("xlink:href").value());
+        named.try_emplace(gradients.back().name, gradients.size() - 1);
+        return false;
+      },
+      [](pugi::xml_node) {});
+  const auto find = [&](std::string_view reference) {
+    const auto found = reference.starts_with('#') ? named.find(reference.substr(1)) : named.end();
+    return found == named.end() ? SIZE_MAX : found->second;
+  };
+  for (size_t i = 0; i < gradients.size(); ++i) {
+    size_t at = i;
+    for (int step = 0; step < MostReferences && !gradients[at].stops && find(references[at]) != SIZE_MAX; ++step)
+      at = find(references[at]);
+    if (at != i && gradients[at].stops) gradients[i].source = at;
+  }
+  return gradients;
+}
+
+// The root's size: a number of pixels for each side.
+std::optional<double> RootSide(pugi::xml_node root, const char* name) {
+  const std::optional<Length> length = LengthOf(root.attribute(name).value());
+  if (!length || (length->unit != "" && length->unit != "px") || !(length->value > 0)) return {};
+  return length->value;
+}
+
+class Writer {
+ public:
+  Writer(pugi::xml_node root, double width, double height)
+      : root_(root),
+        rows_(std::ceil(height)),
+        area_(std::ceil(width) * rows_),
+        longest_(std::ceil(std::max(width, height))) {
+    // A line wider than the picture draws nothing a fill could not, and its round ends cost with its width.
+    const double radius = longest_ / 2,
+                 roundEdges = std::ceil(Pi / (2 * std::acos(radius / (radius + StrokeTolerance))));
+    numberWork_ = EdgesPerCoordinate * rows_ + 2 * roundEdges;
+    gradients_ = GradientsOf(root, named_);
+    text_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"";
+    Put(text_, width);
+    text_ += "\" height=\"";
+    Put(text_, height);
+    text_ += '"';
+    ViewBox(width, height);
+    PutAspect();
+    text_ += '>';
+  }
+
+  // None when the drawing would cost too much, or is not one picture.
+  std::optional<std::string> Write() {
+    levels_.push_back({Matrix{}, 0, false});
+    Walk(
+        root_, [&](pugi::xml_node node) { return Enter(node); }, [&](pugi::xml_node node) { Leave(node); });
+    if (refused_ || work_ + 2 * painted_ * (double(gradients_.size()) + stops_) * GradientWork > WorkBudget) return {};
+    return std::move(text_) + "</svg>";
+  }
+
+ private:
+  struct Level {
+    Matrix matrix;
+    size_t undo = 0;  // where the changes this level made to the values begin
+    bool defs = false;
+  };
+
+  // The view box, and how much it stretches what is drawn in it at most. The reader draws at whole pixels, so a drawing
+  // smaller than one is stretched to it.
+  void ViewBox(double width, double height) {
+    stretch_ = std::max({1., longest_ / width, longest_ / height});
+    percent_ = std::hypot(width, height) / std::sqrt(2.);
+    Cursor cursor{root_.attribute("viewBox").value()};
+    std::array<double, 4> box{};
+    for (double& side : box) {
+      const std::optional<double> number = cursor.Number();
+      if (!number) return;
+      side = *number, cursor.SkipSeparator();
+    }
+    if (!cursor.AtEnd() || !(box[2] > 0) || !(box[3] > 0)) return;
+    text_ += " viewBox=\"";
+    for (const double side : box) {
+      if (text_.back() != '"') text_ += ' ';
+      Put(text_, side);
+    }
+    text_ += '"';
+    stretch_ = std::max({stretch_, longest_ / box[2], longest_ / box[3]});
+    percent_ = std::hypot(box[2], box[3]) / std::sqrt(2.);
+  }
+
+  // How the view box fits the picture: an alignment, and "meet" or "slice".
+  void PutAspect() {
+    constexpr std::string_view Alignments =
+        " none xMinYMin xMidYMin xMaxYMin xMinYMid xMidYMid xMaxYMid xMinYMax "
+        "xMidYMax xMaxYMax ";
+    Cursor cursor{root_.attribute("preserveAspectRatio").value()};
+    std::string_view alignment = cursor.Word();
+    if (alignment == "defer") alignment = cursor.Word();
+    const std::string_view fit = cursor.Word();
+    if (!OneOf(Alignments, alignment) || (!fit.empty() && !OneOf(" meet slice ", fit)) || !cursor.AtEnd()) return;
+    text_ += " preserveAspectRatio=\"";
+    text_ += alignment;
+    if (!fit.empty()) text_ += ' ', text_ += fit;
+    text_ += '"';
+  }
+
+  bool Enter(pugi::xml_node node) {
+    if (refused_) return false;
+    const std::string_view name = node.name();
+    Level level = levels_.back();
+    level.undo = undo_.size();
+    if (node == root_ || name == "g") {
+      // The SVG reader takes a root's transform, as a group's.
+      ReadProperties(node, percent_, [&](size_t at, std::string value) {
+        undo_.emplace_back(at, values_[at]);
+        Apply(values_, at, std::move(value));
+      });
+      if (const std::optional<Matrix> own = TransformOf(node.attribute("transform").value()))
+        level.matrix = level.matrix * *own;
+    } else if (name == "svg") {
+      // The SVG reader keeps what an inner <svg> sets for all that follows it rather than for its children, and scales
+      // the whole from the last size it reads: a drawing from outside is one picture.
+      refused_ = true;
+      return false;
+    } else if (name == "defs") {
+      level.defs = true;
+    } else if (IsGradient(name)) {
+      PutGradient(node);
+      return false;
+    } else if (Closed(name)) {
+      return false;
+    } else if (const auto shape = std::ranges::find(Shapes, name, &Shape::name); shape != std::end(Shapes)) {
+      if (!level.defs) PutShape(node, *shape, level.matrix);
+    }
+    refused_ |= work_ > WorkBudget;
+    if (refused_) return false;
+    levels_.push_back(level);
+    return true;
+  }
+
+  void Leave(pugi::xml_node) {
+    for (; undo_.size() > levels_.back().undo; undo_.pop_back()) values_[undo_.back().first] = undo_.back().second;
+    levels_.pop_back();
+  }
+
+  void PutShape(pugi::xml_node node, const Shape& shape, const Matrix& placed) {
+    Values values = values_;
+    ReadProperties(node, percent_, [&](size_t at, std::string value) { Apply(values, at, std::move(value)); });
+    if (values[DisplayAt] == "none") return;
+    Matrix matrix = placed;
+    if (const std::optional<Matrix> own = TransformOf(node.attribute("transform").value())) matrix = matrix * *own;
+    if (!matrix.finite()) {
+      refused_ = true;
+      return;
+    }
+    text_ += '<';
+    text_ += shape.name;
+    if (!matrix.identity()) PutMatrix(text_, "transform", matrix);
+    PutLengths(text_, node, shape.lengths);
+    const bool stroked = !values[StrokeAt].empty() && values[StrokeAt] != "none";
+    bool gradient = false;
+    for (size_t at = 0; at < ShapeProperties; ++at) {
+      if (values[at].empty() || (!stroked && Properties[at].name.starts_with("stroke"))) continue;
+      if (values[at].starts_with("url(")) {
+        values[at] = PaintNamed(values[at].substr(4));
+        gradient |= values[at] != "none";
+      }
+      PutValue(text_, Properties[at].name, values[at]);
+    }
+    if (stroked) {
+      Cursor width{values[WidthAt]};
+      const double drawn = values[WidthAt].empty() ? 1 : width.Number().value_or(HUGE_VAL);
+      if (!(drawn * matrix.stretch() * stretch_ <= longest_)) refused_ = true;
+    }
+    Outline outline = shape.outline, drawn;
+    if (shape.name == "path" || shape.name == "polyline" || shape.name == "polygon") {
+      const bool path = shape.name == "path";
+      text_ += path ? " d=\"" : " points=\"";
+      drawn = (path ? PutPath : PutPoints)(text_, node.attribute(path ? "d" : "points").value());
+      text_ += '"';
+    }
+    text_ += "/>";
+    outline = {drawn.numbers, outline.curves + std::ceil(drawn.curves), outline.fill + drawn.fill,
+               outline.stroke + drawn.stroke};
+    const double stroke = stroked ? outline.stroke : 0,
+                 sorting = SamplesPerRow * rows_ * SortStepWork * (outline.fill * outline.fill + stroke * stroke);
+    work_ += ElementWork + outline.numbers * numberWork_ + outline.curves * CurveWork + 2 * area_ + sorting;
+    painted_ += gradient;
+  }
+
+  // A gradient's paint names the gradient by the name it is given here, if it comes before the shape, as the SVG
+  // reader finds none that comes after.
+  std::string PaintNamed(std::string_view name) const {
+    const auto found = named_.find(name);
+    if (found == named_.end() || found->second >= written_) return "none";
+    return "url(#g" + std::to_string(found->second) + ")";
+  }
+
+  void PutGradient(pugi::xml_node node) {
+    const size_t index = written_++;
+    const Gradient& gradient = gradients_[index];
+    const bool linear = std::string_view(node.name()) == "linearGradient";
+    text_ += '<';
+    text_ += node.name();
+    text_ += " id=\"g" + std::to_string(index) + '"';
+    PutLengths(text_, node, linear ? LinearLengths : RadialLengths);
+    PutKeyword(text_, node, "gradientUnits", " userSpaceOnUse objectBoundingBox ");
+    PutKeyword(text_, node, "spreadMethod", " pad reflect repeat ");
+    const std::optional<Matrix> matrix = TransformOf(node.attribute("gradientTransform").value());
+    if (matrix && !matrix->identity() && matrix->finite()) PutMatrix(text_, "gradientTransform", *matrix);
+    if (gradient.source != SIZE_MAX) text_ += " xlink:href=\"#g" + std::to_string(gradient.source) + '"';
+    text_ += '>';
+    work_ += ElementWork;
+    for (pugi::xml_node stop = node.child("stop"); stop; stop = stop.next_sibling("stop")) {
+      Values values = values_;
+      ReadProperties(stop, percent_, [&](size_t at, std::string value) { Apply(values, at, std::move(value)); });
+      text_ += "<stop";
+      const std::optional<Length> offset = LengthOf(stop.attribute("offset").value());
+      if (offset && (offset->unit == "" || offset->unit == "%")) {
+        text_ += " offset=\"";
+        PutLength(text_, *offset);
+        text_ += '"';
+      }
+      for (const size_t at : {StopColourAt, StopOpacityAt}) {
+        if (!values[at].empty()) PutValue(text_, Properties[at].name, values[at]);
+      }
+      text_ += "/>";
+      work_ += ElementWork, stops_ += 1;
+    }
+    text_ += "</";
+    text_ += node.name();
+    text_ += '>';
+  }
+
+  pugi::xml_node root_;
+  double rows_, area_, longest_, numberWork_ = 0, stretch_ = 1, percent_ = 0;
+  std::unordered_map<std::string_view, size_t> named_;
+  std::vector<Gradient> gradients_;
+  size_t written_ = 0;  // gradients so far
+  Values values_;
+  std::vector<std::pair<size_t, std::string>> undo_;
+  std::vector<Level> levels_;
+  double work_ = 0, painted_ = 0, stops_ = 0;
+  bool refused_ = false;
+  std::string text_;
+};
+
+}  // namespace
+
+std::optional<PlainDrawing> PlainDrawingOf(std::string_view bytes) {
+  pugi::xml_document document;
+  if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_escapes)) return {};
+  const pugi::xml_node root = document.document_element();
+  if (std::string_view(root.name()) != "svg") return {};
+  const std::optional<double> width = RootSide(root, "width"), height = RootSide(root, "height");
+  if (!width || !height) return {};
+  std::optional<std::string> text = Writer(root, *width, *height).Write();
+  if (!text) return {};
+  return PlainDrawing{*width, *height, std::move(*text)};
+}
+
+}  // namespace engine::art
