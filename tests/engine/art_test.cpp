@@ -400,12 +400,14 @@ TEST(Image, ADrawingFromOutsideIsStretchedAsTheCheckReadsIt) {
   };
   ExpectDrawnAs(cases);
   // Written at full precision, an outline's numbers only place its points; a line drawn in millimetres is as wide as
-  // they are.
+  // they are; and a view box smaller than the picture stretches no line where there is none.
   EXPECT_TRUE(Image::DecodeWithin(
       R"(<svg width="64" height="64"><path d="M0.00012345678901234567 0L64 64L0 64Z"/></svg>)", 1024));
   EXPECT_TRUE(Image::DecodeWithin(R"(<svg width="48" height="48" viewBox="0 0 12.7 12.7"><path d="M1 1L11 11" )"
                                   R"(stroke="#000" style="stroke-width: 0.5mm"/></svg>)",
                                   1024));
+  EXPECT_TRUE(Image::DecodeWithin(
+      R"(<svg width="64" height="64" viewBox="0 0 0.5 0.5"><path d="M0 0L.5 0L.5 .5Z" fill="#f00"/></svg>)", 1024));
 }
 
 // A drawing smaller than a pixel is drawn stretched to the whole pixel it is given, so a line one unit wide, which
