@@ -312,7 +312,9 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsTheCostOfCrossingEdges) {
 
 // The SVG reader finds a shape's gradient by its name among all the gradients before it, and gives the shape a copy
 // of all its stops, for its fill and for its line: so each shape painted with a gradient costs with the gradients
-// there are and with the stops of its own, and a small drawing of many such shapes costs seconds and gigabytes.
+// there are and with the stops of its own, and a small drawing of many such shapes costs seconds and gigabytes. It puts
+// the stops of each gradient in order one by one, walking past those before, so that many stops alone cost it half a
+// second.
 TEST(Image, ABoundedDecodeOfADrawingBoundsTheCostOfItsGradients) {
   const auto picture = [](const std::string& gradients, const std::string& shape, int shapes) {
     std::string drawing = R"(<svg width="1" height="1">)" + gradients;
@@ -322,11 +324,15 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsTheCostOfItsGradients) {
   std::string stops = R"(<linearGradient id="g">)", names;
   for (int i = 0; i < 4000; ++i) stops += R"(<stop offset="0"/>)";
   stops += "</linearGradient>";
+  std::string rising = R"(<linearGradient id="r">)";
+  for (int i = 0; i < 30000; ++i) rising += fmt::format(R"(<stop offset="{}"/>)", i / 30000.);
+  rising += "</linearGradient>";
   const std::string name(62, 'g');
   for (int i = 0; i < 8000; ++i) names += fmt::format(R"(<linearGradient id="{}{}"/>)", name, i % 10);
   const std::pair<std::string, bool> cases[] = {
-      // One gradient of many stops, painting many shapes.
+      // One gradient of many stops, painting many shapes, or of a great many, painting none.
       {picture(stops, R"~(<path d="M0 0L1 1" fill="url(#g)" stroke="url(#g)"/>)~", 4000), false},
+      {picture(rising, "", 0), false},
       // Many gradients of long names that all begin alike, searched by many shapes.
       {picture(names, fmt::format(R"~(<path d="M0 0L1 1" fill="url(#{0}9)" stroke="url(#{0}9)"/>)~", name), 8000),
        false},
@@ -354,6 +360,49 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsTheCostOfItsGradients) {
   };
   ExpectDrawnAs(chains);
   EXPECT_EQ(Image::DecodeWithin(chains[1].first, 1024)->pixels, Image::Decode(chains[1].first)->pixels);
+}
+
+// The SVG reader works out a gradient's colour afresh at every pixel it paints with one, a radial one with a square
+// root, so a picture painted all over with gradients costs it half as much again as one in plain colours: a few
+// shapes filled and outlined with one across a large picture cost it about half a second.
+TEST(Image, ABoundedDecodeOfADrawingWeighsThePixelsAGradientPaints) {
+  const auto painted = [](std::string_view paint, int shapes) {
+    std::string drawing = R"(<svg width="1024" height="1024"><radialGradient id="r"><stop offset="0" )"
+                          R"(stop-color="#f00"/><stop offset="1" stop-color="#00f"/></radialGradient>)";
+    for (int i = 0; i < shapes; ++i)
+      drawing +=
+          fmt::format(R"(<rect width="1024" height="1024" fill="{0}" stroke="{0}" stroke-width="1024"/>)", paint);
+    return drawing + "</svg>";
+  };
+  const std::pair<std::string, bool> cases[] = {
+      {painted("url(#r)", 14), false},
+      {painted("url(#r)", 8), true},
+      {painted("#f00", 14), true},
+  };
+  for (const auto& [bytes, fits] : cases) {
+    SCOPED_TRACE(bytes.substr(bytes.size() - 120));
+    EXPECT_EQ(Image::DecodeWithin(bytes, 1024).has_value(), fits);
+  }
+}
+
+// The SVG reader flattens a curve into pieces less than half a pixel from it, up to a thousand, and puts all the edges
+// of a shape in order before drawing it; a line along them has two edges and a join at each piece. So a shape of
+// curves just small enough to be flattened into a thousand pieces each costs it far more than one so far out that it
+// gives up on them, and a thousand such circles in a tiny picture cost it a second.
+TEST(Image, ABoundedDecodeOfADrawingWeighsTheEdgesOfItsFlattenedCurves) {
+  const auto circles = [](std::string_view radius, int count) {
+    std::string drawing = R"(<svg width="1" height="1">)";
+    for (int i = 0; i < count; ++i) drawing += fmt::format(R"(<circle r="{}" stroke="#000"/>)", radius);
+    return drawing + "</svg>";
+  };
+  const std::pair<std::string, bool> cases[] = {
+      {circles("2e5", 970), false},
+      {circles("2e5", 100), true},
+  };
+  for (const auto& [bytes, fits] : cases) {
+    SCOPED_TRACE(bytes.substr(0, 80));
+    EXPECT_EQ(Image::DecodeWithin(bytes, 1024).has_value(), fits);
+  }
 }
 
 // The SVG reader scales what it draws from the size of the last <svg> it reads to the size it is told, so an inner

@@ -463,14 +463,18 @@ void PutKeyword(std::string& out, pugi::xml_node node, std::string_view name, st
 
 // What drawing costs the SVG reader, in pixels touched: each shape may cover the whole picture, once for its fill and
 // once for its stroke; each number in its outline may begin an edge that crosses every row, and a round end or join
-// as wide as the picture; each curve is flattened into as many as a thousand edges, each with its joins; and every
-// element is read and kept. At each of its rows of samples the reader also puts the edges that the row meets in order
-// along it by swapping neighbours, those of a shape's fill apart from those of its stroke, and edges that cross one
-// another take it as many passes over them as there are: so a shape costs, at every row of samples, the square of
-// how often its fill can meet one row, and if it has a line, that of how often its stroke can. A budget of a third of
-// a second or so: the icons that servers send cost less than a twentieth of it.
+// as wide as the picture; each curve is flattened into as many as a thousand edges, each with its joins, which are put
+// in order with the rest, and a line along them has two more edges and a join for each; and every element is read and
+// kept, and read by the check itself before that. At each of its rows of samples the reader also puts the edges that
+// the row meets in order along it by swapping neighbours, those of a shape's fill apart from those of its stroke, and
+// edges that cross one another take it as many passes over them as there are: so a shape costs, at every row of
+// samples, the square of how often its fill can meet one row, and if it has a line, that of how often its stroke can. A
+// budget of a third of a second or so: the icons that servers send cost less than a twentieth of it.
 constexpr double WorkBudget = double(1 << 25);
-constexpr double ElementWork = 1024, EdgesPerCoordinate = 8, CurveWork = 1024 * 8;
+constexpr double ElementWork = 1024, EdgesPerCoordinate = 8, CurveWork = 1024 * 8, StrokedCurveWork = 3 * CurveWork;
+// What the check's own reading costs for each element, nested deep or not: about a third of a microsecond, as much
+// as some thirty pixels drawn.
+constexpr double ReadWork = 32;
 // How finely the SVG reader draws the round ends and joins of a line, in pixels.
 constexpr double StrokeTolerance = 0.25;
 // The rows of samples that the SVG reader takes for a row of pixels, and what one step of putting edges in order costs
@@ -481,6 +485,12 @@ constexpr double SamplesPerRow = 5, SortStepWork = 0.25;
 // pixel drawn, a stop kept eight bytes, so both are counted at four pixels, which keeps what any drawing that passes
 // holds of them to a few tens of megabytes.
 constexpr double GradientWork = 4;
+// The SVG reader works out a gradient's colour afresh at every pixel it paints with one, a radial one with a square
+// root: such a pixel costs it half as much again as one of a plain colour (1.53 times, measured), taken as 1.6.
+constexpr double GradientPixelWork = 1.6;
+// It puts a gradient's stops in order one by one, each walking past those before it; a step costs about a
+// twenty-fifth of a pixel drawn, taken as a sixteenth.
+constexpr double StopOrderWork = 1. / 16;
 // The SVG reader follows a gradient's chain of references this far for its stops.
 constexpr int MostReferences = 32;
 
@@ -630,6 +640,7 @@ class Writer {
 
   bool Enter(pugi::xml_node node) {
     if (refused_) return false;
+    work_ += ReadWork;
     const std::string_view name = node.name();
     Level level = levels_.back();
     level.undo = undo_.size();
@@ -682,12 +693,12 @@ class Writer {
     if (!matrix.identity()) PutMatrix(text_, "transform", matrix);
     PutLengths(text_, node, shape.lengths);
     const bool stroked = !values[StrokeAt].empty() && values[StrokeAt] != "none";
-    bool gradient = false;
+    std::array<double, 2> pixelWork{1, 1};  // for a pixel of its fill and of its line
     for (size_t at = 0; at < ShapeProperties; ++at) {
       if (values[at].empty() || (!stroked && Properties[at].name.starts_with("stroke"))) continue;
       if (values[at].starts_with("url(")) {
         values[at] = PaintNamed(values[at].substr(4));
-        gradient |= values[at] != "none";
+        if (values[at] != "none") pixelWork[at == StrokeAt] = GradientPixelWork;
       }
       PutValue(text_, Properties[at].name, values[at]);
     }
@@ -708,8 +719,9 @@ class Writer {
                outline.stroke + drawn.stroke};
     const double stroke = stroked ? outline.stroke : 0,
                  sorting = SamplesPerRow * rows_ * SortStepWork * (outline.fill * outline.fill + stroke * stroke);
-    work_ += ElementWork + outline.numbers * numberWork_ + outline.curves * CurveWork + 2 * area_ + sorting;
-    painted_ += gradient;
+    work_ += ElementWork + outline.numbers * numberWork_ + outline.curves * (stroked ? StrokedCurveWork : CurveWork) +
+             (pixelWork[0] + pixelWork[1]) * area_ + sorting;
+    painted_ += pixelWork != std::array<double, 2>{1, 1};
   }
 
   // A gradient's paint names the gradient by the name it is given here, if it comes before the shape, as the SVG
@@ -735,6 +747,7 @@ class Writer {
     if (gradient.source != SIZE_MAX) text_ += " xlink:href=\"#g" + std::to_string(gradient.source) + '"';
     text_ += '>';
     work_ += ElementWork;
+    double own = 0;  // stops so far
     for (pugi::xml_node stop = node.child("stop"); stop; stop = stop.next_sibling("stop")) {
       Values values = values_;
       ReadProperties(stop, percent_, [&](size_t at, std::string value) { Apply(values, at, std::move(value)); });
@@ -749,7 +762,7 @@ class Writer {
         if (!values[at].empty()) PutValue(text_, Properties[at].name, values[at]);
       }
       text_ += "/>";
-      work_ += ElementWork, stops_ += 1;
+      work_ += ElementWork + StopOrderWork * own, stops_ += 1, own += 1;
     }
     text_ += "</";
     text_ += node.name();
