@@ -193,6 +193,11 @@ TEST(Image, ABoundedDecodeSeesTheSizeTheSvgReaderDrawsAt) {
     EXPECT_TRUE(!image || (image->width <= 1024 && image->height <= 1024))
         << bytes << " was drawn at " << image->width << " x " << image->height;
   }
+  // A size in millimetres, as drawing programs save one, is drawn at its pixels.
+  const std::optional<Image> millimetres = Image::DecodeWithin(
+      R"(<svg width="8.4666mm" height="4.2333mm" viewBox="0 0 8 4"><rect width="8" height="4"/></svg>)", 1024);
+  ASSERT_TRUE(millimetres);
+  EXPECT_EQ(std::pair(millimetres->width, millimetres->height), std::pair(32, 16));
 }
 
 // Its size is not all that a drawing costs: each shape is drawn over its whole area, and a picture from another server
@@ -327,7 +332,7 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsTheCostOfItsGradients) {
   std::string rising = R"(<linearGradient id="r">)";
   for (int i = 0; i < 30000; ++i) rising += fmt::format(R"(<stop offset="{}"/>)", i / 30000.);
   rising += "</linearGradient>";
-  const std::string name(62, 'g');
+  const std::string name(61, 'g');
   for (int i = 0; i < 8000; ++i) names += fmt::format(R"(<linearGradient id="{}{}"/>)", name, i % 10);
   const std::pair<std::string, bool> cases[] = {
       // One gradient of many stops, painting many shapes, or of a great many, painting none.
@@ -398,6 +403,39 @@ TEST(Image, ABoundedDecodeOfADrawingWeighsTheEdgesOfItsFlattenedCurves) {
   const std::pair<std::string, bool> cases[] = {
       {circles("2e5", 970), false},
       {circles("2e5", 100), true},
+  };
+  for (const auto& [bytes, fits] : cases) {
+    SCOPED_TRACE(bytes.substr(0, 80));
+    EXPECT_EQ(Image::DecodeWithin(bytes, 1024).has_value(), fits);
+  }
+}
+
+// The SVG reader flattens a straight line as it does a curve, halving it until it lies flat within its length; a line
+// of no length, or one so short that its length squared is none in a float, or too short for the floats it lies among,
+// never does, and is halved to the last depth. A path's close and a polygon's are such lines where they end at their
+// start.
+TEST(Image, ABoundedDecodeOfADrawingWeighsLinesTooShortToLieFlat) {
+  const auto paths = [](std::string_view viewBox, std::string_view step, int count) {
+    std::string drawing = fmt::format(R"(<svg width="1" height="1"{}>)", viewBox);
+    std::string path = R"(<path d="M0 0h)";
+    for (int i = 0; i < 28; ++i) path += fmt::format("{} ", step);
+    for (int i = 0; i < count; ++i) drawing += path + R"("/>)";
+    return drawing + "</svg>";
+  };
+  const auto repeated = [](std::string_view shape, int count) {
+    std::string drawing = R"(<svg width="1" height="1">)";
+    for (int i = 0; i < count; ++i) drawing += shape;
+    return drawing + "</svg>";
+  };
+  const std::pair<std::string, bool> cases[] = {
+      {paths("", "0", 4000), false},
+      {paths("", "1e-30", 2000), false},
+      {paths(R"( viewBox="0 0 1e30 1e30")", "1", 2000), false},
+      {repeated(R"(<path d="M1e8 1e8h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1"/>)", 2000), false},
+      {repeated(R"(<path d="M0 0L1 0L0 0ZM0 0L1 0L0 0ZM0 0L1 0L0 0ZM0 0L1 0L0 0ZM0 0L1 0L0 0Z"/>)", 6000), false},
+      {repeated(R"(<polygon points="0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"/>)", 4000), false},
+      {paths("", "1", 100), true},
+      {repeated(R"(<path d="M0 0L1 0L1 1ZM0 0L1 0L1 1ZM0 0L1 0L1 1ZM0 0L1 0L1 1ZM0 0L1 0L1 1Z"/>)", 1000), true},
   };
   for (const auto& [bytes, fits] : cases) {
     SCOPED_TRACE(bytes.substr(0, 80));
@@ -525,6 +563,42 @@ TEST(Image, ABoundedDecodeKeepsTheFirstOfManyAttributesInTimeWithItsBytes) {
   ASSERT_TRUE(plain);
   ASSERT_TRUE(crowded);
   EXPECT_EQ(crowded->pixels, plain->pixels);
+}
+
+// Paints reach the SVG reader as it reads them: a colour as it was written, however it takes it; a gradient by the
+// last name of it so far, never by one longer than it keeps (a name as long as a download, taken by every shape of
+// a group, would cost the check itself seconds), and by a name in quotes; and a stop with nothing inherited.
+TEST(Image, ADrawingFromOutsidePaintsAsTheSvgReaderDoes) {
+  const auto square = [](std::string_view fill, std::string_view gradients = "") {
+    return fmt::format(R"(<svg width="4" height="4">{}<rect width="4" height="4" fill="{}"/></svg>)", gradients, fill);
+  };
+  const auto gradient = [](std::string_view name, std::string_view colour) {
+    return fmt::format(R"(<linearGradient id="{0}"><stop offset="0" stop-color="{1}"/><stop offset="1" )"
+                       R"(stop-color="{1}"/></linearGradient>)",
+                       name, colour);
+  };
+  const std::string as[] = {
+      square("#ff000080"),
+      square("rgba(255,0,0,0.5)"),
+      square("rgb(255 0 0)"),
+      square("RED"),
+      square("red !important"),
+      square("url(#a)", gradient("a", "#f00") + gradient("a", "#00f")),
+      square("url(#" + std::string(70, 'a') + ")", gradient(std::string(70, 'a'), "#f00")),
+      square("url(#a)", R"(<g stop-color="#f00"><linearGradient id="a"><stop offset="0"/><stop offset="1" )"
+                        R"(stop-color="#00f"/></linearGradient></g>)"),
+  };
+  for (const std::string& bytes : as) {
+    SCOPED_TRACE(bytes);
+    const std::optional<Image> drawn = Image::DecodeWithin(bytes, 1024);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->pixels, Image::Decode(bytes)->pixels);
+  }
+  const std::pair<std::string, std::string> cases[] = {
+      {square("url('#a')", gradient("a", "#f00")), square("url(#a)", gradient("a", "#f00"))},
+      {square("url(#" + std::string(1 << 20, 'a') + ")"), square("none")},
+  };
+  ExpectDrawnAs(cases);
 }
 
 // The SVG reader keeps only the first hundred or so attributes of an element, so one read after them must reach it

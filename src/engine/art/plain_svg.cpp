@@ -198,29 +198,19 @@ void PutMatrix(std::string& out, std::string_view name, const Matrix& matrix) {
   out += ")\"";
 }
 
-// A colour as written plain: "#" and three or six hex digits, a short name, or rgb() of three numbers or percentages.
+// A colour goes to the SVG reader as it was written, however the reader takes it, if it is short and of the letters,
+// digits and marks that colours are written with: no colour costs the reader more than another.
 std::optional<std::string> ColourOf(std::string_view text) {
+  constexpr std::string_view Marks = "#(),.%+-! ";
   text = Trim(text);
-  if (text.starts_with('#')) {
-    const bool hex = std::ranges::all_of(text.substr(1), [](char c) { return std::isxdigit(uint8_t(c)); });
-    if (hex && (text.size() == 4 || text.size() == 7)) return std::string(text);
-    return {};
-  }
-  if (!text.empty() && text.size() <= 32 && std::ranges::all_of(text, IsLetter)) return std::string(text);
-  Cursor cursor{text};
-  if (cursor.Word() != "rgb" || !cursor.Take('(')) return {};
-  std::string colour = "rgb(";
-  for (int i = 0; i < 3; ++i) {
-    if (i && !cursor.Take(',')) return {};
-    const std::optional<double> value = cursor.Number();
-    if (!value) return {};
-    if (i) colour += ',';
-    Put(colour, *value);
-    if (cursor.Take('%')) colour += '%';
-  }
-  if (!cursor.Take(')') || !cursor.AtEnd()) return {};
-  return colour + ')';
+  const bool plain =
+      std::ranges::all_of(text, [&](char c) { return IsLetter(c) || IsDigit(c) || Marks.find(c) != Marks.npos; });
+  if (text.empty() || text.size() > 64 || !plain) return {};
+  return std::string(text);
 }
+
+// The SVG reader finds no gradient by a longer name.
+constexpr size_t MostNameLength = 62;
 
 // What an element may set for itself and, on a group, for what it holds.
 enum class Kind { Paint, Colour, Number, Width, Keyword, Display };
@@ -253,7 +243,8 @@ size_t PropertyAt(std::string_view name) {
   return size_t(std::ranges::find(Properties, name, &Property::name) - std::begin(Properties));
 }
 
-// A gradient's paint is kept as "url(" and the name it was given, and named for the reader once the shape is written.
+// A gradient's paint is kept as "url(" and the name it was given, and named for the reader once the shape is written;
+// one that cannot be read paints nothing, as in the SVG reader, and so does a name longer than the reader keeps.
 // A line's width in a unit of no fixed size, whose font size this does not follow, weighs as endless.
 std::optional<std::string> PlainValue(const Property& property, std::string_view text, double percent) {
   text = Trim(text);
@@ -263,8 +254,10 @@ std::optional<std::string> PlainValue(const Property& property, std::string_view
       if (text == "none") return std::string(text);
       if (text.starts_with("url(")) {
         const size_t close = text.find(')');
-        const std::string_view name = close == text.npos ? "" : Trim(text.substr(4, close - 4));
-        if (!name.starts_with('#')) return {};
+        std::string_view name = close == text.npos ? "" : Trim(text.substr(4, close - 4));
+        if (name.size() >= 2 && (name[0] == '\'' || name[0] == '"') && name.back() == name[0])
+          name = Trim(name.substr(1, name.size() - 2));
+        if (!name.starts_with('#') || name.size() > MostNameLength + 1) return "none";
         return "url(" + std::string(name.substr(1));
       }
       return ColourOf(text);
@@ -282,7 +275,7 @@ std::optional<std::string> PlainValue(const Property& property, std::string_view
       if (!length) return {};
       if (length->unit == "em" || length->unit == "ex") return "inf";
       std::string plain;
-      Put(plain, std::abs(length->value) * (length->unit == "%" ? percent / 100 : length->scale));
+      Put(plain, length->value * (length->unit == "%" ? percent / 100 : length->scale));
       return plain;
     }
     case Kind::Keyword:
@@ -360,11 +353,36 @@ Outline Drawn(double numbers, double curves, double crossings, double pieces) {
   return {numbers, curves, crossings, 2 * crossings + 2 * pieces};
 }
 
+// Where a shape's straight segments fall in the picture. The SVG reader splits each one as a curve until it lies
+// within a share of its own length of straight, which one of no length in floats, or one too short for the floats it
+// lies among, never does: it becomes a thousand pieces, and weighs as a curve.
+class Segments {
+ public:
+  // The shape's placement, and the least and most that the view box scales it by.
+  Segments(const Matrix& placed, double least, double most, double reach)
+      : placed_(placed), least_(least), most_(most), reach_(reach) {}
+
+  bool Endless(double x0, double y0, double x1, double y1) const {
+    constexpr double Shortest = 1e-18, ShortestShare = 1e-6;
+    const double dx = x1 - x0, dy = y1 - y0,
+                 length = least_ * std::hypot(placed_.a * dx + placed_.c * dy, placed_.b * dx + placed_.d * dy),
+                 far = most_ * std::hypot(placed_.a * x0 + placed_.c * y0 + placed_.e,
+                                          placed_.b * x0 + placed_.d * y0 + placed_.f) +
+                       reach_;
+    return !(length >= Shortest && length >= ShortestShare * far);
+  }
+
+ private:
+  Matrix placed_;
+  double least_, most_, reach_;  // reach: how far from the picture the view box can move a point at most
+};
+
 // An outline, each command written with its letter and its numbers; what cannot be read ends it, as in SVG.
-Outline PutPath(std::string& out, std::string_view data) {
+Outline PutPath(std::string& out, std::string_view data, const Segments& segments) {
   Cursor cursor{data};
   char letter = 0;
   double numbers = 0, curves = 0, crossings = 0, pieces = 0;
+  double x = 0, y = 0, startX = 0, startY = 0;
   std::array<double, 7> args{};
   while (!cursor.AtEnd()) {
     if (IsLetter(cursor.Peek())) {
@@ -391,26 +409,46 @@ Outline PutPath(std::string& out, std::string_view data) {
       Put(out, args[size_t(i)]);
     }
     numbers += command->numbers, curves += command->curves, crossings += command->crossings, pieces += command->pieces;
+    // Where it ends: a curve's last pair, one number of a level or upright line.
+    const bool relative = letter == command->letter;
+    double toX = command->letter == 'v' ? x : startX, toY = command->letter == 'h' ? y : startY;
+    if (command->letter == 'h') toX = args[0] + (relative ? x : 0);
+    if (command->letter == 'v') toY = args[0] + (relative ? y : 0);
+    if (command->numbers >= 2) {
+      toX = args[size_t(command->numbers - 2)] + (relative ? x : 0);
+      toY = args[size_t(command->numbers - 1)] + (relative ? y : 0);
+    }
+    if (std::string_view("lhvz").find(command->letter) != std::string_view::npos)
+      curves += segments.Endless(x, y, toX, toY);
+    if (command->letter == 'm') startX = toX, startY = toY;
+    x = toX, y = toY;
   }
   return Drawn(numbers, curves, crossings, pieces);
 }
 
-// A list of points, in pairs; an odd one out is dropped, as in SVG.
-Outline PutPoints(std::string& out, std::string_view data) {
+// A list of points, in pairs; an odd one out is dropped, as in SVG. A polygon closes, as a path does.
+Outline PutPoints(std::string& out, std::string_view data, const Segments& segments, bool closed) {
   Cursor cursor{data};
-  double pairs = 0;
+  double pairs = 0, curves = 0, firstX = 0, firstY = 0, lastX = 0, lastY = 0;
   while (!cursor.AtEnd()) {
     const std::optional<double> x = cursor.Number();
     cursor.SkipSeparator();
     const std::optional<double> y = cursor.Number();
     cursor.SkipSeparator();
     if (!x || !y) break;
-    if (pairs++) out += ' ';
+    if (pairs++) {
+      out += ' ';
+      curves += segments.Endless(lastX, lastY, *x, *y);
+    } else {
+      firstX = *x, firstY = *y;
+    }
     Put(out, *x);
     out += ' ';
     Put(out, *y);
+    lastX = *x, lastY = *y;
   }
-  return Drawn(2 * pairs, 0, pairs, pairs);
+  if (closed && pairs > 1) curves += segments.Endless(lastX, lastY, firstX, firstY);
+  return Drawn(2 * pairs, curves, pairs, pairs);
 }
 
 // What each shape draws before its outline adds any, and the lengths that place it: the basic shapes as the SVG reader
@@ -425,7 +463,7 @@ constexpr struct Shape {
     {"rect", {0, 4, 2, 10}, {"x", "y", "width", "height", "rx", "ry"}},
     {"circle", {0, 4, 2, 10}, {"cx", "cy", "r"}},
     {"ellipse", {0, 4, 2, 10}, {"cx", "cy", "rx", "ry"}},
-    {"line", {0, 0, 2, 6}, {"x1", "y1", "x2", "y2"}},
+    {"line", {0, 1, 2, 6}, {"x1", "y1", "x2", "y2"}},  // weighed as a curve, as it may be one of no length
     {"polyline", {0, 0, 1, 4}, {}},
     {"polygon", {0, 0, 1, 4}, {}},
     {"path", {}, {}},
@@ -528,8 +566,9 @@ struct Gradient {
   size_t source = SIZE_MAX;  // the gradient whose stops it takes, where not its own
 };
 
-std::vector<Gradient> GradientsOf(pugi::xml_node root, std::unordered_map<std::string_view, size_t>& named) {
+std::vector<Gradient> GradientsOf(pugi::xml_node root) {
   std::vector<Gradient> gradients;
+  std::unordered_map<std::string_view, size_t> named;
   std::vector<std::string_view> references;
   Walk(
       root,
@@ -537,12 +576,14 @@ std::vector<Gradient> GradientsOf(pugi::xml_node root, std::unordered_map<std::s
         if (!IsGradient(node.name())) return !Closed(node.name());
         gradients.push_back({node.attribute("id").value(), bool(node.child("stop"))});
         references.push_back(node.attribute("xlink:href").value());
-        named.try_emplace(gradients.back().name, gradients.size() - 1);
+        named.insert_or_assign(gradients.back().name, gradients.size() - 1);
         return false;
       },
       [](pugi::xml_node) {});
   const auto find = [&](std::string_view reference) {
-    const auto found = reference.starts_with('#') ? named.find(reference.substr(1)) : named.end();
+    const auto found = reference.starts_with('#') && reference.size() <= MostNameLength + 1
+                           ? named.find(reference.substr(1))
+                           : named.end();
     return found == named.end() ? SIZE_MAX : found->second;
   };
   for (size_t i = 0; i < gradients.size(); ++i) {
@@ -554,11 +595,11 @@ std::vector<Gradient> GradientsOf(pugi::xml_node root, std::unordered_map<std::s
   return gradients;
 }
 
-// The root's size: a number of pixels for each side.
+// The root's size in pixels, from a length of a fixed unit.
 std::optional<double> RootSide(pugi::xml_node root, const char* name) {
   const std::optional<Length> length = LengthOf(root.attribute(name).value());
-  if (!length || (length->unit != "" && length->unit != "px") || !(length->value > 0)) return {};
-  return length->value;
+  if (!length || !(length->value * length->scale > 0)) return {};
+  return length->value * length->scale;
 }
 
 class Writer {
@@ -572,7 +613,7 @@ class Writer {
     const double radius = longest_ / 2,
                  roundEdges = std::ceil(Pi / (2 * std::acos(radius / (radius + StrokeTolerance))));
     numberWork_ = EdgesPerCoordinate * rows_ + 2 * roundEdges;
-    gradients_ = GradientsOf(root, named_);
+    gradients_ = GradientsOf(root);
     text_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"";
     Put(text_, width);
     text_ += "\" height=\"";
@@ -604,6 +645,11 @@ class Writer {
   void ViewBox(double width, double height) {
     stretch_ = std::max({1., longest_ / width, longest_ / height});
     percent_ = std::hypot(width, height) / std::sqrt(2.);
+    const auto scales = [&](double boxWidth, double boxHeight) {
+      std::tie(least_, most_) = std::minmax(std::ceil(width) / boxWidth, std::ceil(height) / boxHeight);
+    };
+    scales(width, height);
+    reach_ = 2 * longest_;
     Cursor cursor{root_.attribute("viewBox").value()};
     std::array<double, 4> box{};
     for (double& side : box) {
@@ -620,6 +666,8 @@ class Writer {
     text_ += '"';
     stretch_ = std::max({stretch_, longest_ / box[2], longest_ / box[3]});
     percent_ = std::hypot(box[2], box[3]) / std::sqrt(2.);
+    scales(box[2], box[3]);
+    reach_ += most_ * std::hypot(box[0], box[1]);
   }
 
   // How the view box fits the picture: an alignment, and "meet" or "slice".
@@ -704,14 +752,16 @@ class Writer {
     }
     if (stroked) {
       Cursor width{values[WidthAt]};
-      const double drawn = values[WidthAt].empty() ? 1 : width.Number().value_or(HUGE_VAL);
+      const double drawn = values[WidthAt].empty() ? 1 : std::abs(width.Number().value_or(HUGE_VAL));
       if (!(drawn * matrix.stretch() * stretch_ <= longest_)) refused_ = true;
     }
     Outline outline = shape.outline, drawn;
     if (shape.name == "path" || shape.name == "polyline" || shape.name == "polygon") {
       const bool path = shape.name == "path";
       text_ += path ? " d=\"" : " points=\"";
-      drawn = (path ? PutPath : PutPoints)(text_, node.attribute(path ? "d" : "points").value());
+      const Segments segments(matrix, least_, most_, reach_);
+      drawn = path ? PutPath(text_, node.attribute("d").value(), segments)
+                   : PutPoints(text_, node.attribute("points").value(), segments, shape.name == "polygon");
       text_ += '"';
     }
     text_ += "/>";
@@ -724,17 +774,18 @@ class Writer {
     painted_ += pixelWork != std::array<double, 2>{1, 1};
   }
 
-  // A gradient's paint names the gradient by the name it is given here, if it comes before the shape, as the SVG
-  // reader finds none that comes after.
+  // A gradient's paint names the gradient by the name it is given here: the last of that name before the shape, as the
+  // SVG reader finds none that comes after.
   std::string PaintNamed(std::string_view name) const {
-    const auto found = named_.find(name);
-    if (found == named_.end() || found->second >= written_) return "none";
+    const auto found = written_named_.find(name);
+    if (found == written_named_.end()) return "none";
     return "url(#g" + std::to_string(found->second) + ")";
   }
 
   void PutGradient(pugi::xml_node node) {
     const size_t index = written_++;
     const Gradient& gradient = gradients_[index];
+    written_named_.insert_or_assign(gradient.name, index);
     const bool linear = std::string_view(node.name()) == "linearGradient";
     text_ += '<';
     text_ += node.name();
@@ -749,7 +800,7 @@ class Writer {
     work_ += ElementWork;
     double own = 0;  // stops so far
     for (pugi::xml_node stop = node.child("stop"); stop; stop = stop.next_sibling("stop")) {
-      Values values = values_;
+      Values values;  // a stop inherits nothing in the SVG reader
       ReadProperties(stop, percent_, [&](size_t at, std::string value) { Apply(values, at, std::move(value)); });
       text_ += "<stop";
       const std::optional<Length> offset = LengthOf(stop.attribute("offset").value());
@@ -770,8 +821,8 @@ class Writer {
   }
 
   pugi::xml_node root_;
-  double rows_, area_, longest_, numberWork_ = 0, stretch_ = 1, percent_ = 0;
-  std::unordered_map<std::string_view, size_t> named_;
+  double rows_, area_, longest_, numberWork_ = 0, stretch_ = 1, percent_ = 0, least_ = 1, most_ = 1, reach_ = 0;
+  std::unordered_map<std::string_view, size_t> written_named_;
   std::vector<Gradient> gradients_;
   size_t written_ = 0;  // gradients so far
   Values values_;
