@@ -443,6 +443,48 @@ TEST(Image, ABoundedDecodeOfADrawingWeighsLinesTooShortToLieFlat) {
   }
 }
 
+// An icon whose one outline is many small parts spread over the picture costs the SVG reader a millisecond or two,
+// as few of those parts meet any one row: nine outlined stars in three rows, or a grid of a hundred squares.
+TEST(Image, ABoundedDecodeDrawsAnIconOfManySmallPartsInOneOutline) {
+  std::string stars;
+  for (int k = 0; k < 9; ++k) {
+    stars += 'M';
+    for (int i = 0; i < 10; ++i) {
+      const double r = i % 2 ? 2.5 : 6, a = (i / 5. - 0.5) * 3.14159265;
+      stars += fmt::format("{:.2f},{:.2f} ", 8 + k % 4 * 16 + r * std::cos(a), 10 + k / 4 * 20 + r * std::sin(a));
+    }
+    stars += 'Z';
+  }
+  std::string squares;
+  for (int k = 0; k < 100; ++k) squares += fmt::format("M{0},{1}h7v7h-7z", 4 + k % 10 * 12, 4 + k / 10 * 12);
+  const std::string icons[] = {
+      R"(<svg width="192" height="192" viewBox="0 0 64 64"><path stroke="#5b3a29" fill="#fd4" d=")" + stars +
+          R"("/></svg>)",
+      R"(<svg width="128" height="128"><path fill="#a3c" d=")" + squares + R"("/></svg>)",
+  };
+  for (const std::string& icon : icons) {
+    SCOPED_TRACE(icon.substr(0, 80));
+    const std::optional<Image> raw = Image::Decode(icon), checked = Image::DecodeWithin(icon, 1024);
+    EXPECT_TRUE(raw && checked);
+    if (raw && checked) {
+      EXPECT_EQ(checked->pixels, raw->pixels);
+    }
+  }
+}
+
+// Circles written as two arcs each, as optimised icons are saved: a 4 x 4 grid of dots in one outline draws in a few
+// milliseconds at 512 pixels.
+TEST(Image, ABoundedDecodeDrawsAGridOfDotsWrittenAsArcs) {
+  std::string dots;
+  for (int k = 0; k < 16; ++k)
+    dots += fmt::format("M{} {}a1.5 1.5 0 1 0 3 0 1.5 1.5 0 1 0-3 0z", 3 + k % 4 * 5, 4.5 + k / 4 * 5);
+  const std::string icon =
+      R"(<svg width="512" height="512" viewBox="0 0 24 24"><path fill="#333" d=")" + dots + R"("/></svg>)";
+  const std::optional<Image> raw = Image::Decode(icon), checked = Image::DecodeWithin(icon, 1024);
+  ASSERT_TRUE(raw && checked);
+  EXPECT_EQ(checked->pixels, raw->pixels);
+}
+
 // The SVG reader scales what it draws from the size of the last <svg> it reads to the size it is told, so an inner
 // <svg> far smaller than the picture stretches every line as a view box would: a round join of a line stretched a
 // million times over is drawn as thousands of edges, and a few thousand such lines in a 4 x 4 picture cost seconds.

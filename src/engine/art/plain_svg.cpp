@@ -233,7 +233,8 @@ constexpr struct Property {
     {"stop-opacity", Kind::Number},
     {"display", Kind::Display},
 };
-constexpr size_t FillAt = 0, StrokeAt = 1, WidthAt = 2, StopColourAt = 10, StopOpacityAt = 11, DisplayAt = 12;
+constexpr size_t FillAt = 0, StrokeAt = 1, WidthAt = 2, MiterLimitAt = 6, JoinAt = 9, StopColourAt = 10,
+                 StopOpacityAt = 11, DisplayAt = 12;
 // Those a shape writes; the rest go on stops, or take shapes out.
 constexpr size_t ShapeProperties = StopColourAt;
 constexpr size_t PropertyCount = std::size(Properties);
@@ -327,41 +328,77 @@ void Apply(Values& values, size_t at, std::string value) {
   values[at] = std::move(value);
 }
 
-// What an outline draws: its numbers and curves, and how often the edges of its fill and of its stroke can meet one
-// row at most.
-struct Outline {
-  double numbers = 0, curves = 0, fill = 0, stroke = 0;
-};
-
-// What each command draws. Each piece of an outline ends in a join or an end of the line; a curve's height turns back
-// at most once for each power of it, and flattening it into edges keeps each stretch between the turns on one side of
-// the row, so a line meets a row once, a quadratic curve twice and a cubic three times; an arc is drawn as up to five
-// cubic curves of a quarter of an ellipse or less, each of which bends one way only and meets a row twice. A close
-// draws the edge back to where its part began.
+// What each command of an outline draws: how many curves, and how often its edges can meet one row for its fill, and
+// how many pieces of line it adds, each ending in a join or an end. A curve's height turns back at most once for each
+// power of it, and flattening it into edges keeps each stretch between the turns on one side of the row, so a line
+// meets a row once, a quadratic curve twice and a cubic three times; an arc is drawn as cubic curves of a quarter of
+// an ellipse or less, each of which bends one way only and meets a row twice, and is weighed by how many (ArcOf). A
+// close draws the edge back to where its part began, and so does the filling of a part left open.
 constexpr struct Command {
   char letter;
   int numbers;
   double curves, crossings, pieces;
 } Commands[] = {
-    {'m', 2, 0, 1, 1}, {'l', 2, 0, 1, 1}, {'h', 1, 0, 1, 1}, {'v', 1, 0, 1, 1},  {'c', 6, 1, 3, 1},
-    {'s', 4, 1, 3, 1}, {'q', 4, 1, 2, 1}, {'t', 2, 1, 2, 1}, {'a', 7, 5, 10, 5}, {'z', 0, 0, 1, 1},
+    {'m', 2, 0, 1, 1}, {'l', 2, 0, 1, 1}, {'h', 1, 0, 1, 1}, {'v', 1, 0, 1, 1}, {'c', 6, 1, 3, 1},
+    {'s', 4, 1, 3, 1}, {'q', 4, 1, 2, 1}, {'t', 2, 1, 2, 1}, {'a', 7, 0, 0, 0}, {'z', 0, 0, 1, 1},
 };
 
-// Its stroke meets a row on both sides of the outline, and at most twice more for each join and end: on the inside of
-// a turn, where the two sides' edges overlap.
-Outline Drawn(double numbers, double curves, double crossings, double pieces) {
-  return {numbers, curves, crossings, 2 * crossings + 2 * pieces};
-}
-
-// Where a shape's straight segments fall in the picture. The SVG reader splits each one as a curve until it lies
-// within a share of its own length of straight, which one of no length in floats, or one too short for the floats it
-// lies among, never does: it becomes a thousand pieces, and weighs as a curve.
-class Segments {
+// How often a shape's edges can meet each row of the picture, from the heights its pieces span. At each of its rows of
+// samples the SVG reader puts the edges that the row meets in order by swapping neighbours, which costs up to the
+// square of their count, so that is summed over the rows. Where the picture lies among the pieces is not known here,
+// so the sum runs over every row they span, which is no less; a piece taller than the picture may meet all its rows.
+// The pieces are placed at the least scale the view box may give, which can only bring them closer, and the sum over
+// their rows is stretched by how much larger the scale may be.
+class RowCrossings {
  public:
-  // The shape's placement, and the least and most that the view box scales it by.
-  Segments(const Matrix& placed, double least, double most, double reach)
-      : placed_(placed), least_(least), most_(most), reach_(reach) {}
+  RowCrossings(double rows, double stretch) : rows_(rows), stretch_(stretch) {}
 
+  void Add(double top, double bottom, double count) {
+    if (count == 0) return;
+    total_ += count;
+    top = std::floor(top) - 1, bottom = std::ceil(bottom) + 1;  // a row more either side, for rounding
+    if (!(bottom - top <= rows_)) {
+      everywhere_ += count;
+      return;
+    }
+    edges_.emplace_back(top, count);
+    edges_.emplace_back(bottom, -count);
+    spanned_ += count * (bottom - top);
+  }
+
+  // Never more than if every edge met every row.
+  double Squares() {
+    std::ranges::sort(edges_);
+    double squares = 0, count = 0;
+    for (size_t i = 0; i + 1 < edges_.size(); ++i) {
+      count += edges_[i].second;
+      squares += count * count * (edges_[i + 1].first - edges_[i].first);
+    }
+    return std::min(rows_ * total_ * total_,
+                    rows_ * everywhere_ * everywhere_ + stretch_ * (2 * everywhere_ * spanned_ + squares));
+  }
+
+ private:
+  double rows_, stretch_, total_ = 0, everywhere_ = 0, spanned_ = 0;
+  std::vector<std::pair<double, double>> edges_;  // where a piece begins (+) or ends (-), in rows
+};
+
+// What an outline draws, found as it is written: its numbers and curves, and the rows its fill and its line meet.
+struct Tally {
+  double numbers = 0, curves = 0;
+  RowCrossings fill, stroke;
+};
+
+// Where a shape's pieces fall in the picture, in rows at the least scale the view box may give them. A line reaches
+// past its outline by half its width, and a miter join up to its limit times that.
+class Placement {
+ public:
+  Placement(const Matrix& placed, double least, double most, double reach, double line)
+      : placed_(placed), least_(least), most_(most), reach_(reach), line_(line) {}
+
+  // The SVG reader splits each straight segment as a curve until it lies within a share of its own length of
+  // straight, which one of no length in floats, or one too short for the floats it lies among, never does: it becomes
+  // a thousand pieces, and weighs as a curve.
   bool Endless(double x0, double y0, double x1, double y1) const {
     constexpr double Shortest = 1e-18, ShortestShare = 1e-6;
     const double dx = x1 - x0, dy = y1 - y0,
@@ -372,17 +409,66 @@ class Segments {
     return !(length >= Shortest && length >= ShortestShare * far);
   }
 
+  double Row(double x, double y) const { return least_ * (placed_.b * x + placed_.d * y + placed_.f); }
+
+  // A piece between rows top and bottom, spread further by as much: its fill's crossings, and its line's on both
+  // sides and at its joins and ends.
+  void Add(Tally& tally, double top, double bottom, double crossings, double pieces, double spread = 0) const {
+    tally.fill.Add(top - spread, bottom + spread, crossings);
+    tally.stroke.Add(top - spread - line_, bottom + spread + line_, 2 * crossings + 2 * pieces);
+  }
+
  private:
   Matrix placed_;
-  double least_, most_, reach_;  // reach: how far from the picture the view box can move a point at most
+  double least_, most_, reach_, line_;  // reach: how far from the picture the view box can move a point at most
 };
 
+// An arc as the SVG reader draws it: as a straight line where a radius is none, or else within its ellipse, whose
+// radii grow to reach its ends where they are too short, as cubic curves of a quarter turn or less, one more than
+// the quarter turns it makes.
+struct Arc {
+  bool line = true;
+  double centreX = 0, centreY = 0, halfWidth = 0, halfHeight = 0;  // the box about its ellipse
+  double curves = 0;
+};
+
+Arc ArcOf(double x0, double y0, const std::array<double, 7>& args, double x1, double y1) {
+  double rx = std::abs(args[0]), ry = std::abs(args[1]);
+  if (!(rx > 0 && ry > 0) || (x0 == x1 && y0 == y1)) return {};
+  const double turn = args[2] * Pi / 180, cos = std::cos(turn), sin = std::sin(turn);
+  const double dx = (x0 - x1) / 2, dy = (y0 - y1) / 2, x = cos * dx + sin * dy, y = -sin * dx + cos * dy;
+  const double grow = x * x / (rx * rx) + y * y / (ry * ry);
+  if (grow > 1) rx *= std::sqrt(grow), ry *= std::sqrt(grow);
+  const double crossed = rx * rx * y * y + ry * ry * x * x,
+               root = (args[3] == args[4] ? -1 : 1) * std::sqrt(std::max(0., (rx * rx * ry * ry - crossed) / crossed));
+  const double cx = root * rx * y / ry, cy = -root * ry * x / rx;
+  const auto angle = [](double ux, double uy, double vx, double vy) {
+    return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+  };
+  double sweep = angle((x - cx) / rx, (y - cy) / ry, (-x - cx) / rx, (-y - cy) / ry);
+  if (args[4] == 0 && sweep > 0) sweep -= 2 * Pi;
+  if (args[4] != 0 && sweep < 0) sweep += 2 * Pi;
+  Arc arc{false, cos * cx - sin * cy + (x0 + x1) / 2, sin * cx + cos * cy + (y0 + y1) / 2,
+          std::hypot(rx * cos, ry * sin), std::hypot(rx * sin, ry * cos),
+          // A turn that rounds up to another quarter, and one more
+          std::min(5., std::ceil(std::abs(sweep) / (Pi / 2) + 1e-6) + 1)};
+  const bool finite = std::ranges::all_of(std::array{arc.centreX, arc.centreY, arc.halfWidth, arc.halfHeight},
+                                          [](double v) { return std::isfinite(v); });
+  return finite ? arc : Arc{false, (x0 + x1) / 2, (y0 + y1) / 2, HUGE_VAL, HUGE_VAL, 5};
+}
+
 // An outline, each command written with its letter and its numbers; what cannot be read ends it, as in SVG.
-Outline PutPath(std::string& out, std::string_view data, const Segments& segments) {
+void PutPath(std::string& out, std::string_view data, const Placement& placement, Tally& tally) {
   Cursor cursor{data};
   char letter = 0;
-  double numbers = 0, curves = 0, crossings = 0, pieces = 0;
   double x = 0, y = 0, startX = 0, startY = 0;
+  // The control point that a smooth curve mirrors, for cubic and quadratic curves, where the last command drew one.
+  using Point = std::pair<double, double>;
+  std::pair<bool, Point> cubic{}, quadratic{};
+  double partTop = 0, partBottom = 0;  // the part drawn since the last move
+  const auto endPart = [&] {
+    if (tally.numbers > 0) placement.Add(tally, partTop, partBottom, 1, 1);
+  };
   std::array<double, 7> args{};
   while (!cursor.AtEnd()) {
     if (IsLetter(cursor.Peek())) {
@@ -393,7 +479,7 @@ Outline PutPath(std::string& out, std::string_view data, const Segments& segment
       letter = letter == 'm' ? 'l' : 'L';  // the points after a move are lines
     }
     const auto command = std::ranges::find(Commands, char(letter | 32), &Command::letter);
-    if (command == std::end(Commands) || (numbers == 0 && command->letter != 'm')) break;
+    if (command == std::end(Commands) || (tally.numbers == 0 && command->letter != 'm')) break;
     bool read = true;
     for (int i = 0; i < command->numbers && read; ++i) {
       const std::optional<double> number =
@@ -408,47 +494,104 @@ Outline PutPath(std::string& out, std::string_view data, const Segments& segment
       if (i) out += ' ';
       Put(out, args[size_t(i)]);
     }
-    numbers += command->numbers, curves += command->curves, crossings += command->crossings, pieces += command->pieces;
-    // Where it ends: a curve's last pair, one number of a level or upright line.
+    // The points it is drawn within: where it starts and ends, and its control points.
     const bool relative = letter == command->letter;
-    double toX = command->letter == 'v' ? x : startX, toY = command->letter == 'h' ? y : startY;
-    if (command->letter == 'h') toX = args[0] + (relative ? x : 0);
-    if (command->letter == 'v') toY = args[0] + (relative ? y : 0);
-    if (command->numbers >= 2) {
-      toX = args[size_t(command->numbers - 2)] + (relative ? x : 0);
-      toY = args[size_t(command->numbers - 1)] + (relative ? y : 0);
+    const auto point = [&](size_t at) {
+      return std::pair(args[at] + (relative ? x : 0), args[at + 1] + (relative ? y : 0));
+    };
+    const auto mirrored = [&](const std::pair<bool, Point>& control) {
+      return control.first ? Point(2 * x - control.second.first, 2 * y - control.second.second) : Point(x, y);
+    };
+    Point to{startX, startY};
+    std::array<Point, 4> points;
+    size_t count = 0;
+    points[count++] = {x, y};
+    std::pair<bool, Point> nextCubic{}, nextQuadratic{};
+    switch (command->letter) {
+      case 'h': to = {args[0] + (relative ? x : 0), y}; break;
+      case 'v': to = {x, args[0] + (relative ? y : 0)}; break;
+      case 'c':
+        points[count++] = point(0), points[count++] = point(2), nextCubic = {true, point(2)}, to = point(4);
+        break;
+      case 's':
+        points[count++] = mirrored(cubic), points[count++] = point(0), nextCubic = {true, point(0)}, to = point(2);
+        break;
+      case 'q': points[count++] = point(0), nextQuadratic = {true, point(0)}, to = point(2); break;
+      case 't':
+        nextQuadratic = {true, mirrored(quadratic)};
+        points[count++] = nextQuadratic.second, to = point(0);
+        break;
+      case 'z': break;
+      default: to = point(size_t(command->numbers - 2));
     }
+    points[count++] = to;
+    cubic = nextCubic, quadratic = nextQuadratic;
+    double top = HUGE_VAL, bottom = -HUGE_VAL;
+    for (size_t i = 0; i < count; ++i) {
+      const double row = placement.Row(points[i].first, points[i].second);
+      top = std::min(top, row), bottom = std::max(bottom, row);
+    }
+    if (command->letter == 'm') {
+      endPart();
+      partTop = top = bottom = placement.Row(to.first, to.second), partBottom = top;
+      startX = to.first, startY = to.second;
+    } else if (command->letter == 'a') {
+      const Arc arc = ArcOf(x, y, args, to.first, to.second);
+      if (arc.line) {
+        placement.Add(tally, top, bottom, 1, 1);
+        tally.curves += placement.Endless(x, y, to.first, to.second);
+      } else {
+        for (const double sideX : {-arc.halfWidth, arc.halfWidth}) {
+          for (const double sideY : {-arc.halfHeight, arc.halfHeight}) {
+            const double row = placement.Row(arc.centreX + sideX, arc.centreY + sideY);
+            top = std::min(top, row), bottom = std::max(bottom, row);
+          }
+        }
+        placement.Add(tally, top, bottom, 2 * arc.curves, arc.curves);
+        tally.curves += arc.curves;
+      }
+      partTop = std::min(partTop, top), partBottom = std::max(partBottom, bottom);
+    } else {
+      placement.Add(tally, top, bottom, command->crossings, command->pieces);
+      partTop = std::min(partTop, top), partBottom = std::max(partBottom, bottom);
+    }
+    tally.numbers += command->numbers, tally.curves += command->curves;
     if (std::string_view("lhvz").find(command->letter) != std::string_view::npos)
-      curves += segments.Endless(x, y, toX, toY);
-    if (command->letter == 'm') startX = toX, startY = toY;
-    x = toX, y = toY;
+      tally.curves += placement.Endless(x, y, to.first, to.second);
+    x = to.first, y = to.second;
   }
-  return Drawn(numbers, curves, crossings, pieces);
+  endPart();
 }
 
 // A list of points, in pairs; an odd one out is dropped, as in SVG. A polygon closes, as a path does.
-Outline PutPoints(std::string& out, std::string_view data, const Segments& segments, bool closed) {
+void PutPoints(std::string& out, std::string_view data, const Placement& placement, Tally& tally, bool closed) {
   Cursor cursor{data};
-  double pairs = 0, curves = 0, firstX = 0, firstY = 0, lastX = 0, lastY = 0;
+  double pairs = 0, firstX = 0, firstY = 0, lastX = 0, lastY = 0, top = HUGE_VAL, bottom = -HUGE_VAL;
   while (!cursor.AtEnd()) {
     const std::optional<double> x = cursor.Number();
     cursor.SkipSeparator();
     const std::optional<double> y = cursor.Number();
     cursor.SkipSeparator();
     if (!x || !y) break;
+    const double row = placement.Row(*x, *y);
     if (pairs++) {
       out += ' ';
-      curves += segments.Endless(lastX, lastY, *x, *y);
+      tally.curves += placement.Endless(lastX, lastY, *x, *y);
+      const double last = placement.Row(lastX, lastY);
+      placement.Add(tally, std::min(last, row), std::max(last, row), 1, 1);
     } else {
       firstX = *x, firstY = *y;
     }
+    top = std::min(top, row), bottom = std::max(bottom, row);
     Put(out, *x);
     out += ' ';
     Put(out, *y);
     lastX = *x, lastY = *y;
   }
-  if (closed && pairs > 1) curves += segments.Endless(lastX, lastY, firstX, firstY);
-  return Drawn(2 * pairs, curves, pairs, pairs);
+  if (closed && pairs > 1) tally.curves += placement.Endless(lastX, lastY, firstX, firstY);
+  // Its close, or the edge that fills it as closed.
+  if (pairs > 0) placement.Add(tally, top, bottom, 1, 1);
+  tally.numbers += 2 * pairs;
 }
 
 // What each shape draws before its outline adds any, and the lengths that place it: the basic shapes as the SVG reader
@@ -457,16 +600,16 @@ Outline PutPoints(std::string& out, std::string_view data, const Segments& segme
 // corner is round, loops back no more often than a curve of the eighth degree meets a line.
 constexpr struct Shape {
   std::string_view name;
-  Outline outline;
+  double curves, fill, stroke;  // the crossings of its fill and line with a row, anywhere in the picture
   std::array<std::string_view, 6> lengths;
 } Shapes[] = {
-    {"rect", {0, 4, 2, 10}, {"x", "y", "width", "height", "rx", "ry"}},
-    {"circle", {0, 4, 2, 10}, {"cx", "cy", "r"}},
-    {"ellipse", {0, 4, 2, 10}, {"cx", "cy", "rx", "ry"}},
-    {"line", {0, 1, 2, 6}, {"x1", "y1", "x2", "y2"}},  // weighed as a curve, as it may be one of no length
-    {"polyline", {0, 0, 1, 4}, {}},
-    {"polygon", {0, 0, 1, 4}, {}},
-    {"path", {}, {}},
+    {"rect", 4, 2, 10, {"x", "y", "width", "height", "rx", "ry"}},
+    {"circle", 4, 2, 10, {"cx", "cy", "r"}},
+    {"ellipse", 4, 2, 10, {"cx", "cy", "rx", "ry"}},
+    {"line", 1, 2, 6, {"x1", "y1", "x2", "y2"}},  // weighed as a curve, as it may be one of no length
+    {"polyline", 0, 0, 0, {}},
+    {"polygon", 0, 0, 0, {}},
+    {"path", 0, 0, 0, {}},
 };
 constexpr std::array<std::string_view, 6> LinearLengths{"x1", "y1", "x2", "y2"},
     RadialLengths{"cx", "cy", "r", "fx", "fy"};
@@ -645,8 +788,11 @@ class Writer {
   void ViewBox(double width, double height) {
     stretch_ = std::max({1., longest_ / width, longest_ / height});
     percent_ = std::hypot(width, height) / std::sqrt(2.);
+    // The view box's scale on either side, and the picture's from its size to whole pixels.
     const auto scales = [&](double boxWidth, double boxHeight) {
-      std::tie(least_, most_) = std::minmax(std::ceil(width) / boxWidth, std::ceil(height) / boxHeight);
+      const auto [fewest, most] = std::minmax({width / boxWidth, height / boxHeight});
+      const auto [leastRounding, mostRounding] = std::minmax({std::ceil(width) / width, std::ceil(height) / height});
+      least_ = fewest * leastRounding, most_ = most * mostRounding;
     };
     scales(width, height);
     reach_ = 2 * longest_;
@@ -750,26 +896,35 @@ class Writer {
       }
       PutValue(text_, Properties[at].name, values[at]);
     }
+    // How wide its line is, in the shape's own units; in the picture it may be no wider than the picture.
+    double width = 0;
     if (stroked) {
-      Cursor width{values[WidthAt]};
-      const double drawn = values[WidthAt].empty() ? 1 : std::abs(width.Number().value_or(HUGE_VAL));
-      if (!(drawn * matrix.stretch() * stretch_ <= longest_)) refused_ = true;
+      Cursor cursor{values[WidthAt]};
+      width = values[WidthAt].empty() ? 1 : std::abs(cursor.Number().value_or(HUGE_VAL));
+      if (!(width * matrix.stretch() * stretch_ <= longest_)) refused_ = true;
     }
-    Outline outline = shape.outline, drawn;
-    if (shape.name == "path" || shape.name == "polyline" || shape.name == "polygon") {
-      const bool path = shape.name == "path";
-      text_ += path ? " d=\"" : " points=\"";
-      const Segments segments(matrix, least_, most_, reach_);
-      drawn = path ? PutPath(text_, node.attribute("d").value(), segments)
-                   : PutPoints(text_, node.attribute("points").value(), segments, shape.name == "polygon");
+    Cursor limit{values[MiterLimitAt]};
+    const double reach = (values[JoinAt].empty() || values[JoinAt] == "miter")
+                             ? std::max(1.5, values[MiterLimitAt].empty() ? 4 : limit.Number().value_or(HUGE_VAL))
+                             : 1.5;
+    const Placement placement(matrix, least_, most_, reach_, least_ * matrix.stretch() * width / 2 * reach);
+    Tally tally{0, shape.curves, RowCrossings(rows_, most_ / least_), RowCrossings(rows_, most_ / least_)};
+    tally.fill.Add(-HUGE_VAL, HUGE_VAL, shape.fill);
+    tally.stroke.Add(-HUGE_VAL, HUGE_VAL, shape.stroke);
+    if (shape.name == "path") {
+      text_ += " d=\"";
+      PutPath(text_, node.attribute("d").value(), placement, tally);
+      text_ += '"';
+    } else if (shape.name == "polyline" || shape.name == "polygon") {
+      text_ += " points=\"";
+      PutPoints(text_, node.attribute("points").value(), placement, tally, shape.name == "polygon");
       text_ += '"';
     }
     text_ += "/>";
-    outline = {drawn.numbers, outline.curves + std::ceil(drawn.curves), outline.fill + drawn.fill,
-               outline.stroke + drawn.stroke};
-    const double stroke = stroked ? outline.stroke : 0,
-                 sorting = SamplesPerRow * rows_ * SortStepWork * (outline.fill * outline.fill + stroke * stroke);
-    work_ += ElementWork + outline.numbers * numberWork_ + outline.curves * (stroked ? StrokedCurveWork : CurveWork) +
+    const double sorting =
+        SamplesPerRow * SortStepWork * (tally.fill.Squares() + (stroked ? tally.stroke.Squares() : 0));
+    work_ += ElementWork + tally.numbers * numberWork_ +
+             std::ceil(tally.curves) * (stroked ? StrokedCurveWork : CurveWork) +
              (pixelWork[0] + pixelWork[1]) * area_ + sorting;
     painted_ += pixelWork != std::array<double, 2>{1, 1};
   }
