@@ -387,6 +387,7 @@ class RowCrossings {
 struct Tally {
   double numbers = 0, curves = 0;
   RowCrossings fill, stroke;
+  double mostNumbers = HUGE_VAL;  // past these the drawing is refused, so the rest need not be read
 };
 
 // Where a shape's pieces fall in the picture, in rows at the least scale the view box may give them. A line reaches
@@ -470,7 +471,7 @@ void PutPath(std::string& out, std::string_view data, const Placement& placement
     if (tally.numbers > 0) placement.Add(tally, partTop, partBottom, 1, 1);
   };
   std::array<double, 7> args{};
-  while (!cursor.AtEnd()) {
+  while (!cursor.AtEnd() && tally.numbers <= tally.mostNumbers) {
     if (IsLetter(cursor.Peek())) {
       letter = cursor.text[cursor.at++];
     } else if ((letter | 32) == 'z' || letter == 0) {
@@ -567,7 +568,7 @@ void PutPath(std::string& out, std::string_view data, const Placement& placement
 void PutPoints(std::string& out, std::string_view data, const Placement& placement, Tally& tally, bool closed) {
   Cursor cursor{data};
   double pairs = 0, firstX = 0, firstY = 0, lastX = 0, lastY = 0, top = HUGE_VAL, bottom = -HUGE_VAL;
-  while (!cursor.AtEnd()) {
+  while (!cursor.AtEnd() && 2 * pairs <= tally.mostNumbers) {
     const std::optional<double> x = cursor.Number();
     cursor.SkipSeparator();
     const std::optional<double> y = cursor.Number();
@@ -908,7 +909,8 @@ class Writer {
                              ? std::max(1.5, values[MiterLimitAt].empty() ? 4 : limit.Number().value_or(HUGE_VAL))
                              : 1.5;
     const Placement placement(matrix, least_, most_, reach_, least_ * matrix.stretch() * width / 2 * reach);
-    Tally tally{0, shape.curves, RowCrossings(rows_, most_ / least_), RowCrossings(rows_, most_ / least_)};
+    Tally tally{0, shape.curves, RowCrossings(rows_, most_ / least_), RowCrossings(rows_, most_ / least_),
+                (WorkBudget - work_) / numberWork_};
     tally.fill.Add(-HUGE_VAL, HUGE_VAL, shape.fill);
     tally.stroke.Add(-HUGE_VAL, HUGE_VAL, shape.stroke);
     if (shape.name == "path") {
