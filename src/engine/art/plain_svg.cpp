@@ -412,11 +412,10 @@ class Placement {
 
   double Row(double x, double y) const { return least_ * (placed_.b * x + placed_.d * y + placed_.f); }
 
-  // A piece between rows top and bottom, spread further by as much: its fill's crossings, and its line's on both
-  // sides and at its joins and ends.
-  void Add(Tally& tally, double top, double bottom, double crossings, double pieces, double spread = 0) const {
-    tally.fill.Add(top - spread, bottom + spread, crossings);
-    tally.stroke.Add(top - spread - line_, bottom + spread + line_, 2 * crossings + 2 * pieces);
+  // A piece between rows top and bottom: its fill's crossings, and its line's on both sides and at its joins and ends.
+  void Add(Tally& tally, double top, double bottom, double crossings, double pieces) const {
+    tally.fill.Add(top, bottom, crossings);
+    tally.stroke.Add(top - line_, bottom + line_, 2 * crossings + 2 * pieces);
   }
 
  private:
