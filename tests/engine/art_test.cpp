@@ -315,6 +315,18 @@ TEST(Image, ABoundedDecodeOfADrawingBoundsTheCostOfCrossingEdges) {
   }
 }
 
+// The SVG reader adds up an outline's relative steps in floats: far from the origin, where floats are eight apart, a
+// step down of 11.9 lands 8 lower and one up of 4.1 lands back, so every edge spans the same eight rows, while the
+// steps add up to 7.8 a pair and spread them down the page. Edges that all begin on one row are each put in order
+// past all the others, which costs seconds.
+TEST(Image, ABoundedDecodeOfADrawingAddsUpRelativeStepsAsTheSvgReaderDoes) {
+  std::string d = "M0 1e8";
+  for (int i = 0; i < 40000; ++i) d += "l1 11.9l1-4.1";
+  const std::string bytes =
+      R"svg(<svg width="64" height="16"><path transform="translate(0 -1e8)" d=")svg" + d + R"("/></svg>)";
+  EXPECT_FALSE(Image::DecodeWithin(bytes, 1024).has_value());
+}
+
 // The SVG reader finds a shape's gradient by its name among all the gradients before it, and gives the shape a copy
 // of all its stops, for its fill and for its line: so each shape painted with a gradient costs with the gradients
 // there are and with the stops of its own, and a small drawing of many such shapes costs seconds and gigabytes. It puts
@@ -432,6 +444,15 @@ TEST(Image, ABoundedDecodeOfADrawingWeighsLinesTooShortToLieFlat) {
       {paths("", "1e-30", 2000), false},
       {paths(R"( viewBox="0 0 1e30 1e30")", "1", 2000), false},
       {repeated(R"(<path d="M1e8 1e8h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1"/>)", 2000), false},
+      // as far out in its own units, though its placement brings it back into the picture
+      {repeated(
+           R"x(<path transform="translate(-1e8 -1e8)" d="M1e8 1e8h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1"/>)x",
+           2000),
+       false},
+      {repeated(
+           R"x(<g transform="translate(-1e8 -1e8)"><path d="M1e8 1e8h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1h1"/></g>)x",
+           2000),
+       false},
       {repeated(R"(<path d="M0 0L1 0L0 0ZM0 0L1 0L0 0ZM0 0L1 0L0 0ZM0 0L1 0L0 0ZM0 0L1 0L0 0Z"/>)", 6000), false},
       {repeated(R"(<polygon points="0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"/>)", 4000), false},
       {paths("", "1", 100), true},

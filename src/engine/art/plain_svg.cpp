@@ -399,7 +399,8 @@ class Placement {
 
   // The SVG reader splits each straight segment as a curve until it lies within a share of its own length of
   // straight, which one of no length in floats, or one too short for the floats it lies among, never does: it becomes
-  // a thousand pieces, and weighs as a curve.
+  // a thousand pieces, and weighs as a curve. It keeps the shape's own numbers as floats before placing them, and
+  // the placed ones too, so a segment must be long enough among both.
   bool Endless(double x0, double y0, double x1, double y1) const {
     constexpr double Shortest = 1e-18, ShortestShare = 1e-6;
     const double dx = x1 - x0, dy = y1 - y0,
@@ -407,10 +408,18 @@ class Placement {
                  far = most_ * std::hypot(placed_.a * x0 + placed_.c * y0 + placed_.e,
                                           placed_.b * x0 + placed_.d * y0 + placed_.f) +
                        reach_;
-    return !(length >= Shortest && length >= ShortestShare * far);
+    return !(length >= Shortest && length >= ShortestShare * far &&
+             std::hypot(dx, dy) >= ShortestShare * std::hypot(x0, y0));
   }
 
-  double Row(double x, double y) const { return least_ * (placed_.b * x + placed_.d * y + placed_.f); }
+  // The rows a point may fall on, the SVG reader placing it in floats, and its view box after.
+  std::pair<double, double> Rows(double x, double y) const {
+    constexpr double Rounding = 1e-6;
+    const double row = least_ * (placed_.b * x + placed_.d * y + placed_.f),
+                 error = least_ * Rounding * (std::abs(placed_.b * x) + std::abs(placed_.d * y) + std::abs(placed_.f)) +
+                         Rounding * reach_;
+    return {row - error, row + error};
+  }
 
   // A piece between rows top and bottom: its fill's crossings, and its line's on both sides and at its joins and ends.
   void Add(Tally& tally, double top, double bottom, double crossings, double pieces) const {
@@ -461,9 +470,10 @@ Arc ArcOf(double x0, double y0, const std::array<double, 7>& args, double x1, do
 void PutPath(std::string& out, std::string_view data, const Placement& placement, Tally& tally) {
   Cursor cursor{data};
   char letter = 0;
-  double x = 0, y = 0, startX = 0, startY = 0;
+  // The point drawn from, kept in floats as the SVG reader keeps it, adding each step to it as it does.
+  float x = 0, y = 0, startX = 0, startY = 0;
   // The control point that a smooth curve mirrors, for cubic and quadratic curves, where the last command drew one.
-  using Point = std::pair<double, double>;
+  using Point = std::pair<float, float>;
   std::pair<bool, Point> cubic{}, quadratic{};
   double partTop = 0, partBottom = 0;  // the part drawn since the last move
   const auto endPart = [&] {
@@ -485,7 +495,7 @@ void PutPath(std::string& out, std::string_view data, const Placement& placement
       const std::optional<double> number =
           command->letter == 'a' && (i == 3 || i == 4) ? cursor.Flag() : cursor.Number();
       read = number.has_value();
-      args[size_t(i)] = number.value_or(0);
+      args[size_t(i)] = float(number.value_or(0));
       cursor.SkipSeparator();
     }
     if (!read) break;
@@ -497,7 +507,7 @@ void PutPath(std::string& out, std::string_view data, const Placement& placement
     // The points it is drawn within: where it starts and ends, and its control points.
     const bool relative = letter == command->letter;
     const auto point = [&](size_t at) {
-      return std::pair(args[at] + (relative ? x : 0), args[at + 1] + (relative ? y : 0));
+      return Point(float(args[at]) + (relative ? x : 0.f), float(args[at + 1]) + (relative ? y : 0.f));
     };
     const auto mirrored = [&](const std::pair<bool, Point>& control) {
       return control.first ? Point(2 * x - control.second.first, 2 * y - control.second.second) : Point(x, y);
@@ -508,8 +518,8 @@ void PutPath(std::string& out, std::string_view data, const Placement& placement
     points[count++] = {x, y};
     std::pair<bool, Point> nextCubic{}, nextQuadratic{};
     switch (command->letter) {
-      case 'h': to = {args[0] + (relative ? x : 0), y}; break;
-      case 'v': to = {x, args[0] + (relative ? y : 0)}; break;
+      case 'h': to = {float(args[0]) + (relative ? x : 0.f), y}; break;
+      case 'v': to = {x, float(args[0]) + (relative ? y : 0.f)}; break;
       case 'c':
         points[count++] = point(0), points[count++] = point(2), nextCubic = {true, point(2)}, to = point(4);
         break;
@@ -528,12 +538,13 @@ void PutPath(std::string& out, std::string_view data, const Placement& placement
     cubic = nextCubic, quadratic = nextQuadratic;
     double top = HUGE_VAL, bottom = -HUGE_VAL;
     for (size_t i = 0; i < count; ++i) {
-      const double row = placement.Row(points[i].first, points[i].second);
-      top = std::min(top, row), bottom = std::max(bottom, row);
+      const auto [low, high] = placement.Rows(points[i].first, points[i].second);
+      top = std::min(top, low), bottom = std::max(bottom, high);
     }
     if (command->letter == 'm') {
       endPart();
-      partTop = top = bottom = placement.Row(to.first, to.second), partBottom = top;
+      std::tie(top, bottom) = placement.Rows(to.first, to.second);
+      partTop = top, partBottom = bottom;
       startX = to.first, startY = to.second;
     } else if (command->letter == 'a') {
       const Arc arc = ArcOf(x, y, args, to.first, to.second);
@@ -543,8 +554,8 @@ void PutPath(std::string& out, std::string_view data, const Placement& placement
       } else {
         for (const double sideX : {-arc.halfWidth, arc.halfWidth}) {
           for (const double sideY : {-arc.halfHeight, arc.halfHeight}) {
-            const double row = placement.Row(arc.centreX + sideX, arc.centreY + sideY);
-            top = std::min(top, row), bottom = std::max(bottom, row);
+            const auto [low, high] = placement.Rows(arc.centreX + sideX, arc.centreY + sideY);
+            top = std::min(top, low), bottom = std::max(bottom, high);
           }
         }
         placement.Add(tally, top, bottom, 2 * arc.curves, arc.curves);
@@ -566,27 +577,29 @@ void PutPath(std::string& out, std::string_view data, const Placement& placement
 // A list of points, in pairs; an odd one out is dropped, as in SVG. A polygon closes, as a path does.
 void PutPoints(std::string& out, std::string_view data, const Placement& placement, Tally& tally, bool closed) {
   Cursor cursor{data};
-  double pairs = 0, firstX = 0, firstY = 0, lastX = 0, lastY = 0, top = HUGE_VAL, bottom = -HUGE_VAL;
+  double pairs = 0, top = HUGE_VAL, bottom = -HUGE_VAL;
+  float firstX = 0, firstY = 0, lastX = 0, lastY = 0;
+  std::pair<double, double> last;  // the rows of the last point
   while (!cursor.AtEnd() && 2 * pairs <= tally.mostNumbers) {
-    const std::optional<double> x = cursor.Number();
+    const std::optional<double> readX = cursor.Number();
     cursor.SkipSeparator();
-    const std::optional<double> y = cursor.Number();
+    const std::optional<double> readY = cursor.Number();
     cursor.SkipSeparator();
-    if (!x || !y) break;
-    const double row = placement.Row(*x, *y);
+    if (!readX || !readY) break;
+    const float x = float(*readX), y = float(*readY);
+    const std::pair<double, double> rows = placement.Rows(x, y);
     if (pairs++) {
       out += ' ';
-      tally.curves += placement.Endless(lastX, lastY, *x, *y);
-      const double last = placement.Row(lastX, lastY);
-      placement.Add(tally, std::min(last, row), std::max(last, row), 1, 1);
+      tally.curves += placement.Endless(lastX, lastY, x, y);
+      placement.Add(tally, std::min(last.first, rows.first), std::max(last.second, rows.second), 1, 1);
     } else {
-      firstX = *x, firstY = *y;
+      firstX = x, firstY = y;
     }
-    top = std::min(top, row), bottom = std::max(bottom, row);
-    Put(out, *x);
+    top = std::min(top, rows.first), bottom = std::max(bottom, rows.second);
+    Put(out, x);
     out += ' ';
-    Put(out, *y);
-    lastX = *x, lastY = *y;
+    Put(out, y);
+    lastX = x, lastY = y, last = rows;
   }
   if (closed && pairs > 1) tally.curves += placement.Endless(lastX, lastY, firstX, firstY);
   // Its close, or the edge that fills it as closed.
