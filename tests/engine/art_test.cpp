@@ -465,7 +465,8 @@ TEST(Image, ABoundedDecodeOfADrawingWeighsLinesTooShortToLieFlat) {
 }
 
 // An icon whose one outline is many small parts spread over the picture costs the SVG reader a millisecond or two,
-// as few of those parts meet any one row: nine outlined stars in three rows, or a grid of a hundred squares.
+// as few of those parts meet any one row: nine outlined stars in three rows, or a grid of a hundred squares. So does
+// an icon of line art.
 TEST(Image, ABoundedDecodeDrawsAnIconOfManySmallPartsInOneOutline) {
   std::string stars;
   for (int k = 0; k < 9; ++k) {
@@ -478,10 +479,19 @@ TEST(Image, ABoundedDecodeDrawsAnIconOfManySmallPartsInOneOutline) {
   }
   std::string squares;
   for (int k = 0; k < 100; ++k) squares += fmt::format("M{0},{1}h7v7h-7z", 4 + k % 10 * 12, 4 + k / 10 * 12);
+  // And line art: two dozen outlines of arcs and curves, drawn with thick round lines.
+  std::string lines;
+  for (int k = 0; k < 24; ++k) {
+    lines += fmt::format(R"(<path d="M{} {}a3 3 0 0 1 3 3l2-1q1 2-1 3c-1 1-3 0-3-2a1.5 1.5 0 1 0-1-1h2v1.5z"/>)",
+                         2 + k % 6 * 3, 2 + k / 6 * 4.5);
+  }
   const std::string icons[] = {
       R"(<svg width="192" height="192" viewBox="0 0 64 64"><path stroke="#5b3a29" fill="#fd4" d=")" + stars +
           R"("/></svg>)",
       R"(<svg width="128" height="128"><path fill="#a3c" d=")" + squares + R"("/></svg>)",
+      R"(<svg width="256" height="256" viewBox="0 0 24 24"><g fill="none" stroke="#333" stroke-width="1.5" )"
+      R"(stroke-linecap="round" stroke-linejoin="round">)" +
+          lines + "</g></svg>",
   };
   for (const std::string& icon : icons) {
     SCOPED_TRACE(icon.substr(0, 80));
