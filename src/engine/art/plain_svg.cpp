@@ -302,8 +302,7 @@ void ForEachDeclaration(std::string_view style, const Visit& visit) {
 template <class Set>
 void ReadProperties(pugi::xml_node node, double percent, const Set& set) {
   std::array<bool, PropertyCount + 1> seen{};
-  const auto take = [&](std::string_view name, std::string_view text) {
-    const size_t at = PropertyAt(name);
+  const auto take = [&](size_t at, std::string_view text) {
     if (at == PropertyCount) return;
     if (std::optional<std::string> value = PlainValue(Properties[at], text, percent)) set(at, std::move(*value));
   };
@@ -313,12 +312,13 @@ void ReadProperties(pugi::xml_node node, double percent, const Set& set) {
       if (std::exchange(seen[PropertyCount], true)) continue;
       ForEachDeclaration(attribute.value(), [&](std::string_view declaration) {
         const size_t colon = declaration.find(':');
-        if (colon != declaration.npos) take(Trim(declaration.substr(0, colon)), declaration.substr(colon + 1));
+        if (colon != declaration.npos)
+          take(PropertyAt(Trim(declaration.substr(0, colon))), declaration.substr(colon + 1));
       });
       continue;
     }
     const size_t at = PropertyAt(name);
-    if (at < PropertyCount && !std::exchange(seen[at], true)) take(name, attribute.value());
+    if (at < PropertyCount && !std::exchange(seen[at], true)) take(at, attribute.value());
   }
 }
 
