@@ -160,6 +160,31 @@ TEST_F(Backup, AMergeKeepsTheBetterOfEach) {
   EXPECT_TRUE(items().GetDataItemList(Sale).empty());
 }
 
+// A stage holds three stars, so a digit above 3 counts as 3; the copy is read all the same, and the backups start.
+TEST_F(Backup, AStarDigitAboveThreeCountsAsThreeAndTheRestOfTheCopyMerges) {
+  TakeOverServer();
+  ClearStages({3, 1});
+  MainManager::LoadUserStatusFirst(true);
+  replies[Status] = "{}";
+  replies[Restore] = R"({"status":true,"eof":true,"userAchieve":"12345","userEvent":"9","userDifficult":"40",
+      "userCats":[{"no":5,"st01":10,"useFlag":0}],"so1Array":[-1,1],"so1x":-30,"so1y":45,"so1f":1})";
+  Relaunch();
+  game.Frames(3);
+
+  EXPECT_THAT(data().stageStars, ElementsAre(3, 2, 3, 3, 3));
+  EXPECT_THAT(save().stageStarsData.eventStage1, ElementsAre(3));
+  EXPECT_THAT(save().stageStarsData.difficult, ElementsAre(3, 0));
+  for (const auto& [stage, stars] : std::vector<std::pair<int, int>>{{1, 3}, {2, 2}, {3, 3}, {4, 3}, {5, 3}}) {
+    EXPECT_EQ(items().GetStage(0, stage).Stage_Data, stars) << stage;
+  }
+  EXPECT_EQ(items().GetStage(2, 1).Stage_Data, 3);
+  EXPECT_EQ(items().GetDataItemOneId(Cat, ItemUseFlag::Cage1), 5);
+  EXPECT_EQ(items().GetDataItemOneId(Sofa, ItemUseFlag::Cage1), 2);
+  EXPECT_FALSE(MainManager::LoadUserStatusFirst());
+  ASSERT_FALSE(sent[Status].empty());
+  EXPECT_EQ(sent[Status].back()["user_achieve"], "32333");
+}
+
 TEST_F(Backup, ABadRestoreChangesNothingAndStaysPending) {
   engine::LogCapture log;
   TakeOverServer();

@@ -65,6 +65,8 @@ using Mode = WorldManager::Mode;
 using engine::Split;
 
 constexpr size_t SaleFields = 10;
+// A stage holds three stars; a copy that says more of one still holds the player's best.
+constexpr int MostStars = 3;
 
 bool IsNumber(const std::string& text) { return engine::ParseInt(text).has_value(); }
 
@@ -88,7 +90,7 @@ std::vector<std::vector<std::string>> SaleRecords(const std::string& text) {
 bool IsReadable(const Copy& copy) {
   const auto numbers = [](const std::vector<std::string>& fields) { return std::ranges::all_of(fields, IsNumber); };
   for (const std::string& stars : {copy.userAchieve, copy.userEvent, copy.userDifficult}) {
-    if (stars.find_first_not_of("0123") != std::string::npos || std::ssize(stars) > StageData::stageTotal())
+    if (stars.find_first_not_of("0123456789") != std::string::npos || std::ssize(stars) > StageData::stageTotal())
       return false;
   }
   auto items = FieldsOf(copy.userItems);
@@ -111,7 +113,7 @@ void Wipe(SaveData& save, bool room) {
 void MergeStars(SaveData& save, Mode mode, const std::string& digits) {
   std::vector<int>& stars = *WorldManager::GetStageStars(mode);
   for (size_t i = 0; i < digits.size(); ++i) {
-    const int count = digits[i] - '0';
+    const int count = std::min(digits[i] - '0', MostStars);
     if (i == stars.size()) stars.push_back(-1);
     if (stars[i] >= count) continue;
     stars[i] = count;
