@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/io/files.h"
+#include "engine/io/http.h"
 #include "engine/text/number.h"
 #include "engine/text/strings.h"
 #include "engine/text/utf8.h"
@@ -89,7 +90,10 @@ std::string Request::Secret(size_t length, std::string_view alphabet) {
 
 std::string Request::OfferText(std::string_view name) const {
   const std::string file = fmt::format("{}.json", name);
-  if (auto own = engine::ReadFile(context_.folder / "offers" / file)) return std::move(*own);
+  // One longer than the game takes for a reply could never reach it.
+  if (auto own = engine::ReadSmallFile(context_.folder / "offers" / file, engine::HttpRequest::LongestReply).bytes) {
+    return std::move(*own);
+  }
   return engine::ReadAsset("server/" + file).value_or("");
 }
 

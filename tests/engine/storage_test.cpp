@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +110,34 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndNeverOverwritten) {
   }
   EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{\"a\": 1");
   EXPECT_EQ(ReadFile(file.string() + ".damaged-2"), "[2]");
+  // However sound it begins, one far larger than the game ever writes is damaged too.
+  WriteFile(file, "{\"a\": 1}" + std::string(65 << 20, ' '));
+  EXPECT_FALSE(Preferences(file).HasKey("a"));
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-3"));
+}
+
+// A file read back whole may have grown to any size by damage: past its bound it is refused without being read.
+TEST_F(Storage, ASmallFileIsReadOnlyWithinItsBound) {
+  const auto read = [](const std::filesystem::path& path, size_t most) {
+    const SmallFile small = ReadSmallFile(path, most);
+    return std::pair(small.bytes, small.tooLarge);
+  };
+  WriteFile(file, "1234");
+  EXPECT_EQ(read(file, 4), std::pair(std::optional<std::string>("1234"), false));
+  EXPECT_EQ(read(file, 3), std::pair(std::optional<std::string>(), true));
+  EXPECT_EQ(read(folder.path(), 4), std::pair(std::optional<std::string>(), false));
+  EXPECT_EQ(read(folder.path() / "absent", 4), std::pair(std::optional<std::string>(), false));
+  // Sparse, it takes no room on the disk; read, it would take 2 GB of memory.
+  std::filesystem::resize_file(file, 2ull << 30);
+  EXPECT_EQ(read(file, SmallFileBound), std::pair(std::optional<std::string>(), true));
+  // Nor does a pipe hold the reader up.
+  const std::filesystem::path pipe = folder.path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(read(pipe, 4), std::pair(std::optional<std::string>(), false));
+  // What is queued for the disk is held to the bound as well.
+  WriteFileSoon(file, "12345");
+  EXPECT_EQ(read(file, 4), std::pair(std::optional<std::string>(), true));
+  EXPECT_TRUE(FinishWrites());
 }
 
 TEST_F(Storage, SettingsAreHeldToTheirDefaults) {

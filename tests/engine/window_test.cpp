@@ -104,6 +104,11 @@ TEST(Window, OpensWhereItWasClosedFittedToTheScreen) {
   };
   EXPECT_EQ(reopen(), "100 50 300 500\n");
   EXPECT_EQ(reopen(), "100 50 300 500\n");
+  // Grown by damage, the file is left unread and the window opens where a first one does.
+  std::filesystem::remove(file);
+  const std::string first = reopen();
+  ASSERT_TRUE(WriteFile(file, "100 50 300 500\n" + std::string(4096, ' ')));
+  EXPECT_EQ(reopen(), first);
   // Kept on a larger screen, or off this one.
   for (const char* kept : {"-900 40 3000 3000\n", "5000 5000 300 500\n"}) {
     ASSERT_TRUE(WriteFile(file, kept));

@@ -24,7 +24,8 @@ void ORMAccessMst::OnCreate() {
 void ORMAccessMst::Refresh() {
   if (!dbManager || std::exchange(refreshed, true)) return;
   const std::filesystem::path file = dbManager->WorkingCopyPath();
-  if (engine::ReadFile(file) != dbManager->TemplateBytes()) {
+  // No more than the template is read: a larger copy differs from it anyway.
+  if (engine::ReadSmallFile(file, dbManager->TemplateBytes().size()).bytes != dbManager->TemplateBytes()) {
     dbManager->Close();
     if (!ORMAccess::FileCopy(file, dbManager->TemplateBytes())) return;
   }

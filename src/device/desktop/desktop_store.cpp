@@ -22,9 +22,9 @@ struct Transaction {
 std::filesystem::path Ledger() { return engine::DataFolder() / "store" / "unconfirmed.json"; }
 
 std::vector<Transaction> Unconfirmed() {
-  const auto text = engine::ReadFile(Ledger());
-  if (!text) return {};
-  if (auto transactions = engine::FromJson<std::vector<Transaction>>(*text)) return *transactions;
+  const auto [text, tooLarge] = engine::ReadSmallFile(Ledger(), engine::SmallFileBound);
+  if (!text && !tooLarge) return {};
+  if (auto transactions = engine::FromJson<std::vector<Transaction>>(text.value_or(""))) return *transactions;
   engine::SetAside(Ledger());
   return {};
 }

@@ -17,7 +17,8 @@ class Journal {
   explicit Journal(std::string_view name) : file_(engine::DataFolder() / "device" / name) {}
 
   void Add(std::string line) {
-    std::vector<std::string> lines = engine::Split(engine::ReadFile(file_).value_or(""), "\n");
+    std::vector<std::string> lines =
+        engine::Split(engine::ReadSmallFile(file_, engine::SmallFileBound).bytes.value_or(""), "\n");
     lines.back() = std::move(line);  // in place of the nothing after the last line break
     if (lines.size() > LinesKept) lines.erase(lines.begin(), lines.end() - LinesKept);
     engine::WriteFileSoon(file_, engine::Join(lines, "\n") + "\n");

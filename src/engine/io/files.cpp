@@ -2,18 +2,18 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <new>
 #include <set>
-#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -50,6 +50,22 @@ bool WriteAll(int file, std::string_view bytes) {
     if (written > 0) bytes.remove_prefix(written);
   }
   return true;
+}
+
+// At most one byte more than `most`, so that a file that has grown meanwhile shows itself too large; absent when a
+// read fails.
+std::optional<std::string> ReadUpTo(int file, size_t most, size_t expected) {
+  std::string bytes;
+  bytes.reserve(std::min(expected, most));
+  char chunk[1 << 16];
+  while (bytes.size() <= most) {
+    const size_t room = most - bytes.size();
+    const ssize_t got = read(file, chunk, room < sizeof chunk ? room + 1 : sizeof chunk);
+    if (got == 0) break;
+    if (got < 0 && errno != EINTR) return std::nullopt;
+    if (got > 0) bytes.append(chunk, got);
+  }
+  return bytes;
 }
 
 // A file or folder that is gone meanwhile needs nothing.
@@ -217,14 +233,24 @@ void RequireAssets() {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  if (auto queued = Writer::Get().Queued(path)) return *std::move(queued);
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  return ReadSmallFile(path, std::numeric_limits<size_t>::max()).bytes;
+}
+
+SmallFile ReadSmallFile(const fs::path& path, size_t most) {
+  SmallFile read;
+  if (auto queued = Writer::Get().Queued(path)) {
+    read.bytes = *std::move(queued);
+  } else if (const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); file >= 0) {
+    struct stat facts {};
+    if (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode)) {
+      read.tooLarge = static_cast<uintmax_t>(facts.st_size) > most;
+      if (!read.tooLarge) read.bytes = ReadUpTo(file, most, facts.st_size);
+    }
+    close(file);
+  }
+  if (read.bytes && read.bytes->size() > most) read = {.tooLarge = true};
+  if (read.tooLarge) LogWarning("{} is larger than {} bytes, and is taken for damaged", path.string(), most);
+  return read;
 }
 
 std::optional<std::string> ReadAsset(std::string_view relative) { return ReadFile(AssetPath(relative)); }

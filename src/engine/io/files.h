@@ -25,6 +25,18 @@ void RequireAssets();
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 std::optional<std::string> ReadAsset(std::string_view relative);
 
+// A file that the game reads back whole, or that a player edits, may have grown to any size by damage. Past `most`
+// bytes it is left unread and taken for damaged, so that its reader puts its default in its place as for any other
+// damage, and a file of gigabytes costs the start neither time nor memory.
+struct SmallFile {
+  std::optional<std::string> bytes;  // absent when the file is not there, cannot be read, or is too large
+  bool tooLarge = false;
+};
+SmallFile ReadSmallFile(const std::filesystem::path& path, size_t most);
+// The bound of a file of a few kilobytes, such as a journal, a ledger or a player's settings: many times what any of
+// them holds in play, and still read in a moment.
+inline constexpr size_t SmallFileBound = 1 << 20;
+
 // Replaces the file by write, sync and rename, making its folders. On failure it logs and the old file stands.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 

@@ -3,9 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/files.h"
+#include "engine/io/http.h"
 
 namespace engine {
 namespace {
+
+// The largest values are copies of what a server sent, such as the ad table and the roulette's prizes, and a reply is
+// taken up to its own bound: a file larger than a few such was never written by the game.
+constexpr size_t LargestFile = 4 * HttpRequest::LongestReply;
 
 std::uint64_t NextRevision() {
   static std::uint64_t last = 0;
@@ -15,8 +20,8 @@ std::uint64_t NextRevision() {
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)), revision_(NextRevision()) {
-  const auto text = ReadFile(file_);
-  if (text && !Parse(*text)) {
+  const auto [text, tooLarge] = ReadSmallFile(file_, LargestFile);
+  if (tooLarge || (text && !Parse(*text))) {
     values_.clear();
     SetAside(file_);
   }

@@ -86,8 +86,11 @@ SDL_Rect DefaultPlace(double shareOfScreenHeight) {
   return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 3 * fifth, 5 * fifth};
 }
 
+// Four numbers on a line.
+constexpr size_t LongestPlaceFile = 1 << 10;
+
 std::optional<SDL_Rect> KeptPlace(const std::filesystem::path& file) {
-  const auto text = file.empty() ? std::nullopt : ReadFile(file);
+  const auto text = file.empty() ? std::nullopt : ReadSmallFile(file, LongestPlaceFile).bytes;
   if (!text) return std::nullopt;
   SDL_Rect place;
   std::istringstream words(*text);
