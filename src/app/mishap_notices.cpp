@@ -1,5 +1,7 @@
 #include "app/mishap_notices.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -15,6 +17,18 @@ using device::desktop::Dialog;
 using engine::Mishap;
 
 Dialog NoticeOf(const Mishap& mishap) {
+  if (mishap.kind == Mishap::Kind::BadSettings) {
+    const std::string line = std::to_string(mishap.line);
+    const bool placed = mishap.line > 0;
+    return {.title = {"設定ファイルを使えません", "Settings not used"},
+            .message = {(placed ? line + "行目にまちがいがあるため、" : "読み込めないため、") +
+                            "\nはじめの設定で遊びます。ファイルはそのままです。",
+                        (placed ? "Line " + line + " of the settings file has a fault"
+                                : "The settings file cannot be read") +
+                            ", so the game plays on its defaults. The file is left as it is."},
+            .quotation = fmt::format("{}\n{}", mishap.file.string(), mishap.fault),
+            .buttons = {{{"OK"}}}};
+  }
   if (mishap.kind == Mishap::Kind::CannotWrite) {
     return {.title = {"セーブできません", "Cannot save"},
             .message = {"ディスクに空きがないか、書き込めません。\nこのまま遊べますが、ゲームを閉じる前に\n"
@@ -39,7 +53,7 @@ void ShowMishapNotices() {
   // A full disk is told of once, however many writes fail; each damaged file once, since each is kept apart.
   static std::set<std::pair<Mishap::Kind, std::filesystem::path>> shown;
   for (const Mishap& mishap : engine::TakeMishaps()) {
-    const bool perFile = mishap.kind == Mishap::Kind::Damaged;
+    const bool perFile = mishap.kind != Mishap::Kind::CannotWrite;
     if (shown.emplace(mishap.kind, perFile ? mishap.file : std::filesystem::path()).second) {
       scenes::DesktopScreens().ShowDialog(NoticeOf(mishap));
     }

@@ -1,9 +1,9 @@
-// Tells the player when the game cannot save, or has found its save damaged.
+// Tells the player when the game cannot save, has found its save damaged, or could not use the settings file.
 #pragma once
 
 namespace app {
 
-// Call between frames. Each of the two notices is shown once in a run.
+// Call between frames. Each notice is shown once in a run.
 void ShowMishapNotices();
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/io/log.h"
+#include "engine/io/mishap.h"
 #include "engine/io/settings.h"
 
 namespace app {
@@ -34,22 +36,35 @@ std::string LocaleCountry() {
   return "US";
 }
 
-void SettleCountry() {
-  std::string country = settings::Text("device.country");
-  for (char& letter : country) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  if (country.empty()) country = LocaleCountry();
-  if (!IsCountry(country)) throw settings::SettingsError(fmt::format("\"{}\" is not a two-letter country", country));
-  settings::Set("device.country", country);
+// A text that the game reads in a form of its own is written so, and one that it cannot use is refused.
+void Settle(const std::string& key) {
+  if (key == "device.country") {
+    std::string country = settings::Text(key);
+    for (char& letter : country) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (!country.empty() && !IsCountry(country)) {
+      throw settings::SettingsError(fmt::format("\"{}\" is not a two-letter country", country));
+    }
+    settings::Set(key, country);
+  } else if (key == "server.url") {
+    std::string url = settings::Text(key);
+    while (url.ends_with('/')) url.pop_back();
+    if (!url.empty() && !url.starts_with("http://") && !url.starts_with("https://")) {
+      throw settings::SettingsError(fmt::format("the server \"{}\" is not an http or https address", url));
+    }
+    settings::Set(key, url);
+  }
 }
 
-void SettleServer() {
-  std::string url = settings::Text("server.url");
-  if (url.empty()) return;
-  while (url.ends_with('/')) url.pop_back();
-  if (!url.starts_with("http://") && !url.starts_with("https://")) {
-    throw settings::SettingsError(fmt::format("the server \"{}\" is not an http or https address", url));
+// A player who started the game from the desktop sees no terminal, so a fault in the profile's own file does not stop
+// the start: the game opens on the defaults, leaves the file as it is, and says in its window what is wrong.
+void LoadOwnFile(const std::filesystem::path& file) {
+  try {
+    settings::Load(file, Settle);
+  } catch (const settings::SettingsError& error) {
+    settings::Reset();
+    engine::LogError("{}", error.what());
+    engine::ReportMishap({engine::Mishap::Kind::BadSettings, file, error.fault, error.line});
   }
-  settings::Set("server.url", url);
 }
 
 }  // namespace
@@ -79,16 +94,17 @@ void ApplySettings(const Options& options) {
   const auto own = std::filesystem::path(DataFolderOf(options)) / "settings.toml";
   std::error_code unreachable;
   if (!options.settingsFile.empty()) {
-    settings::Load(options.settingsFile);
+    settings::Load(options.settingsFile, Settle);
   } else if (std::filesystem::exists(own, unreachable)) {
-    settings::Load(own);
+    LoadOwnFile(own);
   }
   for (const std::string_view setting : options.settings) {
     const size_t equals = setting.find('=');
-    settings::Set(setting.substr(0, equals), setting.substr(equals + 1));
+    const std::string key(setting.substr(0, equals));
+    settings::Set(key, setting.substr(equals + 1));
+    Settle(key);
   }
-  SettleCountry();
-  SettleServer();
+  if (settings::Text("device.country").empty()) settings::Set("device.country", LocaleCountry());
 }
 
 std::string DataFolderOf(const Options& options) {

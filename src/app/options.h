@@ -24,7 +24,8 @@ struct Options {
 
 void AddOptions(CLI::App& commandLine, Options& options);
 
-// Fills the settings from the options, and then the country from the locale if none is set. Throws on a bad one.
+// Fills the settings from the options, and then the country from the locale if none is set. Throws on a bad one of the
+// command line's; a fault in the profile's own file leaves the defaults, and is reported as a mishap.
 void ApplySettings(const Options& options);
 std::string DataFolderOf(const Options& options);
 

@@ -148,9 +148,21 @@ TEST_F(Storage, SettingsAreHeldToTheirDefaults) {
   settings::Set("window.height_share", "0.5");
   EXPECT_EQ(settings::Number("window.height_share"), 0.5);
 
-  for (const char* bad : {"[window", "[window]\nheigth_share = 1", "[device]\ncountry = 1", "device = 1"}) {
+  // Each fault names its line, a value from the file laid first or not.
+  for (const auto& [bad, line] : std::vector<std::pair<std::string, int>>{{"[window", 1},
+                                                                          {"[window]\nheigth_share = 1", 2},
+                                                                          {"[device]\ncountry = 1", 2},
+                                                                          {"device = 1", 1},
+                                                                          {"[window]\nheight_share = nan", 2},
+                                                                          {"[window]\nheight_share = -inf", 2},
+                                                                          {"[debug]\n\ndevice_ids = [1]", 3}}) {
     WriteFile(file, bad);
-    EXPECT_THROW(settings::Load(file), settings::SettingsError) << bad;
+    try {
+      settings::Load(file);
+      ADD_FAILURE() << bad;
+    } catch (const settings::SettingsError& error) {
+      EXPECT_EQ(std::tie(error.file, error.line), std::tie(file, line)) << bad;
+    }
   }
   settings::Reset();
   EXPECT_EQ(settings::Text("device.country"), "");

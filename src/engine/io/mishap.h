@@ -2,15 +2,19 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace engine {
 
 struct Mishap {
-  enum class Kind { CannotWrite, Damaged };
+  enum class Kind { CannotWrite, Damaged, BadSettings };
 
   Kind kind;
   std::filesystem::path file;  // A damaged one under the name that it is kept by.
+  // What is wrong with a settings file, and on which line, when it has one.
+  std::string fault = {};
+  int line = 0;
 
   bool operator==(const Mishap&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
+#include <cmath>
 #include <optional>
 
 #include "engine/io/files.h"
@@ -10,15 +11,24 @@
 namespace engine::settings {
 namespace {
 
+using Check = std::function<void(const std::string& key)>;
+
 std::optional<toml::table> current;
 
+std::string Describe(const std::string& fault, const std::filesystem::path& file, int line) {
+  if (file.empty()) return fault;
+  if (line <= 0) return fmt::format("{}: {}", file.string(), fault);
+  return fmt::format("{}, line {}: {}", file.string(), line, fault);
+}
+
 toml::table ParseFile(const std::filesystem::path& file) {
-  const auto text = ReadFile(file);
-  if (!text) throw SettingsError(fmt::format("cannot read {}", file.string()));
+  const auto [text, tooLarge] = ReadSmallFile(file, SmallFileBound);
+  if (tooLarge) throw SettingsError(fmt::format("it is larger than {} bytes", SmallFileBound), file);
+  if (!text) throw SettingsError("it cannot be read", file);
   try {
     return toml::parse(*text);
   } catch (const toml::parse_error& error) {
-    throw SettingsError(fmt::format("{}, line {}: {}", file.string(), error.source().begin.line, error.description()));
+    throw SettingsError(std::string(error.description()), file, static_cast<int>(error.source().begin.line));
   }
 }
 
@@ -27,25 +37,42 @@ toml::table& Current() {
   return *current;
 }
 
-// Every change is held against the default it replaces, so a slip in a player's file is caught at start-up.
-void Replace(const std::string& key, const toml::node& value) {
+// Every change is held against the default it replaces, so a slip in a player's file is caught at start-up. A value
+// from a file names its line when refused.
+void Replace(const std::string& key, const toml::node& value, bool fromFile = false, const Check& check = {}) {
+  const auto refusal = [&](const std::string& fault) {
+    return SettingsError(fault, {}, fromFile ? static_cast<int>(value.source().begin.line) : 0);
+  };
   toml::node* old = Current().at_path(key).node();
-  if (!old) throw SettingsError(fmt::format("there is no setting \"{}\"", key));
-  const toml::array* list = value.as_array();
+  if (!old) throw refusal(fmt::format("there is no setting \"{}\"", key));
   if (old->is_table() && value.is_table()) {
-    for (const auto& [name, member] : *value.as_table()) Replace(fmt::format("{}.{}", key, name.str()), member);
-  } else if (old->is_string() && value.is_string()) {
+    for (const auto& [name, member] : *value.as_table()) {
+      Replace(fmt::format("{}.{}", key, name.str()), member, fromFile, check);
+    }
+    return;
+  }
+  const toml::array* list = value.as_array();
+  if (old->is_string() && value.is_string()) {
     old->ref<std::string>() = value.ref<std::string>();
   } else if (old->is_boolean() && value.is_boolean()) {
     old->ref<bool>() = value.ref<bool>();
-  } else if (old->is_integer() && value.is_integer() && value.value<int>()) {
+  } else if (old->is_integer() && value.is_integer()) {
+    if (!value.value<int>()) throw refusal(fmt::format("the setting \"{}\" is out of range", key));
     old->ref<int64_t>() = value.ref<int64_t>();
   } else if (old->is_floating_point() && value.is_number()) {
-    old->ref<double>() = value.value_or(0.0);
+    const double number = value.value_or(0.0);
+    if (!std::isfinite(number)) throw refusal(fmt::format("the setting \"{}\" is out of range", key));
+    old->ref<double>() = number;
   } else if (old->is_array() && list && (list->empty() || list->is_homogeneous(toml::node_type::string))) {
     *old->as_array() = *list;
   } else {
-    throw SettingsError(fmt::format("the setting \"{}\" has the wrong kind of value", key));
+    throw refusal(fmt::format("the setting \"{}\" has the wrong kind of value", key));
+  }
+  if (!check) return;
+  try {
+    check(key);
+  } catch (const SettingsError& error) {
+    throw refusal(error.fault);
   }
 }
 
@@ -56,6 +83,9 @@ T Get(std::string_view key) {
 }
 
 }  // namespace
+
+SettingsError::SettingsError(std::string fault, std::filesystem::path file, int line)
+    : std::runtime_error(Describe(fault, file, line)), fault(std::move(fault)), file(std::move(file)), line(line) {}
 
 std::string Text(std::string_view key) { return Get<std::string>(key); }
 int Int(std::string_view key) { return Get<int>(key); }
@@ -70,12 +100,12 @@ std::vector<std::string> Texts(std::string_view key) {
   return texts;
 }
 
-void Load(const std::filesystem::path& file) {
+void Load(const std::filesystem::path& file, const Check& check) {
   const toml::table changes = ParseFile(file);
   try {
-    for (const auto& [name, value] : changes) Replace(std::string(name.str()), value);
+    for (const auto& [name, value] : changes) Replace(std::string(name.str()), value, true, check);
   } catch (const SettingsError& error) {
-    throw SettingsError(fmt::format("{}: {}", file.string(), error.what()));
+    throw SettingsError(error.fault, file, error.line);
   }
 }
 
