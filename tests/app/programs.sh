@@ -40,6 +40,15 @@ refused "already running" "$bin/felimoor-drive" --data-dir running -
 kill -TERM $running
 wait $running || fail "SIGTERM did not close the game cleanly"
 
+# A fault in the profile's own settings file is told of in the window, and the game starts on its defaults.
+mkdir damaged && echo 'nonsense = 1' >damaged/settings.toml
+SDL_VIDEODRIVER=dummy "$bin/felimoor" --data-dir damaged 2>/dev/null &
+damaged=$!
+for _ in {1..300}; do [[ -e damaged/server/server.db ]] || sleep 0.1; done
+kill -TERM $damaged
+wait $damaged || fail "a damaged settings.toml stopped the game"
+[[ $(<damaged/settings.toml) == 'nonsense = 1' ]] || fail "the damaged settings.toml was changed"
+
 "$bin/felimoor-server" --data-dir shared/server >address &
 serving=$!
 for _ in {1..300}; do [[ -s address ]] || sleep 0.1; done
