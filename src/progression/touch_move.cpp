@@ -11,7 +11,6 @@ using engine::Vec2;
 
 namespace {
 
-const Vec2 DisplaySize{engine::ScreenWidth, engine::ScreenHeight};
 constexpr float SizePerPinchUnit = 0.0075f;
 constexpr float SizePerWheelNotch = 0.1f;
 
@@ -35,7 +34,7 @@ void TouchMove::OnDisable() {
 }
 
 void TouchMove::OnStart() {
-  const Vec2 fit = background->size / DisplaySize;
+  const Vec2 fit = background->size / view.size();
   MaxSize = std::min(fit.x, fit.y);
   messageWindowList = engine::world::FindAll<MessageWindow>(engine::Search::All);
   camera->orthographicSize = WorldManager::GetStageStarsCount(WorldManager::Mode::Normal) > 0 ? InitSize : FirstSize;
@@ -90,9 +89,11 @@ void TouchMove::CheckDisplay() {
     size = step < 0.00001f ? MinSize : size + step;
   }
   // Rounding can leave the view a hair larger than the map at the widest zoom.
-  const Vec2 room = glm::max((background->size - DisplaySize * Size()) / 2.0f, Vec2(0));
+  const float size = Size();
+  const Vec2 room = glm::max((background->size - view.size() * size) / 2.0f, Vec2(0));
+  const Vec2 offset = view.center() * size;
   engine::Vec3& place = camera->node().localPosition;
-  place = {glm::clamp(Vec2(place), -room, room), place.z};
+  place = {glm::clamp(Vec2(place) + offset, -room, room) - offset, place.z};
 }
 
 float TouchMove::Size() const { return camera->orthographicSize == 0 ? 1 : camera->orthographicSize; }

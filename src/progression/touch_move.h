@@ -1,5 +1,6 @@
 // A world map's camera. One finger drags the map, two fingers or the wheel zoom it, and the view never leaves the
-// background. It rests while any popup is open.
+// background. The view is the part of the screen that the screen's bars leave open: the map may pass on under them, but
+// nothing that lies on it can stay hidden there. It rests while any popup is open.
 #pragma once
 
 #include "engine/engine.h"
@@ -31,6 +32,8 @@ class TouchMove : public engine::Component {
 
   engine::Ref<engine::Camera> camera;
   engine::Ref<engine::Sprite> background;  // its size is the map's
+  // In screen units about the screen's centre; the whole screen unless bars lie over the map.
+  engine::Rect view = engine::Rect::Around({0, 0}, {engine::ScreenWidth, engine::ScreenHeight});
 
  private:
   void Pinch(const engine::Touch& first, const engine::Touch& second);

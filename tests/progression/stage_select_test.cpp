@@ -133,16 +133,29 @@ TEST(Gate, StrokeTargetsKeepRising) {
   }
 }
 
-TEST_F(StageSelectTest, TheViewStaysOnTheMapAndSpringsBackFromACloseZoom) {
+// The bars cover the screen's edges, so the part that they leave open is the view that the camera keeps on the map:
+// at each end, that part's edge meets the map's, whatever the zoom.
+TEST_F(StageSelectTest, TheOpenViewStaysOnTheMapAndSpringsBackFromACloseZoom) {
   Visit(1);
-  const engine::Camera& camera = *The<TouchMove>().camera;
+  const TouchMove& map = The<TouchMove>();
+  const engine::Camera& camera = *map.camera;
+  const engine::Vec2 half = map.background->size / 2.0f;
+  ASSERT_LT(map.view.size().y, 800);
   EXPECT_FLOAT_EQ(camera.orthographicSize, 1.3f);
-  for (int i = 0; i < 4; ++i) game.Drag({340, 200}, {140, 600});
-  EXPECT_FLOAT_EQ(camera.node().localPosition.x, (875 - 480 * 1.3f) / 2);
-  EXPECT_FLOAT_EQ(camera.node().localPosition.y, (1400 - 800 * 1.3f) / 2);
 
-  game.Wheel({240, 400}, -20);
-  EXPECT_FLOAT_EQ(camera.orthographicSize, 1.75f);
+  for (const int notches : {0, -2, -20}) {
+    game.Wheel({240, 400}, static_cast<float>(notches));
+    const float size = camera.orthographicSize;
+    for (const float side : {1.0f, -1.0f}) {
+      for (int i = 0; i < 4; ++i) game.Drag({240 + side * 100, 400 - side * 200}, {240 - side * 100, 400 + side * 200});
+      const engine::Vec2 place = camera.node().localPosition;
+      EXPECT_NEAR(place.x, side * (half.x - 240 * size), 0.01f) << size;
+      EXPECT_NEAR(place.y + size * (side > 0 ? map.view.max.y : map.view.min.y), side * half.y, 0.01f) << size;
+    }
+  }
+  // Zoomed out as far as it goes, the map's width fills the screen's.
+  EXPECT_FLOAT_EQ(camera.orthographicSize, 875 / 480.0f);
+
   game.Wheel({240, 400}, 20);
   EXPECT_LT(camera.orthographicSize, 1);
   game.Wait(2);

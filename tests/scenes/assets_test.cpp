@@ -20,6 +20,7 @@
 #include "room/cat_manager.h"
 #include "room/dress_up.h"
 #include "scenes/hub/hub.h"
+#include "scenes/map/routes.h"
 #include "shop/buy_diamond_button.h"
 #include "shop/buy_diamond_window.h"
 
@@ -198,8 +199,10 @@ TEST_F(BoardTest, EveryBlockHasItsPicturesInEveryColour) {
 TEST_F(Assets, EveryWorldHasItsMapAndItsShore) {
   const auto& [normal, difficult] = StageMapManager::StageMapList;
   const int worlds = (StageData::stageTotal() - 1) / normal.stageMax + 1;
-  ExpectNumbered(std::string(normal.bgName) + "{}", worlds);
-  ExpectNumbered(std::string(difficult.bgName) + "{}", difficult.mapImageMax);
+  for (const std::string beyond : {"", "_sea"}) {
+    ExpectNumbered(std::string(normal.bgName) + "{}" + beyond, worlds);
+    ExpectNumbered(std::string(difficult.bgName) + "{}" + beyond, difficult.mapImageMax);
+  }
   ExpectNumbered("stage_bg_{}", worlds);
   for (const std::string state : {"", "_locked"}) {
     ExpectNumbered("frame_6_{}" + state, normal.frameMax);
@@ -207,6 +210,22 @@ TEST_F(Assets, EveryWorldHasItsMapAndItsShore) {
   }
   for (const std::string sky : {"", "_2", "_3"}) ExpectNumbered("object_{}" + sky, 2);
   ExpectNumbered("dog_{}", 7);
+}
+
+// The map's camera can bring out from under the bars whatever lies on the map's picture, and only that.
+TEST(Art, EveryStageIconLiesOnItsMap) {
+  for (const char* scene :
+       {"StageMap1", "StageMap2", "StageMap3", "StageMap4", "StageMapDifficult1", "StageMapDifficult2"}) {
+    const scenes::Route route = scenes::LoadRoute(scene);
+    // An icon, with the stars that hang below it.
+    const engine::Rect icon{engine::Vec2(-48, -52) * route.iconScale, engine::Vec2(48, 48) * route.iconScale};
+    for (size_t i = 0; i < route.icons.size(); ++i) {
+      const engine::Vec2 at = route.icons[i] * route.iconScale;
+      EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(at + icon.min), route.size / 2.0f)) &&
+                  glm::all(glm::lessThanEqual(glm::abs(at + icon.max), route.size / 2.0f)))
+          << scene << " stage " << i + 1;
+    }
+  }
 }
 
 struct SamplePlayer {

@@ -68,6 +68,11 @@ void ExpectNone(Call& call) {
   if (Find(call)) throw Failure(fmt::format("the {} is in sight", Sought(call)));
 }
 
+void ExpectWhole(Call& call) {
+  Require(call);
+  if (const auto hidden = WhatHides(call.words[0], call.words[1])) throw Failure(*hidden);
+}
+
 void UntilScene(Call& call) {
   call.game.Until([&] { return engine::world::ActiveSceneName() == call.words[0]; }, "the scene " + call.words[0]);
 }
@@ -200,6 +205,8 @@ constexpr Command Commands[] = {
     {"expect scene", "NAME", ExpectScene, "fail in any other scene"},
     {"expect sql", "DATABASE QUERY", ExpectSql, "fail unless the query gives 1"},
     {"expect no", "KIND WHAT", ExpectNone, "fail if it is in sight"},
+    {"expect whole", "KIND WHAT", ExpectWhole,
+     "fail unless all of it is on the screen, with nothing of a nearer camera (a map's bars) over it"},
     {"expect", "KIND WHAT", [](Call& c) { Require(c); }, "fail unless it is in sight"},
     {"tap", "X|KIND Y|WHAT", Tap, "a real touch, so whatever covers the place gets it"},
     {"drag", "X1 Y1 X2 Y2", [](Call& c) { c.game.Drag(c.Point(0), c.Point(2)); }, "in a quarter of a second"},

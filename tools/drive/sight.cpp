@@ -1,5 +1,7 @@
 #include "drive/sight.h"
 
+#include <fmt/core.h>
+
 #include <ranges>
 
 #include "drive/driver.h"
@@ -77,7 +79,61 @@ bool Matches(const Node& node, const std::vector<std::string>& path) {
   return wanted == path.rend();
 }
 
+bool IsDrawn(const Seen<Widget>& seen) {
+  if (!HasArea(ShownBounds(seen))) return false;
+  if (const auto* label = dynamic_cast<const Label*>(seen.component)) return !label->PlainText().empty();
+  const auto* sprite = dynamic_cast<const Sprite*>(seen.component);
+  return sprite && HasArea({{0, 0}, sprite->NaturalSize()});
+}
+
+std::string Describe(const Seen<Widget>& seen) {
+  if (const auto* label = dynamic_cast<const Label*>(seen.component)) {
+    return fmt::format("the text \"{}\"", label->PlainText());
+  }
+  const auto* sprite = dynamic_cast<const Sprite*>(seen.component);
+  return fmt::format("the sprite {} of {}", sprite ? sprite->spriteName() : "", seen.component->node().name);
+}
+
 }  // namespace
+
+std::optional<std::string> WhatHides(std::string_view kind, std::string_view what) {
+  const std::vector<std::string> path = Split(what, "/");
+  const auto matches = [&](const Widget& widget) {
+    if (kind == "object") {
+      for (const Node* node = &widget.node(); node; node = node->parent()) {
+        if (Matches(*node, path)) return true;
+      }
+      return false;
+    }
+    if (kind == "sprite") {
+      const auto* sprite = dynamic_cast<const Sprite*>(&widget);
+      return sprite && sprite->spriteName() == what;
+    }
+    const auto* label = dynamic_cast<const Label*>(&widget);
+    return label && ReplaceAll(label->PlainText(), "\n", " ").find(what) != std::string::npos;
+  };
+
+  const std::vector<Seen<Widget>> widgets = SurveyWidgets();
+  bool seen = false;
+  for (const Seen<Widget>& sought : widgets) {
+    if (!IsDrawn(sought) || !matches(*sought.component)) continue;
+    seen = true;
+    const Rect whole = Enclose(sought.toScreen, sought.component->Bounds());
+    const Rect shown = ShownBounds(sought);
+    if (glm::any(glm::greaterThan(glm::abs(whole.min - shown.min) + glm::abs(whole.max - shown.max), Vec2(0.5f)))) {
+      return fmt::format("part of {} is off the screen", Describe(sought));
+    }
+    for (const Seen<Widget>& other : widgets) {
+      const Rect over = ShownBounds(other);
+      const Rect shared{glm::max(over.min, whole.min), glm::min(over.max, whole.max)};
+      if (other.order.camera > sought.order.camera && IsDrawn(other) && HasArea(shared)) {
+        return fmt::format("{} lies over {}", Describe(other), Describe(sought));
+      }
+    }
+  }
+  if (!seen) return fmt::format("no {} \"{}\" is in sight", kind, what);
+  return std::nullopt;
+}
 
 std::vector<Sighting> Look() {
   std::vector<Sighting> sightings;

@@ -45,6 +45,10 @@ std::optional<engine::Vec2> FindSprite(std::string_view name);
 std::optional<engine::Vec2> FindObject(std::string_view path);  // "Close", or "Shop/Close" for one anywhere in "Shop".
 // Only where a touch would reach that object's own collider.
 std::optional<engine::Vec2> FindButton(std::string_view path);
+// What keeps the widgets that match from being wholly in sight: KIND is text, sprite or object, as for the finders.
+// Nothing when every one lies all on the screen with nothing of a nearer camera over it, as the bars and windows are to
+// a map.
+std::optional<std::string> WhatHides(std::string_view kind, std::string_view what);
 // What a tour's finger points at.
 std::optional<engine::Vec2> FindPointedPlace();
 

@@ -14,6 +14,10 @@ class Particles;
 
 namespace scenes {
 
+// What the stage select's bars leave open of its map, in screen units from the screen's centre: from the captions of
+// the buttons that hang from the top bar down to the tops of the posts that rise from the dock.
+inline constexpr float MapOpenTop = 260, MapOpenBottom = -246;
+
 void BuildStageSelectScene(engine::Node& root);
 void BuildModeSelectScene(engine::Node& root);
 // `name` is the scene's, and that of its route in assets/maps/routes.toml.

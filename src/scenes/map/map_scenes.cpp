@@ -33,6 +33,37 @@ class EndlessGround : public engine::Component {
   engine::Ref<engine::Node> scrolled;
 };
 
+// The view may pass beyond the picture's top and bottom edges under the bars, and there its sea goes on.
+class SeaBeyond : public engine::Component {
+ public:
+  void OnLateFrame() override {
+    const std::string& picture = node().Get<engine::Sprite>()->spriteName();
+    if (picture == shown) return;
+    shown = picture;
+    for (const auto& strip : strips) {
+      if (strip) strip->spriteName(picture.empty() ? "" : picture + "_sea");
+    }
+  }
+
+  engine::Refs<engine::Sprite> strips;
+
+ private:
+  std::string shown;
+};
+
+void BuildSeaBeyond(engine::Sprite& background) {
+  auto& sea = background.node().Add<SeaBeyond>();
+  // Half the screen at the widest zoom that the map's width allows is more than any bar hides.
+  const Vec2 strip{background.size.x, Screen.y / 2 * background.size.x / Screen.x};
+  constexpr float Overlap = 2;  // so that no seam shows between the picture and the strip
+  const float away = (background.size.y + strip.y) / 2 - Overlap;
+  for (const float side : {-1.0f, 1.0f}) {
+    auto& sprite = kit::View(background.node()).Sprite("", {0, side * away}, strip);
+    sprite.depth = background.depth - 1;
+    sea.strips.emplace_back(sprite);
+  }
+}
+
 StageIcon& BuildStageIcon(kit::View holder, StageMapManager& map, Vec2 at) {
   const auto button = holder.PictureButton("", at, {96, 96});
   auto& icon = button.Add<StageIcon>();
@@ -112,8 +143,10 @@ void BuildWorldMapScene(engine::Node& root, const std::string& name) {
 
   map.touchMove = ground.Add<TouchMove>();
   map.touchMove->camera = camera;
+  map.touchMove->view = {{-Screen.x / 2, MapOpenBottom}, {Screen.x / 2, MapOpenTop}};
   map.touchMove->background = ground.Sprite("", {0, 0}, route.size);
   map.backgroundLoader = map.touchMove->background->node().Add<BackgroundLoader>();
+  BuildSeaBeyond(*map.touchMove->background);
 
   const kit::View holder = BuildRoad(ground, map, route);
   map.catIcon = BuildCat(holder.Panel("Cat", CatPanel));

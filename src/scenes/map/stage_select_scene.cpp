@@ -31,6 +31,10 @@ using kit::Vec2;
 using Mode = WorldManager::Mode;
 
 constexpr float FootY = -352;
+// The first row of the buttons that hang from the top bar; their captions end 36 lower, where the map's open part
+// begins.
+constexpr float ShelfY = 296, ShelfStep = 78;
+static_assert(ShelfY - 36 == MapOpenTop);
 constexpr Vec2 HomeAt{-200, FootY}, ShopAt{-124, FootY}, EventAt{-48, FootY}, WeekdayAt{27, FootY};
 constexpr Vec2 OtherWorldAt{147, FootY};
 
@@ -47,7 +51,7 @@ class Shelf : public engine::Component {
     int taken = 0;
     for (const auto& seat : node().Children()) {
       if (!seat->GetInChildren<engine::BoxCollider>()) continue;
-      seat->localPosition = {side * (199 - 78 * (taken % PerRow)), 296 - 78 * (taken / PerRow), 0};
+      seat->localPosition = {side * (199 - ShelfStep * (taken % PerRow)), ShelfY - ShelfStep * (taken / PerRow), 0};
       ++taken;
     }
   }
@@ -94,6 +98,7 @@ StageSelectObjects& BuildSurround(kit::View hud) {
 constexpr Vec2 PagerAt{212, -282};
 // From beyond the screen's edge to the dock's top, where it goes in under the dock.
 constexpr Vec2 PostAt{216, -295}, PostSize{72, 98};
+static_assert(PostAt.y + PostSize.y / 2 == MapOpenBottom);
 
 void BuildPagers(kit::View hud, StageSelectManager& select) {
   const auto pager = [&](float side, const char* arrow, const char* message) {
