@@ -1,6 +1,7 @@
 #include "device/browser.h"
 
 #include <cstdlib>
+#include <numeric>
 
 #include "core/game_test.h"
 #include "device/desktop/device_facts.h"
@@ -35,6 +36,48 @@ class BrowserTest : public GameTest {
 
   std::string path;
 };
+
+// What a server names reaches the opener only when it is of a sane length and plain: one argument of a program may not
+// pass 128 KiB, and a control or a turn of direction would change what the player or the opener reads.
+TEST(Links, OneTooLongOrOddIsRefusedWithWhy) {
+  const auto padded = [](std::string start, size_t length) { return start + std::string(length - start.size(), 'a'); };
+  std::string eAcute;
+  for (int i = 0; i < 3000; ++i) eAcute += "é";
+  const std::pair<std::string, const char*> links[] = {
+      {"https://felimoor.example/news?id=3&lang=ja#top", nullptr},
+      {"https://例え.jp/お知らせ", nullptr},
+      {"mailto:help@example.org?subject=Hi%20there&body=a%0Ab", nullptr},
+      {padded("https://host/", 8000), nullptr},
+      {padded("https://host/", 8001), "8001 bytes long, more than 8000"},
+      {padded("http://host/", 200'012), "200012 bytes long"},
+      {"mailto:help@example.org?body=" + eAcute, "18029 bytes long"},
+      {"https://host/a b", "a space at byte 14"},
+      {"https://host/a\nb", "U+000A at byte 14"},
+      {"https://host/\x1b[2J", "U+001B"},
+      {"https://host/\a", "U+0007"},
+      {"https://host/\u202Egnp.exe", "U+202E"},
+      {"https://host/\u2066x", "U+2066"},
+      {"https://host/\xC2\x85", "U+0085"},
+      {std::string("https://host/a\0b", 16), "U+0000 at byte 14"},
+      {"mailto:help@example.org?body=a b", "a space"},
+  };
+  std::vector<std::string> opened;
+  device::SetUrlOpener([&](const std::string& url) { return opened.push_back(url), true; });
+  for (const auto& [link, why] : links) {
+    opened.clear();
+    engine::LogCapture log;
+    EXPECT_EQ(device::OpenUrl(link), why == nullptr) << link.substr(0, 40);
+    EXPECT_EQ(opened.size(), why ? 0 : 1) << link.substr(0, 40);
+    if (!why) continue;
+    EXPECT_TRUE(log.Contains(why)) << why;
+    // The log shows the link's start only, and nothing in it that a terminal would act on.
+    const size_t logged = std::accumulate(log.lines.begin(), log.lines.end(), size_t{0},
+                                          [](size_t sum, const std::string& line) { return sum + line.size(); });
+    EXPECT_LT(logged, 400u) << why;
+    for (const std::string& line : log.lines) EXPECT_EQ(line.find_first_of("\x1b\a\n"), std::string::npos) << why;
+  }
+  device::SetUrlOpener({});
+}
 
 TEST_F(BrowserTest, ALinkThatNothingOpensIsShownForCopying) {
   Opener(0);
