@@ -39,7 +39,8 @@ std::optional<std::string> SafeMailLink(std::string_view url) {
   return MailLink(mail->address, mail->subject, mail->body);
 }
 
-// The controls of both ranges, and the marks, embeddings, overrides and isolates that turn the direction of what follows.
+// The controls of both ranges, and the marks, embeddings, overrides and isolates that turn the direction of what
+// follows.
 bool IsOdd(char32_t c) {
   return c <= U' ' || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
@@ -64,7 +65,8 @@ std::optional<std::string> Refusal(std::string_view url) {
     const size_t start = at;
     const char32_t c = engine::utf8::Next(url, at);
     if (c == U' ') return fmt::format("it holds a space at byte {}", start);
-    if (IsOdd(c)) return fmt::format("it holds the character U+{:04X} at byte {}", static_cast<std::uint32_t>(c), start);
+    if (IsOdd(c))
+      return fmt::format("it holds the character U+{:04X} at byte {}", static_cast<std::uint32_t>(c), start);
   }
   return std::nullopt;
 }

@@ -6,6 +6,8 @@
 #include "core/game_test.h"
 #include "device/desktop/device_facts.h"
 #include "engine/io/files.h"
+#include "engine/platform/window.h"
+#include "engine/ui/label.h"
 #include "scenes/desktop/screens.h"
 
 namespace {
@@ -28,10 +30,24 @@ class BrowserTest : public GameTest {
     GameTest::TearDown();
   }
 
-  void Opener(int exitStatus) {
+  void Opener(int exitStatus, fs::perms permissions = fs::perms::owner_all) {
     const fs::path file = game.DataFolder() / "bin" / "xdg-open";
     ASSERT_TRUE(engine::WriteFile(file, "#!/bin/sh\nexit " + std::to_string(exitStatus) + "\n"));
-    fs::permissions(file, fs::perms::owner_all);
+    fs::permissions(file, permissions);
+  }
+
+  // The fallback's quotation, once it shows.
+  engine::Label& Quotation(std::string_view start) {
+    game.Run("until object DeviceDialog");
+    for (const auto& label : engine::world::Find("DeviceDialog")->GetAllInChildren<engine::Label>()) {
+      if (label->text().starts_with(start)) return *label;
+    }
+    throw std::runtime_error("no quotation");
+  }
+
+  void CloseDialog() {
+    game.Run("tap object DeviceDialog/OK");
+    game.Run("until no object DeviceDialog");
   }
 
   std::string path;
@@ -96,6 +112,50 @@ TEST_F(BrowserTest, ALinkThatNothingOpensIsShownForCopying) {
   EXPECT_FALSE(device::OpenUrl("mailto:help@example.org?subject=Hi"));
   game.Run("until text help@example.org");
   game.Run("expect object DeviceDialog/Copy");
+}
+
+// Whatever the link, its words stay in their box at the size they were given, and the log says what went wrong.
+TEST_F(BrowserTest, TheFallbackKeepsItsTextInItsBoxAndTheLogNamesTheFailure) {
+  engine::LogCapture log;
+  Opener(0, fs::perms::owner_read);
+  EXPECT_FALSE(device::OpenUrl("https://example.org/x"));
+  EXPECT_TRUE(log.Contains("xdg-open could not be started: Permission denied"));
+  const float letters = Quotation("https://example.org/x").PrintedLines().at(0).size().y;
+  CloseDialog();
+
+  Opener(3);
+  std::string path = "https://example.org/";
+  while (path.size() < 7990) path += "news/";
+  std::string word = "https://example.org/" + std::string(7900, 'a');
+  for (const std::string& link : {path, word}) {
+    EXPECT_TRUE(device::OpenUrl(link));
+    const engine::Label& quotation = Quotation("https://example.org/");
+    EXPECT_TRUE(quotation.text().ends_with("…"));
+    for (const auto& label : engine::world::Find("DeviceDialog")->GetAllInChildren<engine::Label>()) {
+      const engine::Rect box = label->Bounds(), printed = label->PrintedBounds();
+      EXPECT_TRUE(printed.min.x >= box.min.x - 1 && printed.min.y >= box.min.y - 1 && printed.max.x <= box.max.x + 1 &&
+                  printed.max.y <= box.max.y + 1)
+          << label->text().substr(0, 40);
+    }
+    if (link == path) {
+      EXPECT_FLOAT_EQ(quotation.PrintedLines().at(0).size().y, letters);
+    }
+    CloseDialog();
+  }
+  EXPECT_TRUE(log.Contains("xdg-open could not open it, as it ended with status 3"));
+}
+
+// A mail that no app opens can be copied whole, and the button says that it was.
+TEST_F(BrowserTest, TheMailFallbackCopiesTheWholeMail) {
+  Opener(3);
+  EXPECT_TRUE(device::OpenUrl(device::MailLink("help@example.org", "Felimoor 【Bug】", "What happened?\nID : 42\n")));
+  Quotation("To: help@example.org");
+  game.Run("tap object DeviceDialog/Copy");
+  EXPECT_EQ(engine::Window::CopiedText(),
+            "To: help@example.org\nSubject: Felimoor 【Bug】\n\nWhat happened?\nID : 42\n");
+  game.Run("until text Copied");
+  game.Run("expect object DeviceDialog/OK");
+  CloseDialog();
 }
 
 }  // namespace
