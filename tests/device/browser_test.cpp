@@ -1,6 +1,8 @@
 #include "device/browser.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 
 #include "core/game_test.h"
@@ -119,7 +121,7 @@ TEST_F(BrowserTest, TheFallbackKeepsItsTextInItsBoxAndTheLogNamesTheFailure) {
   engine::LogCapture log;
   Opener(0, fs::perms::owner_read);
   EXPECT_FALSE(device::OpenUrl("https://example.org/x"));
-  EXPECT_TRUE(log.Contains("xdg-open could not be started: Permission denied"));
+  EXPECT_TRUE(log.Contains(std::string("xdg-open could not be started: ") + std::strerror(EACCES)));
   const float letters = Quotation("https://example.org/x").PrintedLines().at(0).size().y;
   CloseDialog();
 
