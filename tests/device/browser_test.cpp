@@ -38,9 +38,10 @@ class BrowserTest : public GameTest {
     fs::permissions(file, permissions);
   }
 
-  // The fallback's quotation, once it shows.
+  // The fallback's quotation, once it has come in; a tap while it grows may miss.
   engine::Label& Quotation(std::string_view start) {
     game.Run("until object DeviceDialog");
+    game.Wait(0.5f);
     for (const auto& label : engine::world::Find("DeviceDialog")->GetAllInChildren<engine::Label>()) {
       if (label->text().starts_with(start)) return *label;
     }
@@ -106,6 +107,7 @@ TEST_F(BrowserTest, ALinkThatNothingOpensIsShownForCopying) {
   Opener(3);
   EXPECT_TRUE(device::OpenUrl("https://example.org/privacy"));
   game.Run("until text https://example.org/privacy");
+  game.Wait(0.5f);
   game.Run("tap object DeviceDialog/OK");
   game.Run("until no object DeviceDialog");
 
