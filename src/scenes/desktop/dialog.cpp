@@ -1,5 +1,6 @@
-#include "engine/text/utf8.h"
 #include "scenes/desktop/overlay.h"
+
+#include "engine/text/utf8.h"
 
 namespace scenes {
 namespace {
@@ -43,8 +44,8 @@ class Column {
   // A text too long for the window keeps its size and is cut, at a letter, where the box is full; "…" says so. The
   // whole of it is what a button copies.
   static void CutToFit(engine::Label& label) {
-    if (label.PrintedSize().y <= TallestParagraph) return;
     const std::u32string whole = engine::utf8::Decode(label.text());
+    if (whole.size() <= MostLetters && label.PrintedSize().y <= TallestParagraph) return;
     const auto fits = [&](size_t letters) {
       label.text(engine::utf8::Encode(std::u32string_view(whole).substr(0, letters)) + "…");
       return label.PrintedSize().y <= TallestParagraph;
