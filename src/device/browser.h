@@ -2,18 +2,31 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace device {
+
+// The longest link that is opened, in bytes: what every party to a web address is asked to accept. Far longer ones
+// could not even be handed to another program.
+inline constexpr size_t LongestLink = 8000;
 
 bool IsWebLink(std::string_view url);
 
 // A link for the mail app with these three only, each encoded.
 std::string MailLink(std::string_view address, std::string_view subject, std::string_view body);
 
+struct Mail {
+  std::string address, subject, body;
+};
+
+// The three of a mail link, decoded; nothing when it is not a mail link to one plain address.
+std::optional<Mail> ReadMailLink(std::string_view url);
+
 // Links come from the server too, so only http and https are opened as given, and a mail link only with its address,
-// subject and body. False when nothing was.
+// subject and body. One that is too long, or holds a space, a control or a character that turns the direction of the
+// text, is refused. False when nothing was opened.
 bool OpenUrl(const std::string& url);
 
 // For a platform, or a test that watches.

@@ -82,6 +82,19 @@ TEST_F(App, TheVersionCheckLeadsToTheNewsUnlessAnUpdateIsDue) {
   Relaunch();
   game.Run("tap text Fine");
   EXPECT_EQ(opened, "mailto:help@example.org?body=Hi");
+
+  // One too long to hand on, or one that turns its text about, reaches no app, and the log says why.
+  const std::pair<std::string, const char*> refused[] = {
+      {"https://example.org/" + std::string(9000, 'a'), "9020 bytes"}, {"https://example.org/\u202Egnp.exe", "U+202E"}};
+  for (const auto& [url, why] : refused) {
+    opened.clear();
+    engine::LogCapture log;
+    replies[Messages] = Message(R"("id":1,"dispType":3,"intervalType":261,"url":")" + url + "\"");
+    Relaunch();
+    game.Run("tap text Fine");
+    EXPECT_EQ(opened, "") << why;
+    EXPECT_TRUE(log.Contains(why)) << why;
+  }
 }
 
 TEST_F(App, APurchaseIsCreditedSavedAndAnnouncedOnce) {

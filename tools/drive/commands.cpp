@@ -131,6 +131,11 @@ void SetHostile(Call& call) {
   call.game.setup.hostile = true;
 }
 
+void UseOpener(Call& call) {
+  call.BeforeStart();
+  call.game.setup.opener = call.words[0];
+}
+
 void NameStretch(Call& call) {
   call.game.Start();
   if (call.game.stopwatch) call.game.stopwatch->stretch = call.words[0] == "-" ? "" : call.words[0];
@@ -241,6 +246,8 @@ constexpr Command Commands[] = {
     {"date", "YYYY-MM-DDThh:mm:ss", SetDate, "as --date; before the start only"},
     {"seed", "N", SetSeed, "as --seed; before the start only"},
     {"hostile", "", SetHostile, "have the server drop, delay, refuse and garble replies; before the start only"},
+    {"opener", "PROGRAM", UseOpener,
+     "hand links to this program, as the game hands them to xdg-open; before the start only"},
     {"preference", "KEY VALUE", SetPreference, "store an integer, a float or a text"},
     {"offer", "NAME JSON", Offer, "have the local server offer this in place of assets/server/NAME.json"},
     {"sql", "DATABASE STATEMENT", [](Call& c) { c.answer = engine::ToJson(Query(c)); },

@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "device/desktop/device_facts.h"
 #include "drive/commands.h"
 #include "drive/hostile_server.h"
 #include "engine/core/fault.h"
 #include "engine/io/http.h"
 #include "engine/scene/world.h"
+#include "scenes/desktop/screens.h"
 
 namespace drive {
 namespace {
@@ -36,6 +38,7 @@ void Driver::Start() {
     if (setup.hostile)
       options.settings.push_back("server.url=" + StartHostileServer(DataFolder() / "server", setup.seed));
     app_.emplace(options, setup.seed);
+    if (!setup.opener.empty()) device::desktop::UseSystemBrowser(scenes::DesktopScreens(), setup.opener);
     if (!setup.timingsFile.empty()) stopwatch.emplace(setup.timingsFile);
   } catch (const std::exception& error) {
     throw CannotStart(error.what());

@@ -40,8 +40,9 @@ struct Setup {
   engine::Ticks date = engine::DateTime{2025, 6, 4, 12}.ToTicks();  // A Wednesday.
   bool hostile = false;                                             // See hostile_server.h.
   std::string timingsFile;                                          // See stopwatch.h.
+  std::string opener;  // The program that links are handed to; none: they open nowhere, and say nothing.
 
-  RECORD_FIELDS(options, seed, date, hostile, timingsFile)
+  RECORD_FIELDS(options, seed, date, hostile, timingsFile, opener)
 };
 
 class Driver {

@@ -1,16 +1,18 @@
 #include "device/desktop/device_facts.h"
 
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "device/browser.h"
 #include "device/plugin.h"
 #include "engine/io/files.h"
-#include "engine/io/http.h"
 #include "engine/io/log.h"
 #include "engine/io/settings.h"
 #include "engine/platform/window.h"
@@ -44,53 +46,65 @@ PluginValue GetReferrer(const PluginArgs& args) {
   return {};
 }
 
-constexpr std::string_view MailScheme = "mailto:";
 constexpr float SecondsBetweenLooks = 0.25f;
 
-// What the player can take elsewhere: a mail link's address, or the web link itself.
+// What the player can take elsewhere: the whole of a mail, or the web link itself.
 std::string Copyable(const std::string& url) {
-  if (!url.starts_with(MailScheme)) return url;
-  const std::string_view address = std::string_view(url).substr(MailScheme.size());
-  return engine::UnescapeUrl(address.substr(0, address.find('?')));
+  const auto mail = ReadMailLink(url);
+  if (!mail) return url;
+  std::string text = "To: " + mail->address + "\n";
+  if (!mail->subject.empty()) text += "Subject: " + mail->subject + "\n";
+  if (!mail->body.empty()) text += "\n" + mail->body;
+  return text;
 }
 
 void TellCannotOpen(Screens& screens, const std::string& url) {
   using Role = Dialog::Button::Role;
-  const bool mail = url.starts_with(MailScheme);
+  const bool mail = ReadMailLink(url).has_value();
   const std::string copyable = Copyable(url);
   screens.ShowDialog({mail ? Words("メールアプリを開けませんでした", "No mail app could be opened")
                            : Words("ブラウザを開けませんでした", "No browser could be opened"),
-                      mail ? Words("このアドレスにメールを送ってね。", "You can write to this address:")
+                      mail ? Words("このメールをコピーして、送ってね。", "You can copy this mail and send it yourself:")
                            : Words("このリンクをブラウザで開いてね。", "You can open this link in a browser:"),
                       "icon_info",
                       copyable,
-                      {{{"コピー", "Copy"}, Role::Positive, [copyable] { engine::Window::CopyText(copyable); }},
+                      {{{"コピー", "Copy"},
+                        Role::Positive,
+                        [copyable] { engine::Window::CopyText(copyable); },
+                        {"コピーしました", "Copied"}},
                        {Words("OK"), Role::Negative}}});
 }
 
+std::string WhyItFailed(int status) {
+  if (WIFEXITED(status)) return fmt::format("it ended with status {}", WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return fmt::format("it was stopped by signal {}", WTERMSIG(status));
+  return "it stopped";
+}
+
 // The opener is asked in a later frame how it went, as it may still be starting the browser.
-void Watch(pid_t child, std::function<void()> failed) {
+void Watch(pid_t child, std::function<void(const std::string& why)> failed) {
   int status = 0;
   const pid_t done = waitpid(child, &status, WNOHANG);
   if (done == 0) return engine::world::Post([child, failed] { Watch(child, failed); }, SecondsBetweenLooks);
-  if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) failed();
+  if (done < 0) return failed(std::strerror(errno));
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failed(WhyItFailed(status));
 }
 
 // No shell sees the link: it is one argument of the program.
-bool SpawnOpener(Screens& screens, std::string url) {
-  std::string program = "xdg-open";
+bool SpawnOpener(Screens& screens, std::string program, std::string url) {
   char* const arguments[] = {program.data(), url.data(), nullptr};
-  const auto failed = [&screens, url] {
-    engine::LogWarning("cannot open a link: {} found nothing to open it with", "xdg-open");
-    TellCannotOpen(screens, url);
-  };
   pid_t child = 0;
-  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
-    engine::LogWarning("cannot open a link: {} is not installed", program);
+  if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ); error != 0) {
+    engine::LogWarning(
+        "cannot open a link: {} {}", program,
+        error == ENOENT ? "is not installed" : "could not be started: " + std::string(std::strerror(error)));
     TellCannotOpen(screens, url);
     return false;
   }
-  Watch(child, failed);
+  Watch(child, [&screens, program, url](const std::string& why) {
+    engine::LogWarning("cannot open a link: {} could not open it, as {}", program, why);
+    TellCannotOpen(screens, url);
+  });
   return true;
 }
 
@@ -116,8 +130,8 @@ void ProvideDeviceFacts() {
   plugin::Provide("android.os.Build$VERSION", {{{"SDK_INT", ApiLevel}}});
 }
 
-void UseSystemBrowser(Screens& screens) {
-  SetUrlOpener([&screens](const std::string& url) { return SpawnOpener(screens, url); });
+void UseSystemBrowser(Screens& screens, std::string opener) {
+  SetUrlOpener([&screens, opener](const std::string& url) { return SpawnOpener(screens, opener, url); });
 }
 
 }  // namespace device::desktop

@@ -19,7 +19,7 @@ struct Words {
   std::string jp, en;
 };
 
-// Any button closes it, and so does the back key, without an answer.
+// Any button closes it, but one that says what it did; the back key closes it without an answer.
 struct Dialog {
   struct Button {
     enum class Role { Positive, Neutral, Negative };
@@ -27,6 +27,7 @@ struct Dialog {
     Words caption;
     Role role = Role::Positive;
     engine::Action action = {};
+    Words done = {};  // when set, the caption once pressed, and the dialog stays
   };
 
   Words title, message;

@@ -187,9 +187,16 @@ void Window::KeepScreenAwake() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_DisableScreenSaver();
 }
 
+namespace {
+std::string copied;
+}  // namespace
+
 void Window::CopyText(const std::string& text) {
+  copied = text;
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
 }
+
+const std::string& Window::CopiedText() { return copied; }
 
 // Not while minimised, which would keep a place of the taskbar's.
 void Window::KeepPlace() const {

@@ -46,6 +46,8 @@ class Window {
   static void KeepScreenAwake();
   // Puts the text on the clipboard while a window is open.
   static void CopyText(const std::string& text);
+  // The last text copied, window or not.
+  static const std::string& CopiedText();
 
  private:
   struct Close {

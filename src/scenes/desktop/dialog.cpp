@@ -1,5 +1,7 @@
 #include "scenes/desktop/overlay.h"
 
+#include "engine/text/utf8.h"
+
 namespace scenes {
 namespace {
 
@@ -25,7 +27,8 @@ class Column {
   engine::Label& Paragraph(const kit::Text& text, kit::TextStyle style, float width, float padding = 0) {
     engine::Label& label = view.Label({0, 0}, text, style, {width, 0});
     label.markup = false;
-    label.size.y = std::min(label.PrintedSize().y + 1, TallestParagraph);
+    CutToFit(label);
+    label.size.y = label.PrintedSize().y + 1;
     label.node().localPosition.y = Row(label.size.y + 2 * padding).y;
     return label;
   }
@@ -35,14 +38,35 @@ class Column {
 
  private:
   static constexpr float TallestParagraph = 220;
+  // More than the tallest paragraph holds at any size, so that a long text is never laid out whole.
+  static constexpr size_t MostLetters = 4000;
+
+  // A text too long for the window keeps its size and is cut, at a letter, where the box is full; "…" says so. The
+  // whole of it is what a button copies.
+  static void CutToFit(engine::Label& label) {
+    const std::u32string whole = engine::utf8::Decode(label.text());
+    if (whole.size() <= MostLetters && label.PrintedSize().y <= TallestParagraph) return;
+    const auto fits = [&](size_t letters) {
+      label.text(engine::utf8::Encode(std::u32string_view(whole).substr(0, letters)) + "…");
+      return label.PrintedSize().y <= TallestParagraph;
+    };
+    size_t shown = 0, tooMany = std::min(whole.size(), MostLetters);
+    while (tooMany - shown > 1) {
+      const size_t middle = (shown + tooMany) / 2;
+      (fits(middle) ? shown : tooMany) = middle;
+    }
+    fits(shown);
+  }
 };
 
 void AddQuotation(Column& column, const std::string& text) {
   constexpr float padding = 14;
   engine::Sprite& well = column.view.Sprite("panel_inset");
-  engine::Label& label = column.Paragraph(text, kit::Body.Size(15), TextWidth - 2 * padding, padding);
+  // Lines of a mail, or a link broken where it must be, read from the left.
+  engine::Label& label = column.Paragraph(text, kit::Body.Size(15).Left(), TextWidth - 2 * padding, padding);
   well.size = label.size + 2 * padding;
   well.node().localPosition = label.node().localPosition;
+  label.node().localPosition.x = -label.size.x / 2;
 }
 
 // Two sit side by side, the positive one on the right; any other number is stacked.
@@ -50,9 +74,19 @@ void AddButtons(Column& column, const std::vector<Dialog::Button>& buttons, Over
   const bool pair = buttons.size() == 2;
   kit::Vec2 at = pair ? column.Row(ButtonHeight) + kit::Vec2(90, 0) : kit::Vec2();
   const kit::Vec2 size{buttons.size() > 2 ? 280 : 164, ButtonHeight};
-  for (const auto& [caption, role, action] : buttons) {
+  for (const auto& [caption, role, action, done] : buttons) {
     if (!pair) at = column.Row(ButtonHeight);
-    column.view.Button(LookOfRole[static_cast<int>(role)], at, TextOf(caption), size).Does(overlay.Closing(action));
+    const kit::ButtonView button = column.view.Button(LookOfRole[static_cast<int>(role)], at, TextOf(caption), size);
+    if (done.en.empty()) {
+      button.Does(overlay.Closing(action));
+    } else {
+      button.Does(
+          [action, label = engine::Ref(button.label()), done = TextOf(done), node = engine::Ref(button.node())] {
+            if (action) action();
+            kit::Localize(*label, done, true);
+            engine::tween::ScaleFrom(node, engine::Vec3(1.15f), {.time = 0.25f, .unscaledTime = true});
+          });
+    }
     at.x = -at.x;
   }
 }

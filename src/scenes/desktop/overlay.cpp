@@ -26,6 +26,7 @@ Overlay& Overlay::Open(std::string name, float dim) {
   node.KeepAcrossScenes();
   node.Add<engine::Panel>(shown_.empty() ? kit::Layer::Device : shown_.back()->node().Get<engine::Panel>()->depth + 5);
   kit::View(node).Blocker("Shade", dim);
+  node.Add<kit::Cover>();
   return node.Add<Overlay>();
 }
 

@@ -42,7 +42,9 @@ void OpenSheet(DesktopStore& store, const Listing& listing) {
 
   const kit::View sheet = kit::View(overlay.node()).Group("Window", {0, -190});
   sheet.Sprite("panel", {0, 0}, {420, 372});
-  sheet.Plate("ribbon", {0, 180}, {324, 56}).Label({0, 4}, {"おためしストア", "Demo Store"}, kit::Bright);
+  const kit::View ribbon = sheet.Plate("ribbon", {0, 180}, {324, 56});
+  ribbon.Label({0, 4}, {"おためしストア", "Demo Store"}, kit::Bright);
+  overlay.node().Get<kit::Cover>()->chrome.emplace_back(&ribbon.Add<engine::Panel>());
   const kit::View card = sheet.Plate("panel_card", {0, 82}, {360, 112});
   card.Icon(listing.sprite, {-118, 2}, 88);
   card.Label({-58, 22}, listing.name, kit::Body.Left(), {224, 32});

@@ -150,6 +150,23 @@ class ListView : public View {
   using View::View;
 };
 
+// A screen over all the popups, such as a dialog of the device's own, takes its turn in their stack: while it shows,
+// the popups beneath put away their ribbon and corner button, as an earlier cover does its `chrome` under a later one.
+class Cover : public engine::Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  static bool Covering();
+
+  engine::Refs<engine::Panel> chrome;
+
+ private:
+  static void Restack();
+
+  static inline engine::Refs<Cover> shown_;
+};
+
 // A framed window over a dimmed screen, hidden until its MessageWindow is opened. As a View it is the part that is
 // shown and animated; `root()` carries the MessageWindow and always stays active, so put controllers there.
 class Popup : public View {

@@ -90,7 +90,7 @@ class Backdrop : public engine::Component {
     }
   }
   static void Restack() {
-    const Backdrop* front = Front();
+    const Backdrop* front = Cover::Covering() ? nullptr : Front();
     for (const auto& other : shown) {
       for (const auto& part : other->chrome) {
         if (part) part->alpha = other.get() == front ? 1.0f : 0.0f;
@@ -142,6 +142,7 @@ class Backdrop : public engine::Component {
   engine::Ref<Backdrop> after;  // what a held popup waits for
 
   static inline engine::Refs<Backdrop> shown, waiting;
+  friend Cover;
 };
 
 Halv::CallMethod Hook(engine::Target receiver, std::string message, std::string text) {
@@ -220,6 +221,31 @@ const Popup& Popup::Depth(int depth) const {
 const Popup& Popup::Dim(float alpha) const {
   window_->fillter->Get<Backdrop>()->alpha = alpha;
   return *this;
+}
+
+void Cover::OnEnable() {
+  shown_.emplace_back(this);
+  Restack();
+}
+
+void Cover::OnDisable() {
+  std::erase_if(shown_, [this](const auto& other) { return !other || other == this; });
+  Restack();
+}
+
+bool Cover::Covering() {
+  return std::ranges::any_of(shown_, [](const auto& cover) { return static_cast<bool>(cover); });
+}
+
+// The last to show is in front.
+void Cover::Restack() {
+  std::erase_if(shown_, [](const auto& cover) { return !cover; });
+  for (const auto& cover : shown_) {
+    for (const auto& part : cover->chrome) {
+      if (part) part->alpha = cover == shown_.back() ? 1.0f : 0.0f;
+    }
+  }
+  Backdrop::Restack();
 }
 
 }  // namespace kit
