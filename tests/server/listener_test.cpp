@@ -53,21 +53,58 @@ TEST_F(ServerTest, RefusalsDeadServersAndOtherSchemesAreErrors) {
   EXPECT_NE(Finished(HttpRequest::Get("file://" + (folder.path() / "server.db").string())).error(), "");
 }
 
+// A socket on loopback connected to the listener, which gives up waiting for a reply after 20 s.
+int Connect(const Listener& listener) {
+  const std::string& url = listener.url();
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  const timeval patience{.tv_sec = 20};
+  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  return socket;
+}
+
+// The status of the reply to those bytes, or 0 for none.
+int ReplyStatus(const Listener& listener, std::string_view request) {
+  const int socket = Connect(listener);
+  for (size_t sent = 0; sent < request.size();) {
+    const ssize_t count = ::send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+    if (count <= 0) break;
+    sent += static_cast<size_t>(count);
+  }
+  std::string reply;
+  char bytes[4096];
+  for (ssize_t count = 0; reply.size() < 12 && (count = recv(socket, bytes, sizeof bytes, 0)) > 0;)
+    reply.append(bytes, static_cast<size_t>(count));
+  close(socket);
+  return reply.starts_with("HTTP/1.1 ") && reply.size() >= 12 ? std::stoi(reply.substr(9, 3)) : 0;
+}
+
+// However short its lines, a head has room for only so many, and however few, for only so many bytes.
+TEST_F(ServerTest, AHeadPastItsLimitsIsRefused) {
+  const Listener listener(service);
+  const auto head = [](int lines, const std::string& line) {
+    std::string head = "GET /user/loadAdStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (int i = 0; i < lines; ++i) head += line + "\r\n";
+    return head + "\r\n";
+  };
+  EXPECT_EQ(ReplyStatus(listener, head(30, "X: 1")), 200);
+  EXPECT_EQ(ReplyStatus(listener, head(1, "X: " + std::string(7000, 'x'))), 200);
+  EXPECT_EQ(ReplyStatus(listener, head(10'000, "X: 1")), 431);
+  EXPECT_EQ(ReplyStatus(listener, head(3, "X: " + std::string(7000, 'x'))), 431);
+  EXPECT_EQ(Finished(HttpRequest::Get(listener.url() + "/user/loadAdStatus")).error(), "");
+}
+
 // Sockets on loopback that connect and then send nothing, half a request, or a header a byte at a time.
 TEST_F(ServerTest, SlowAndIdleConnectionsHoldUpNoOtherAndAreCutOff) {
   using namespace std::chrono_literals;
   using Clock = std::chrono::steady_clock;
   const Listener listener(service);
   const std::string& url = listener.url();
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   enum class Kind { Idle, HalfSent, Dripping };
   std::vector<std::pair<int, Kind>> held;
-  for (int i = 0; i < 48; ++i) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    held.emplace_back(socket, Kind(i % 3));
-  }
+  for (int i = 0; i < 48; ++i) held.emplace_back(Connect(listener), Kind(i % 3));
   const auto send = [](int socket, std::string_view bytes) {
     ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
   };
