@@ -62,33 +62,31 @@ class Passage {
   }
 
   void Run() {
-    const auto head = ReadHead();
-    if (!head) return;
-    if (*head) {
-      if (OpenLibrary()) Relay();
-    } else {
-      SendAll(HeadTooLarge);
-    }
+    const Head head = ReadHead();
+    if (head == Head::Lost) return;
+    if (head == Head::TooLarge) SendAll(HeadTooLarge);
+    if (head == Head::Whole && OpenLibrary()) Relay();
     Linger();
   }
 
  private:
-  // True once the head is whole, false when it is past the limits, absent when the peer left or took too long.
-  std::optional<bool> ReadHead() {
+  enum class Head { Whole, TooLarge, Lost };  // lost when the peer leaves or takes too long
+
+  Head ReadHead() {
     size_t lineStart = 0, lines = 0;
     bool begun = false;
     for (size_t scanned = 0;; ++scanned) {
       while (scanned == toLibrary_.size()) {
-        if (!Receive()) return std::nullopt;
+        if (!Receive()) return Head::Lost;
       }
-      if (scanned >= LongestHead) return false;
+      if (scanned >= LongestHead) return Head::TooLarge;
       if (toLibrary_[scanned] != '\n') continue;
-      if (++lines > MostHeaderLines + 2) return false;
+      if (++lines > MostHeaderLines + 2) return Head::TooLarge;
       const std::string_view line = std::string_view(toLibrary_).substr(lineStart, scanned - lineStart);
       lineStart = scanned + 1;
       // Empty lines before the request line are part of the head too, so that none of it reaches the library unread.
       if (line.empty() || line == "\r") {
-        if (begun) return true;
+        if (begun) return Head::Whole;
       } else {
         begun = true;
       }
@@ -285,7 +283,7 @@ Listener::Listener(Service& service, int port)
            whole ? service.Handle(request.path, form, url_) : Reply("text/plain", "unreadable form", refused));
   });
 
-  // The gate passes on one request a connection, so an idle connection holds no worker of the library's.
+  // One request a connection, as the gate passes on one head. The library's own time limits only back up the gate's.
   http_->new_task_queue = [] { return new Workers; };
   http_->set_address_family(AF_UNIX);
   http_->set_keep_alive_max_count(1);

@@ -84,15 +84,20 @@ int ReplyStatus(const Listener& listener, std::string_view request) {
 // However short its lines, a head has room for only so many, and however few, for only so many bytes.
 TEST_F(ServerTest, AHeadPastItsLimitsIsRefused) {
   const Listener listener(service);
-  const auto head = [](int lines, const std::string& line) {
-    std::string head = "GET /user/loadAdStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  const auto head = [](int lines, const std::string& line, std::string_view before = "") {
+    std::string head = std::string(before) + "GET /user/loadAdStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     for (int i = 0; i < lines; ++i) head += line + "\r\n";
     return head + "\r\n";
   };
-  EXPECT_EQ(ReplyStatus(listener, head(30, "X: 1")), 200);
-  EXPECT_EQ(ReplyStatus(listener, head(1, "X: " + std::string(7000, 'x'))), 200);
-  EXPECT_EQ(ReplyStatus(listener, head(10'000, "X: 1")), 431);
-  EXPECT_EQ(ReplyStatus(listener, head(3, "X: " + std::string(7000, 'x'))), 431);
+  const std::string longLine = "X: " + std::string(7000, 'x');
+  const std::pair<std::string, int> cases[] = {
+      {head(30, "X: 1"), 200},
+      {head(1, longLine), 200},
+      {head(10'000, "X: 1"), 431},
+      {head(3, longLine), 431},
+      {head(10'000, "X: 1", "\r\n"), 431},
+  };
+  for (const auto& [request, status] : cases) EXPECT_EQ(ReplyStatus(listener, request), status) << request.size();
   EXPECT_EQ(Finished(HttpRequest::Get(listener.url() + "/user/loadAdStatus")).error(), "");
 }
 
