@@ -41,8 +41,6 @@ constexpr Clock::duration Glance = std::chrono::milliseconds(100);
 // before more of it is read.
 constexpr size_t MostHeaderLines = 100;
 constexpr size_t LongestHead = 16 << 10;
-// What may follow the head: the largest form, with room for the framing of a body sent in chunks.
-constexpr size_t LongestBody = LargestForm + LongestHead;
 constexpr std::string_view HeadTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain\r\nContent-Length: 21\r\n"
     "Connection: close\r\n\r\nthe head is too large";
@@ -114,12 +112,11 @@ class Passage {
 
   // Copies both ways until the library has said all and the peer has taken it.
   void Relay() {
-    size_t budget = LongestBody;
     std::string toPeer;
     bool peerDone = false, libraryDone = false, libraryShut = false, replying = false;
     char bytes[16 << 10];
     while (!libraryDone || !toPeer.empty()) {
-      // What the peer sends past its budget, or after the library has stopped reading, is not passed on.
+      // Once the peer has said all, the library hears so; once the library takes no more, the rest is dropped.
       if (peerDone && toLibrary_.empty() && !std::exchange(libraryShut, true)) ::shutdown(library_, SHUT_WR);
       pollfd ready[2] = {{.fd = peer_}, {.fd = library_}};
       if (toLibrary_.empty() && !peerDone) ready[0].events |= POLLIN;
@@ -133,13 +130,10 @@ class Passage {
       };
 
       if (can(ready[0], POLLIN)) {
-        const ssize_t count = recv(peer_, bytes, std::min(sizeof bytes, budget), MSG_DONTWAIT);
-        if (count > 0) {
-          toLibrary_.assign(bytes, static_cast<size_t>(count));
-          budget -= static_cast<size_t>(count);
-        }
+        const ssize_t count = recv(peer_, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (count > 0) toLibrary_.assign(bytes, static_cast<size_t>(count));
         if (count < 0 && Failed(count)) return;
-        peerDone = count == 0 || budget == 0;
+        peerDone = count == 0;
       }
       if (can(ready[1], POLLOUT)) {
         const ssize_t count = send(library_, toLibrary_.data(), toLibrary_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
