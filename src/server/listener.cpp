@@ -36,7 +36,7 @@ constexpr Clock::duration Patience = std::chrono::seconds(5);
 constexpr size_t MostWorkers = 128;
 // How often a waiting connection looks whether the server is stopping.
 constexpr Clock::duration Glance = std::chrono::milliseconds(100);
-// The game's requests carry five header lines and a few hundred bytes of head. The request line may take the
+// The game's requests carry at most five header lines and a few hundred bytes of head. The request line may take the
 // library's own limit for a line, 8 KB, and the header lines as much again. Past either bound the head is refused
 // before more of it is read.
 constexpr size_t MostHeaderLines = 100;
