@@ -41,11 +41,45 @@ constexpr Clock::duration Glance = std::chrono::milliseconds(100);
 // before more of it is read.
 constexpr size_t MostHeaderLines = 100;
 constexpr size_t LongestHead = 16 << 10;
+constexpr char SocketName[] = "http";
 constexpr std::string_view HeadTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain\r\nContent-Length: 21\r\n"
     "Connection: close\r\n\r\nthe head is too large";
 
 bool Failed(ssize_t count) { return count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR); }
+
+sockaddr_un AddressOf(const std::string& path) {
+  sockaddr_un address{.sun_family = AF_UNIX};
+  path.copy(address.sun_path, sizeof address.sun_path - 1);
+  return address;
+}
+
+bool Answers(const std::string& path) {
+  const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const sockaddr_un address = AddressOf(path);
+  const bool answered = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(probe);
+  return answered;
+}
+
+// Where the library listens, in a folder that only this user may enter: the server's own, so that a socket left by a
+// crash is replaced at the next start; a fresh temporary one when that is too deep for a socket's name, cannot be
+// written or is served already.
+std::filesystem::path SocketFolder(const std::filesystem::path& own) {
+  namespace fs = std::filesystem;
+  const fs::path folder = own / "listener";
+  const std::string socket = (folder / SocketName).string();
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+  if (!error && socket.size() < sizeof(sockaddr_un::sun_path) && !Answers(socket)) {
+    fs::remove(socket, error);
+    if (!error) return folder;
+  }
+  std::string temporary = (fs::temp_directory_path() / "felimoor-server-XXXXXX").string();
+  if (!mkdtemp(temporary.data())) throw std::runtime_error("cannot make a folder for the server's socket");
+  return temporary;
+}
 
 // One connection from outside, from its first byte to its last. It waits for its peer only until a deadline: one for
 // the whole request, and another, set as the reply begins, for the whole reply. A peer that trickles bytes gains
@@ -101,8 +135,7 @@ class Passage {
 
   bool OpenLibrary() {
     library_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{.sun_family = AF_UNIX};
-    libraryPath_.copy(address.sun_path, sizeof address.sun_path - 1);
+    const sockaddr_un address = AddressOf(libraryPath_);
     // The library's queue is short, and a connection that finds it full waits; not past the deadline.
     const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline_ - Clock::now());
     const timeval wait{.tv_sec = left.count() / 1'000'000, .tv_usec = left.count() % 1'000'000};
@@ -286,11 +319,6 @@ Listener::Listener(Service& service, int port)
   http_->set_payload_max_length(LargestForm);
   http_->set_socket_options([](socket_t socket) { fcntl(socket, F_SETFD, FD_CLOEXEC); });
 
-  std::string folder = (std::filesystem::temp_directory_path() / "felimoor-server-XXXXXX").string();
-  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the server's socket");
-  folder_ = folder;
-  libraryPath_ = (folder_ / "http").string();
-
   gate_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const int on = 1;
   // Without it, a restart would wait for the old connections to time out; it never lets two servers share a port.
@@ -298,14 +326,21 @@ Listener::Listener(Service& service, int port)
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
-  const bool bound = bind(gate_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                     listen(gate_, SOMAXCONN) == 0 &&
-                     getsockname(gate_, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-  if (!bound || libraryPath_.size() >= sizeof(sockaddr_un::sun_path) || !http_->bind_to_port(libraryPath_, 80)) {
-    const std::string error =
-        bound ? fmt::format("cannot listen in {}", folder) : fmt::format("cannot listen on {}:{}", Host, port);
+  if (bind(gate_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(gate_, SOMAXCONN) != 0 ||
+      getsockname(gate_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
     Release();
-    throw std::runtime_error(error);
+    throw std::runtime_error(fmt::format("cannot listen on {}:{}", Host, port));
+  }
+  try {
+    folder_ = SocketFolder(service.Folder());
+  } catch (...) {
+    Release();
+    throw;
+  }
+  libraryPath_ = (folder_ / SocketName).string();
+  if (!http_->bind_to_port(libraryPath_, 80)) {
+    Release();
+    throw std::runtime_error(fmt::format("cannot listen in {}", folder_.string()));
   }
   url_ = fmt::format("http://{}:{}", Host, ntohs(address.sin_port));
 

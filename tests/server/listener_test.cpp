@@ -53,6 +53,12 @@ TEST_F(ServerTest, RefusalsDeadServersAndOtherSchemesAreErrors) {
   EXPECT_NE(Finished(HttpRequest::Get("file://" + (folder.path() / "server.db").string())).error(), "");
 }
 
+TEST_F(ServerTest, TwoListenersOnOneServerBothAnswer) {
+  const Listener first(service), second(service);
+  for (const Listener* listener : {&first, &second})
+    EXPECT_EQ(Finished(HttpRequest::Get(listener->url() + "/user/loadAdStatus")).error(), "");
+}
+
 // A socket on loopback connected to the listener, which gives up waiting for a reply after 20 s.
 int Connect(const Listener& listener) {
   const std::string& url = listener.url();
