@@ -7,6 +7,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -41,7 +42,7 @@ constexpr Clock::duration Glance = std::chrono::milliseconds(100);
 // before more of it is read.
 constexpr size_t MostHeaderLines = 100;
 constexpr size_t LongestHead = 16 << 10;
-constexpr char SocketName[] = "http";
+constexpr char FolderPrefix[] = "felimoor-server-", SocketName[] = "http";
 constexpr std::string_view HeadTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain\r\nContent-Length: 21\r\n"
     "Connection: close\r\n\r\nthe head is too large";
@@ -54,31 +55,41 @@ sockaddr_un AddressOf(const std::string& path) {
   return address;
 }
 
-bool Answers(const std::string& path) {
-  const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const sockaddr_un address = AddressOf(path);
-  const bool answered = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+// Whether no server listens there any more: one that is gone leaves its socket refusing, or no socket at all.
+bool Deserted(const std::filesystem::path& folder) {
+  const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  const sockaddr_un address = AddressOf((folder / SocketName).string());
+  const bool refused = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+                       (errno == ECONNREFUSED || errno == ENOENT);
   ::close(probe);
-  return answered;
+  return refused;
 }
 
-// Where the library listens, in a folder that only this user may enter: the server's own, so that a socket left by a
-// crash is replaced at the next start; a fresh temporary one when that is too deep for a socket's name, cannot be
-// written or is served already.
-std::filesystem::path SocketFolder(const std::filesystem::path& own) {
+// The library listens in a fresh folder that only this user may enter. A server that was killed, or that replaced
+// itself by another program, could not remove its own; the next one does, once it is old enough that its server has
+// had time to listen in it.
+std::filesystem::path SocketFolder() {
   namespace fs = std::filesystem;
-  const fs::path folder = own / "listener";
-  const std::string socket = (folder / SocketName).string();
+  fs::path parent = fs::temp_directory_path();
+  const size_t length = (parent / FolderPrefix).string().size() + std::size("XXXXXX/") + std::size(SocketName);
+  if (length > sizeof(sockaddr_un::sun_path)) parent = "/tmp";
+  const auto leftover = [](const fs::path& folder) {
+    struct stat facts {};
+    if (!folder.filename().string().starts_with(FolderPrefix) || lstat(folder.c_str(), &facts) != 0 ||
+        !S_ISDIR(facts.st_mode) || facts.st_uid != getuid())
+      return false;
+    const auto age = std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(facts.st_mtime);
+    return age > std::chrono::minutes(1) && Deserted(folder);
+  };
   std::error_code error;
-  fs::create_directories(folder, error);
-  if (!error) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
-  if (!error && socket.size() < sizeof(sockaddr_un::sun_path) && !Answers(socket)) {
-    fs::remove(socket, error);
-    if (!error) return folder;
+  for (fs::directory_iterator entry(parent, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    std::error_code ignored;
+    if (leftover(entry->path())) fs::remove_all(entry->path(), ignored);
   }
-  std::string temporary = (fs::temp_directory_path() / "felimoor-server-XXXXXX").string();
-  if (!mkdtemp(temporary.data())) throw std::runtime_error("cannot make a folder for the server's socket");
-  return temporary;
+  std::string folder = (parent / (std::string(FolderPrefix) + "XXXXXX")).string();
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the server's socket");
+  return folder;
 }
 
 // One connection from outside, from its first byte to its last. It waits for its peer only until a deadline: one for
@@ -332,7 +343,7 @@ Listener::Listener(Service& service, int port)
     throw std::runtime_error(fmt::format("cannot listen on {}:{}", Host, port));
   }
   try {
-    folder_ = SocketFolder(service.Folder());
+    folder_ = SocketFolder();
   } catch (...) {
     Release();
     throw;

@@ -16,8 +16,6 @@ class Service {
 
   Reply Handle(std::string_view path, std::string_view encodedForm, std::string origin = "http://127.0.0.1");
 
-  const std::filesystem::path& Folder() const { return context_.folder; }
-
  private:
   std::filesystem::path File() const;
   // Once the disk has room again, the database that has been kept in memory goes back to its file.

@@ -3,6 +3,7 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -57,6 +58,41 @@ TEST_F(ServerTest, TwoListenersOnOneServerBothAnswer) {
   const Listener first(service), second(service);
   for (const Listener* listener : {&first, &second})
     EXPECT_EQ(Finished(HttpRequest::Get(listener->url() + "/user/loadAdStatus")).error(), "");
+}
+
+// A killed server cannot remove the folder of its socket. The next one does, but keeps those that a server listens in.
+TEST_F(ServerTest, TheFolderOfAKilledServersSocketIsRemovedAtTheNextStart) {
+  namespace fs = std::filesystem;
+  const engine::TemporaryFolder temporary;
+  setenv("TMPDIR", temporary.path().c_str(), 1);
+  const auto folders = [&] {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(temporary.path())) found.push_back(entry.path());
+    return found;
+  };
+  const auto age = [](const fs::path& folder) {
+    fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  };
+  {
+    const Listener live(service);
+    ASSERT_EQ(folders().size(), 1u);
+    const fs::path listening = folders()[0], killed = listening.parent_path() / "felimoor-server-killed";
+    fs::create_directory(killed);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    (killed / "http").string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(socket);
+    age(listening);
+    age(killed);
+
+    const Listener next(service);
+    EXPECT_EQ(Finished(HttpRequest::Get(live.url() + "/user/loadAdStatus")).error(), "");
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_EQ(folders().size(), 2u);
+  }
+  EXPECT_THAT(folders(), testing::IsEmpty());
+  unsetenv("TMPDIR");
 }
 
 // A socket on loopback connected to the listener, which gives up waiting for a reply after 20 s.
