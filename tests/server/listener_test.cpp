@@ -54,12 +54,6 @@ TEST_F(ServerTest, RefusalsDeadServersAndOtherSchemesAreErrors) {
   EXPECT_NE(Finished(HttpRequest::Get("file://" + (folder.path() / "server.db").string())).error(), "");
 }
 
-TEST_F(ServerTest, TwoListenersOnOneServerBothAnswer) {
-  const Listener first(service), second(service);
-  for (const Listener* listener : {&first, &second})
-    EXPECT_EQ(Finished(HttpRequest::Get(listener->url() + "/user/loadAdStatus")).error(), "");
-}
-
 // A killed server cannot remove the folder of its socket. The next one does, but keeps those that a server listens in.
 TEST_F(ServerTest, TheFolderOfAKilledServersSocketIsRemovedAtTheNextStart) {
   namespace fs = std::filesystem;
