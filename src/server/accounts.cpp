@@ -54,9 +54,9 @@ void StoreStatus(Request& request, const Account& account) {
       request.Int("user_state01", 0), request.Int("user_state02"), request.Int("user_state03", 0),
       request.Int("user_state04", 0), request.Int("user_state05", 0), request.Int("user_state10"),
       request.IntOr("icon_id", account.icon_id, 1), request.IntOr("user_level", account.user_level, 1),
-      request.TextOf("user_achieve", Digits), request.TextOf("user_event", Digits),
-      request.TextOf("user_difficult", Digits), request.TextOf("user_items", "0123456789-_"), request.now,
-      account.user_id);
+      request.TextOf("user_achieve", Digits, NormalStages), request.TextOf("user_event", Digits, EventStages),
+      request.TextOf("user_difficult", Digits, DifficultStages),
+      request.TextOf("user_items", "0123456789-_", LongestItems), request.now, account.user_id);
 }
 
 Reply StatusReply(Request& request, const std::string& key, bool isFirst) {

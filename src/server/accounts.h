@@ -8,6 +8,12 @@
 
 namespace server {
 
+// The longest texts of progress that the game sends, and so keeps. A star text holds a digit for each stage of its
+// mode: 550 normal, 100 difficult, and 50 in the largest table of the old-map event. The items are 66 numbers, each
+// of at most 11 characters, and the one-time rewards, a character for each of the game's 9,999 messages at most.
+constexpr size_t NormalStages = 550, DifficultStages = 100, EventStages = 50;
+constexpr size_t LongestItems = 66 * 11 + 9'999 + 66;
+
 // A row of the table "account": what the last status upload said.
 struct Account {
   int user_id = 0;

@@ -125,7 +125,7 @@ Reply UpdateJoinStatus(Request& request) {
   Restored(fields);  // Only what can be given back is kept.
   Store(request, account.user_id, BelongingsCopyName, fields);
   request.db.Execute("UPDATE account SET user_achieve = ? WHERE user_id = ?",
-                     request.TextOf("user_achieve", "0123456789"), account.user_id);
+                     request.TextOf("user_achieve", "0123456789", NormalStages), account.user_id);
   return Done();
 }
 

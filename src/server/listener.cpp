@@ -1,17 +1,20 @@
 #include "server/listener.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
-#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -34,8 +37,221 @@ constexpr Clock::duration Patience = std::chrono::seconds(5);
 constexpr size_t MostWorkers = 128;
 // How often a waiting connection looks whether the server is stopping.
 constexpr Clock::duration Glance = std::chrono::milliseconds(100);
+// The game's requests carry at most five header lines and a few hundred bytes of head. The request line may take the
+// library's own limit for a line, 8 KB, and the header lines as much again. Past either bound the head is refused
+// before more of it is read.
+constexpr size_t MostHeaderLines = 100;
+constexpr size_t LongestHead = 16 << 10;
+constexpr char FolderPrefix[] = "felimoor-server-", SocketName[] = "http";
+constexpr std::string_view HeadTooLarge =
+    "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain\r\nContent-Length: 21\r\n"
+    "Connection: close\r\n\r\nthe head is too large";
 
-// Starts a worker whenever a connection would otherwise wait behind busy ones.
+bool Failed(ssize_t count) { return count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR); }
+
+sockaddr_un AddressOf(const std::string& path) {
+  sockaddr_un address{.sun_family = AF_UNIX};
+  path.copy(address.sun_path, sizeof address.sun_path - 1);
+  return address;
+}
+
+// Whether no server listens there any more: one that is gone leaves its socket refusing, or no socket at all.
+bool Deserted(const std::filesystem::path& folder) {
+  const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  const sockaddr_un address = AddressOf((folder / SocketName).string());
+  const bool refused = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+                       (errno == ECONNREFUSED || errno == ENOENT);
+  ::close(probe);
+  return refused;
+}
+
+// The library listens in a fresh folder that only this user may enter. A server that was killed, or that replaced
+// itself by another program, could not remove its own; the next one does, once it is old enough that its server has
+// had time to listen in it.
+std::filesystem::path SocketFolder() {
+  namespace fs = std::filesystem;
+  fs::path parent = fs::temp_directory_path();
+  const size_t length = (parent / FolderPrefix).string().size() + std::size("XXXXXX/") + std::size(SocketName);
+  if (length > sizeof(sockaddr_un::sun_path)) parent = "/tmp";
+  const auto leftover = [](const fs::path& folder) {
+    struct stat facts {};
+    if (!folder.filename().string().starts_with(FolderPrefix) || lstat(folder.c_str(), &facts) != 0 ||
+        !S_ISDIR(facts.st_mode) || facts.st_uid != getuid())
+      return false;
+    const auto age = std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(facts.st_mtime);
+    return age > std::chrono::minutes(1) && Deserted(folder);
+  };
+  std::error_code error;
+  for (fs::directory_iterator entry(parent, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    std::error_code ignored;
+    if (leftover(entry->path())) fs::remove_all(entry->path(), ignored);
+  }
+  std::string folder = (parent / (std::string(FolderPrefix) + "XXXXXX")).string();
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the server's socket");
+  return folder;
+}
+
+// One connection from outside, from its first byte to its last. It waits for its peer only until a deadline: one for
+// the whole request, and another, set as the reply begins, for the whole reply. A peer that trickles bytes gains
+// nothing by it.
+class Passage {
+ public:
+  Passage(int peer, const std::string& library, const std::atomic<bool>& stopping)
+      : peer_(peer), libraryPath_(library), stopping_(stopping), deadline_(Clock::now() + Patience) {}
+  ~Passage() {
+    ::close(peer_);
+    if (library_ >= 0) ::close(library_);
+  }
+
+  void Run() {
+    const Head head = ReadHead();
+    if (head == Head::Lost) return;
+    if (head == Head::TooLarge) SendAll(HeadTooLarge);
+    if (head == Head::Whole && OpenLibrary()) Relay();
+    Linger();
+  }
+
+ private:
+  enum class Head { Whole, TooLarge, Lost };  // lost when the peer leaves or takes too long
+
+  Head ReadHead() {
+    size_t lineStart = 0, lines = 0;
+    bool begun = false;
+    for (size_t scanned = 0;; ++scanned) {
+      while (scanned == toLibrary_.size()) {
+        if (!Receive()) return Head::Lost;
+      }
+      if (scanned >= LongestHead) return Head::TooLarge;
+      if (toLibrary_[scanned] != '\n') continue;
+      if (++lines > MostHeaderLines + 2) return Head::TooLarge;
+      const std::string_view line = std::string_view(toLibrary_).substr(lineStart, scanned - lineStart);
+      lineStart = scanned + 1;
+      // Empty lines before the request line are part of the head too, so that none of it reaches the library unread.
+      if (line.empty() || line == "\r") {
+        if (begun) return Head::Whole;
+      } else {
+        begun = true;
+      }
+    }
+  }
+
+  bool Receive() {
+    char bytes[4096];
+    if (!Await(peer_, POLLIN)) return false;
+    const ssize_t count = recv(peer_, bytes, sizeof bytes, MSG_DONTWAIT);
+    if (count > 0) toLibrary_.append(bytes, static_cast<size_t>(count));
+    return !Failed(count);
+  }
+
+  bool OpenLibrary() {
+    library_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = AddressOf(libraryPath_);
+    // The library's queue is short, and a connection that finds it full waits; not past the deadline.
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline_ - Clock::now());
+    const timeval wait{.tv_sec = left.count() / 1'000'000, .tv_usec = left.count() % 1'000'000};
+    setsockopt(library_, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    return left.count() > 0 && connect(library_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+
+  // Copies both ways until the library has said all and the peer has taken it.
+  void Relay() {
+    std::string toPeer;
+    bool peerDone = false, libraryDone = false, libraryShut = false, replying = false;
+    char bytes[16 << 10];
+    while (!libraryDone || !toPeer.empty()) {
+      // Once the peer has said all, the library hears so; once the library takes no more, the rest is dropped.
+      if (peerDone && toLibrary_.empty() && !std::exchange(libraryShut, true)) ::shutdown(library_, SHUT_WR);
+      pollfd ready[2] = {{.fd = peer_}, {.fd = library_}};
+      if (toLibrary_.empty() && !peerDone) ready[0].events |= POLLIN;
+      if (!toPeer.empty()) ready[0].events |= POLLOUT;
+      if (toPeer.empty() && !libraryDone) ready[1].events |= POLLIN;
+      if (!toLibrary_.empty()) ready[1].events |= POLLOUT;
+      for (pollfd& one : ready) one.fd = one.events == 0 ? -1 : one.fd;
+      if (!Poll(ready)) return;
+      const auto can = [](const pollfd& one, short event) {
+        return (one.events & event) != 0 && (one.revents & (event | POLLHUP | POLLERR)) != 0;
+      };
+
+      if (can(ready[0], POLLIN)) {
+        const ssize_t count = recv(peer_, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (count > 0) toLibrary_.assign(bytes, static_cast<size_t>(count));
+        if (count < 0 && Failed(count)) return;
+        peerDone = count == 0;
+      }
+      if (can(ready[1], POLLOUT)) {
+        const ssize_t count = send(library_, toLibrary_.data(), toLibrary_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count > 0) toLibrary_.erase(0, static_cast<size_t>(count));
+        if (Failed(count)) {
+          // The library has read all it wants; its reply may still come.
+          toLibrary_.clear();
+          peerDone = libraryShut = true;
+        }
+      }
+      if (can(ready[1], POLLIN)) {
+        const ssize_t count = recv(library_, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (count > 0) {
+          toPeer.assign(bytes, static_cast<size_t>(count));
+          if (!std::exchange(replying, true)) deadline_ = Clock::now() + Patience;
+        }
+        libraryDone = Failed(count);
+      }
+      if (can(ready[0], POLLOUT)) {
+        const ssize_t count = send(peer_, toPeer.data(), toPeer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count > 0) toPeer.erase(0, static_cast<size_t>(count));
+        if (Failed(count)) return;
+      }
+    }
+  }
+
+  void SendAll(std::string_view bytes) {
+    while (!bytes.empty() && Await(peer_, POLLOUT)) {
+      const ssize_t count = send(peer_, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (Failed(count)) return;
+      if (count > 0) bytes.remove_prefix(static_cast<size_t>(count));
+    }
+  }
+
+  // Closing with bytes unread would reset the connection, and the peer could lose its reply with it.
+  void Linger() {
+    ::shutdown(peer_, SHUT_WR);
+    char bytes[4096];
+    while (Await(peer_, POLLIN) && !Failed(recv(peer_, bytes, sizeof bytes, MSG_DONTWAIT))) continue;
+  }
+
+  // False once the deadline has passed or the server is stopping.
+  template <size_t N>
+  bool Poll(pollfd (&ready)[N]) const {
+    const auto left = deadline_ - Clock::now();
+    if (left <= Clock::duration::zero() || stopping_) return false;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::min(left, Glance));
+    return poll(ready, N, static_cast<int>(wait.count())) >= 0 || errno == EINTR;
+  }
+
+  bool Await(int socket, short event) const {
+    for (;;) {
+      pollfd ready[1] = {{.fd = socket, .events = event}};
+      if (!Poll(ready)) return false;
+      if (ready[0].revents != 0) return true;
+    }
+  }
+
+  const int peer_;
+  int library_ = -1;
+  const std::string& libraryPath_;
+  const std::atomic<bool>& stopping_;
+  Clock::time_point deadline_;
+  std::string toLibrary_;  // what the peer has sent and the library not yet taken
+};
+
+void Answer(httplib::Response& response, const Reply& reply) {
+  response.status = static_cast<int>(reply.status);
+  response.set_content(reply.body, reply.contentType.c_str());
+}
+
+}  // namespace
+
+// Starts a worker whenever a job would otherwise wait behind busy ones.
 class Workers final : public httplib::TaskQueue {
  public:
   void enqueue(std::function<void()> job) override {
@@ -51,7 +267,7 @@ class Workers final : public httplib::TaskQueue {
     wake_.notify_one();
   }
 
-  // Called once nothing more is enqueued; the connections already taken are still answered or closed.
+  // Called once nothing more is enqueued; the jobs already taken are still done.
   void shutdown() override {
     {
       const std::scoped_lock lock(mutex_);
@@ -59,6 +275,7 @@ class Workers final : public httplib::TaskQueue {
     }
     wake_.notify_all();
     for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
   }
 
  private:
@@ -85,112 +302,8 @@ class Workers final : public httplib::TaskQueue {
   bool stopping_ = false;
 };
 
-// One connection's socket, which waits for its peer only until a deadline: one for the whole request, and another,
-// set as the reply begins, for the whole reply. A peer that trickles bytes gains nothing by it.
-class Connection final : public httplib::Stream {
- public:
-  Connection(socket_t socket, const std::atomic<socket_t>& listening)
-      : socket_(socket), listening_(listening), deadline_(Clock::now() + Patience) {}
-
-  bool is_readable() const override { return buffered_ < received_ || Await(POLLIN); }
-  bool is_writable() const override { return Await(POLLOUT); }
-
-  ssize_t read(char* bytes, size_t size) override {
-    if (buffered_ == received_) {
-      if (!Await(POLLIN)) return -1;
-      const ssize_t count = recv(socket_, buffer_.data(), buffer_.size(), 0);
-      if (count <= 0) return count;
-      buffered_ = 0;
-      received_ = static_cast<size_t>(count);
-    }
-    const size_t count = std::min(size, received_ - buffered_);
-    std::copy_n(buffer_.data() + buffered_, count, bytes);
-    buffered_ += count;
-    return static_cast<ssize_t>(count);
-  }
-
-  ssize_t write(const char* bytes, size_t size) override {
-    if (!replying_) deadline_ = Clock::now() + Patience;
-    replying_ = true;
-    return Await(POLLOUT) ? send(socket_, bytes, size, MSG_NOSIGNAL) : -1;
-  }
-
-  void get_remote_ip_and_port(std::string& ip, int& port) const override { Name(getpeername, ip, port); }
-  void get_local_ip_and_port(std::string& ip, int& port) const override { Name(getsockname, ip, port); }
-  socket_t socket() const override { return socket_; }
-
- private:
-  // False once the deadline has passed or the server is stopping.
-  bool Await(short event) const {
-    for (;;) {
-      const auto left = deadline_ - Clock::now();
-      if (left <= Clock::duration::zero() || listening_ == INVALID_SOCKET) return false;
-      pollfd ready{.fd = socket_, .events = event};
-      const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::min(left, Glance));
-      const int found = poll(&ready, 1, static_cast<int>(wait.count()));
-      if (found > 0) return (ready.revents & (event | POLLHUP | POLLERR)) != 0;
-      if (found < 0 && errno != EINTR) return false;
-    }
-  }
-
-  void Name(int (*find)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    char host[NI_MAXHOST] = "", service[NI_MAXSERV] = "";
-    if (find(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host, sizeof host, service, sizeof service,
-                    NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
-      return;
-    }
-    ip = host;
-    port = std::atoi(service);
-  }
-
-  socket_t socket_;
-  const std::atomic<socket_t>& listening_;
-  Clock::time_point deadline_;
-  bool replying_ = false;
-  std::array<char, 4096> buffer_{};
-  size_t buffered_ = 0, received_ = 0;
-};
-
-// One request a connection: an idle one would otherwise hold its worker, and the game's exit, until it timed out.
-class Http final : public httplib::Server {
- public:
-  // The library's queue of connections not yet taken holds five; in a burst it overflows, and a connection that finds
-  // it full tries again only a second later. Listening again on the bound socket only changes the length.
-  void LengthenQueue() { ::listen(svr_sock_, SOMAXCONN); }
-
- private:
-  bool process_and_close_socket(socket_t socket) override {
-    bool closed = false;
-    const bool answered = [&] {
-      Connection connection(socket, svr_sock_);
-      return process_request(connection, true, closed, nullptr);
-    }();
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
-    return answered;
-  }
-};
-
-void Answer(httplib::Response& response, const Reply& reply) {
-  response.status = static_cast<int>(reply.status);
-  response.set_content(reply.body, reply.contentType.c_str());
-}
-
-}  // namespace
-
-Listener::Listener(Service& service, int port) : http_(std::make_unique<Http>()) {
-  http_->new_task_queue = [] { return new Workers; };
-  http_->set_tcp_nodelay(true);
-  // The library's default would let a second server share the port unnoticed.
-  http_->set_socket_options([](socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    fcntl(socket, F_SETFD, FD_CLOEXEC);
-  });
-
+Listener::Listener(Service& service, int port)
+    : http_(std::make_unique<httplib::Server>()), passages_(std::make_unique<Workers>()) {
   http_->Get(".*", [this, &service](const httplib::Request& request, httplib::Response& response) {
     const std::string query = engine::EncodeForm({request.params.begin(), request.params.end()});
     Answer(response, service.Handle(request.path, query, url_));
@@ -208,15 +321,78 @@ Listener::Listener(Service& service, int port) : http_(std::make_unique<Http>())
            whole ? service.Handle(request.path, form, url_) : Reply("text/plain", "unreadable form", refused));
   });
 
-  const int bound = port == 0 ? http_->bind_to_any_port(Host) : http_->bind_to_port(Host, port) ? port : -1;
-  if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", Host, port));
-  static_cast<Http&>(*http_).LengthenQueue();
-  url_ = fmt::format("http://{}:{}", Host, bound);
-  thread_ = std::jthread([this] { http_->listen_after_bind(); });
+  // One request a connection, as the gate passes on one head. The library's own time limits only back up the gate's.
+  http_->new_task_queue = [] { return new Workers; };
+  http_->set_address_family(AF_UNIX);
+  http_->set_keep_alive_max_count(1);
+  http_->set_read_timeout(Patience);
+  http_->set_write_timeout(Patience);
+  http_->set_payload_max_length(LargestForm);
+  http_->set_socket_options([](socket_t socket) { fcntl(socket, F_SETFD, FD_CLOEXEC); });
+
+  gate_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int on = 1;
+  // Without it, a restart would wait for the old connections to time out; it never lets two servers share a port.
+  setsockopt(gate_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (bind(gate_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(gate_, SOMAXCONN) != 0 ||
+      getsockname(gate_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    Release();
+    throw std::runtime_error(fmt::format("cannot listen on {}:{}", Host, port));
+  }
+  try {
+    folder_ = SocketFolder();
+  } catch (...) {
+    Release();
+    throw;
+  }
+  libraryPath_ = (folder_ / SocketName).string();
+  if (!http_->bind_to_port(libraryPath_, 80)) {
+    Release();
+    throw std::runtime_error(fmt::format("cannot listen in {}", folder_.string()));
+  }
+  url_ = fmt::format("http://{}:{}", Host, ntohs(address.sin_port));
+
+  serving_ = std::jthread([this] { http_->listen_after_bind(); });
   // Stopping does nothing until the loop runs.
   while (!http_->is_running()) std::this_thread::yield();
+  accepting_ = std::jthread([this] { Accept(); });
 }
 
-Listener::~Listener() { http_->stop(); }
+Listener::~Listener() {
+  stopping_ = true;
+  accepting_.join();
+  passages_->shutdown();
+  http_->stop();
+  serving_.join();
+  Release();
+}
+
+void Listener::Accept() {
+  while (!stopping_) {
+    pollfd ready{.fd = gate_, .events = POLLIN};
+    if (poll(&ready, 1, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Glance).count())) <= 0)
+      continue;
+    const int peer = accept4(gate_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (peer < 0) {
+      // Out of descriptors, the connection stays queued; it is tried again once some are free.
+      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+        std::this_thread::sleep_for(Glance);
+      continue;
+    }
+    const int on = 1;
+    setsockopt(peer, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    passages_->enqueue([this, peer] { Passage(peer, libraryPath_, stopping_).Run(); });
+  }
+}
+
+void Listener::Release() {
+  if (gate_ >= 0) ::close(gate_);
+  gate_ = -1;
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
 
 }  // namespace server

@@ -65,10 +65,10 @@ std::string Request::TextOr(std::string_view name, std::string_view fallback, si
   return value && !value->empty() ? Text(name, maxCharacters) : std::string(fallback);
 }
 
-std::string Request::TextOf(std::string_view name, std::string_view alphabet) const {
-  const std::string* value = Find(name);
-  if (!value || value->find_first_not_of(alphabet) != std::string::npos) RefuseField(name);
-  return *value;
+std::string Request::TextOf(std::string_view name, std::string_view alphabet, size_t maxCharacters) const {
+  const std::string value = Text(name, maxCharacters);
+  if (value.find_first_not_of(alphabet) != std::string::npos) RefuseField(name);
+  return value;
 }
 
 int Request::Int(std::string_view name, int min, int max) const {

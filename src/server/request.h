@@ -65,7 +65,7 @@ class Request {
   int Int(std::string_view name, int min = INT_MIN, int max = INT_MAX) const;
   int IntOr(std::string_view name, int fallback, int min = INT_MIN, int max = INT_MAX) const;
   // A text that holds none but the given characters.
-  std::string TextOf(std::string_view name, std::string_view alphabet) const;
+  std::string TextOf(std::string_view name, std::string_view alphabet, size_t maxCharacters = 256) const;
   const engine::HttpForm& form() const { return form_; }
 
   // An unguessable text, for keys and codes.

@@ -4,6 +4,7 @@
 #include "engine/ui/text_field.h"
 #include "foundation/net/json_manager.h"
 #include "online/device_change_code.h"
+#include "progression/stage_data.h"
 #include "server/request.h"
 
 namespace {
@@ -53,6 +54,34 @@ TEST_F(Backup, ProgressComesBackWholeAfterAForcedReload) {
   EXPECT_EQ(std::tie(sofa.item_id, sofa.state01, sofa.state02, sofa.state05), std::tuple(2, -30, 45, 1));
   EXPECT_EQ(items().GetDataItemOne(Sale, 9, 2).value().state02, 600);
   EXPECT_EQ(save().GetDress(DressType::tail, 4), 1);
+}
+
+// Every stage of every table cleared, and a one-time reward taken for each message there can be: the local server keeps
+// all of it.
+TEST_F(Backup, TheLongestProgressTheGameCanHaveComesBackWhole) {
+  int eventStages = 0;
+  for (int table = 0; table < 5; ++table)
+    eventStages = std::max(eventStages, StageData::StageCount(NamedStageTable(fmt::format("event{}", table))));
+  const std::vector<int> normal(StageData::stageTotal(), 3), difficult(DifficultStageData::stageTotal(), 2),
+      event(eventStages, 1);
+  ClearStages(normal);
+  save().stageStarsData.difficult = difficult;
+  save().stageStarsData.eventStage1 = event;
+  const std::string rewards(9'999, '1');
+  data().incentiveParam = rewards;
+  game.Away(1);
+  game.Frames(5);
+
+  ClearStages({});
+  save().stageStarsData = {};
+  data().incentiveParam = "0";
+  manager().LoadDataForcing();
+  game.Frames(10);
+  EXPECT_FALSE(MainManager::LoadUserStatusFirst());
+  EXPECT_EQ(data().stageStars, normal);
+  EXPECT_EQ(save().stageStarsData.difficult, difficult);
+  EXPECT_EQ(save().stageStarsData.eventStage1, event);
+  EXPECT_TRUE(data().incentiveParam == rewards);
 }
 
 TEST_F(Backup, ACrashInTheFirstSessionDoesNotBringBackAnOlderCopy) {

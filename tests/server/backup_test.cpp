@@ -94,6 +94,24 @@ TEST_F(ServerTest, MalformedFormsChangeNothing) {
   EXPECT_TRUE(Database().Bytes() == before);
 }
 
+// The longest that the game builds: a digit for each stage of the mode, and the items at their widest.
+TEST_F(ServerTest, ProgressTextsAreKeptUpToTheLongestTheGameSendsAndRefusedPastIt) {
+  const std::string key = Register();
+  const std::tuple<std::string_view, const char*, size_t, const char*> cases[] = {
+      {StatusPath, "user_achieve", 550, "userAchieve"},     {StatusPath, "user_event", 50, "userEvent"},
+      {StatusPath, "user_difficult", 100, "userDifficult"}, {StatusPath, "user_items", 10'791, "userItems"},
+      {JoinPath, "user_achieve", 550, "userAchieve"},
+  };
+  for (const auto& [path, field, longest, restored] : cases) {
+    const engine::HttpForm form = path == StatusPath ? StatusForm(key) : JoinForm(key);
+    const std::string before = Database().Bytes();
+    EXPECT_EQ(StatusOf(path, With(form, {{field, std::string(longest + 1, '1')}})), Status::BadRequest) << field;
+    EXPECT_TRUE(Database().Bytes() == before) << field;
+    PostForText(path, With(form, {{field, std::string(longest, '1')}}));
+    EXPECT_EQ(Post(RestorePath, {{"device_id", key}})[restored].As<std::string>(), std::string(longest, '1')) << field;
+  }
+}
+
 TEST_F(ServerTest, ADeviceThatMustReloadCannotOverwriteTheCopy) {
   const std::string key = Register();
   Database().Execute("UPDATE device SET delete_flg = 1");

@@ -3,6 +3,7 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -53,21 +54,98 @@ TEST_F(ServerTest, RefusalsDeadServersAndOtherSchemesAreErrors) {
   EXPECT_NE(Finished(HttpRequest::Get("file://" + (folder.path() / "server.db").string())).error(), "");
 }
 
+// A killed server cannot remove the folder of its socket. The next one does, but keeps those that a server listens in.
+TEST_F(ServerTest, TheFolderOfAKilledServersSocketIsRemovedAtTheNextStart) {
+  namespace fs = std::filesystem;
+  const engine::TemporaryFolder temporary;
+  setenv("TMPDIR", temporary.path().c_str(), 1);
+  const auto folders = [&] {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(temporary.path())) found.push_back(entry.path());
+    return found;
+  };
+  const auto age = [](const fs::path& folder) {
+    fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  };
+  {
+    const Listener live(service);
+    ASSERT_EQ(folders().size(), 1u);
+    const fs::path listening = folders()[0], killed = listening.parent_path() / "felimoor-server-killed";
+    fs::create_directory(killed);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    (killed / "http").string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(socket);
+    age(listening);
+    age(killed);
+
+    const Listener next(service);
+    EXPECT_EQ(Finished(HttpRequest::Get(live.url() + "/user/loadAdStatus")).error(), "");
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_EQ(folders().size(), 2u);
+  }
+  EXPECT_THAT(folders(), testing::IsEmpty());
+  unsetenv("TMPDIR");
+}
+
+// A socket on loopback connected to the listener, which gives up waiting for a reply after 20 s.
+int Connect(const Listener& listener) {
+  const std::string& url = listener.url();
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  const timeval patience{.tv_sec = 20};
+  setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  return socket;
+}
+
+// The status of the reply to those bytes, or 0 for none.
+int ReplyStatus(const Listener& listener, std::string_view request) {
+  const int socket = Connect(listener);
+  for (size_t sent = 0; sent < request.size();) {
+    const ssize_t count = ::send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+    if (count <= 0) break;
+    sent += static_cast<size_t>(count);
+  }
+  std::string reply;
+  char bytes[4096];
+  for (ssize_t count = 0; reply.size() < 12 && (count = recv(socket, bytes, sizeof bytes, 0)) > 0;)
+    reply.append(bytes, static_cast<size_t>(count));
+  close(socket);
+  return reply.starts_with("HTTP/1.1 ") && reply.size() >= 12 ? std::stoi(reply.substr(9, 3)) : 0;
+}
+
+// However short its lines, a head has room for only so many, and however few, for only so many bytes.
+TEST_F(ServerTest, AHeadPastItsLimitsIsRefused) {
+  const Listener listener(service);
+  const auto head = [](int lines, const std::string& line, std::string_view before = "") {
+    std::string head = std::string(before) + "GET /user/loadAdStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (int i = 0; i < lines; ++i) head += line + "\r\n";
+    return head + "\r\n";
+  };
+  const std::string longLine = "X: " + std::string(7000, 'x');
+  const std::pair<std::string, int> cases[] = {
+      {head(30, "X: 1"), 200},
+      {head(1, longLine), 200},
+      {head(10'000, "X: 1"), 431},
+      {head(3, longLine), 431},
+      {head(10'000, "X: 1", "\r\n"), 431},
+  };
+  for (const auto& [request, status] : cases) EXPECT_EQ(ReplyStatus(listener, request), status) << request.size();
+  EXPECT_EQ(Finished(HttpRequest::Get(listener.url() + "/user/loadAdStatus")).error(), "");
+}
+
 // Sockets on loopback that connect and then send nothing, half a request, or a header a byte at a time.
 TEST_F(ServerTest, SlowAndIdleConnectionsHoldUpNoOtherAndAreCutOff) {
   using namespace std::chrono_literals;
   using Clock = std::chrono::steady_clock;
   const Listener listener(service);
   const std::string& url = listener.url();
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   enum class Kind { Idle, HalfSent, Dripping };
   std::vector<std::pair<int, Kind>> held;
-  for (int i = 0; i < 48; ++i) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    held.emplace_back(socket, Kind(i % 3));
-  }
+  for (int i = 0; i < 48; ++i) held.emplace_back(Connect(listener), Kind(i % 3));
   const auto send = [](int socket, std::string_view bytes) {
     ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
   };

@@ -52,6 +52,11 @@ void Driver::Close() {
   Settle();
 }
 
+void Driver::End() {
+  Close();
+  app_.reset();
+}
+
 void Driver::Settle() {
   if (std::exchange(requestsAwaited_, engine::http::StartedCount()) != engine::http::StartedCount()) {
     engine::http::WaitForAll(ServerPatience);

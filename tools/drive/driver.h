@@ -56,6 +56,8 @@ class Driver {
   bool started() const { return app_.has_value(); }
   // As closing the window does.
   void Close();
+  // Closes and lets the game go as the end of the process would, for a process that replaces itself.
+  void End();
   bool closed() const { return closed_; }
 
   void Frames(int count = 1);

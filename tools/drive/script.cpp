@@ -142,7 +142,7 @@ void Script::RunMonkey(const Line& line, int events) {
 
 void Script::Restart(double secondsClosed) {
   if (!driver_.started()) driver_.Start();
-  driver_.Close();
+  driver_.End();
   state_.setup = driver_.setup;
   state_.setup.date = engine::clock::Now() + std::llround(secondsClosed * engine::TicksPerSecond);
   state_.faulted |= driver_.faulted();
