@@ -52,6 +52,11 @@ void Settle(const std::string& key) {
       throw settings::SettingsError(fmt::format("the server \"{}\" is not an http or https address", url));
     }
     settings::Set(key, url);
+  } else if (key == "window.height_share") {
+    // A window of no height, or taller than the screen, is no share of it; clamping would hide the mistake.
+    const double share = settings::Number(key);
+    if (!(share > 0 && share <= 1))
+      throw settings::SettingsError(fmt::format("the setting \"{}\" is out of range", key));
   }
 }
 
