@@ -116,8 +116,20 @@ class ClearHand : public engine::Component {
     const auto* front = reached(at);
     const engine::BoxCollider* target = front ? front->component : nullptr;
     const auto words = ShownWords(target);
-    const engine::Rect screen{Vec2(0), Vec2(engine::ScreenWidth, engine::ScreenHeight)};
-    // The shares of the controls and the words that the hand hides, and of the hand that the screen cuts off.
+    // It shows whole on the screen and, pointing at something inside a window, within the window's frame, for over the
+    // frame's border, or out beyond it on whatever the window covers, it would point from outside the window. What
+    // stands on the frame's edge, as its close button does, may be pointed at from either side.
+    engine::Rect room{Vec2(0), Vec2(engine::ScreenWidth, engine::ScreenHeight)};
+    if (const engine::Sprite* frame = target ? FrameAround(target->node()) : nullptr) {
+      const engine::Affine toScreen = engine::NodeToScreen(frame->node());
+      const engine::Rect bounds = frame->Bounds();
+      const engine::Rect within = engine::Enclose(
+          toScreen, engine::Rect::Around(bounds.center(), glm::max(Vec2(0), bounds.size() - 2 * FrameBorder)));
+      const engine::Rect shown = Shown(*front);
+      if (within.Contains(shown.min) && within.Contains(shown.max))
+        room = {glm::max(room.min, within.min), glm::min(room.max, within.max)};
+    }
+    // The shares of the controls and the words that the hand hides, and of the hand that lies out of its room.
     const auto& paint = Paint();
     // The hand bobs along its picture's tween, so it is weighed at both ends of the way, each for half.
     engine::Node& drawn = picture->node();
@@ -156,7 +168,7 @@ class ClearHand : public engine::Component {
         return count;
       };
       Vec2 middle(0);
-      float hidden = 1 - static_cast<float>(inside(screen, middle)) / spots.size();
+      float hidden = 1 - static_cast<float>(inside(room, middle)) / spots.size();
       for (const auto& seen : colliders) {
         if (engine::Covers(seen, at) && seen.component != target) continue;  // what lies behind the target
         const engine::Rect box = Shown(seen);
@@ -186,6 +198,7 @@ class ClearHand : public engine::Component {
                                     -90, 112.5f, -112.5f, 135, -135, 157.5f, -157.5f, 180};
   static constexpr float Steadiness = 0.05f;
   static constexpr float Opaque = 0.9f;
+  static constexpr float FrameBorder = 12;  // the wood that the frame's picture draws around its paper, in its units
   static constexpr float Jump = 40;
   static constexpr int FramesBetweenLooks = 10;
 

@@ -182,6 +182,9 @@ class Popup : public View {
   Vec2 size_;
 };
 
+// The frame of the popup that a node lies in; null outside the kit's popups and in those without a frame.
+const engine::Sprite* FrameAround(const engine::Node& node);
+
 // One finger at a time, over the bars: a hint's hand steps back while a lesson's finger is shown.
 void LessonFinger(engine::Node& finger);
 // One whose hand, a child holding its picture, turns about the place it points at to keep off the controls beside it.

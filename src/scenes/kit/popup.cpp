@@ -223,6 +223,17 @@ Popup::Popup(engine::Node& parent, std::string name, Vec2 size, Text title, Vec2
 
 engine::Node& Popup::root() const { return window_->node(); }
 
+const engine::Sprite* FrameAround(const engine::Node& node) {
+  for (const engine::Node* above = &node; above; above = above->parent()) {
+    const auto* window = above->Get<MessageWindow>();
+    if (!window || !window->fillter || !window->fillter->Get<Backdrop>() || !window->window) continue;
+    // The frame is the first thing put in the window.
+    const engine::Node& shown = *window->window;
+    return shown.ChildCount() > 0 && shown.Child(0).name == "panel" ? shown.Child(0).Get<engine::Sprite>() : nullptr;
+  }
+  return nullptr;
+}
+
 engine::Label& Popup::Message(Vec2 at, Text text, Vec2 box) const {
   engine::Label& label = Label(at, std::move(text), Body, box);
   window_->textMesh = label;

@@ -201,9 +201,21 @@ class TourStage : public engine::Component {
       any = true;
     }
     if (!any) return std::nullopt;
-    const float above = ceiling - high, below = low - floor;
+    // Nor does it lie on the buttons of the room above or below the window, such as the footer's.
+    float top = ceiling, bottom = floor;
+    const float centreX = (engine::NodeToScreen(*bubble->parent()) * engine::Vec2(0)).x;
+    for (const auto& seen : engine::SurveyColliders()) {
+      if (!Within(seen.component->node(), {controls.get()})) continue;
+      const engine::Rect box =
+          engine::Enclose(seen.toScreen, engine::Rect::Around(seen.component->center, seen.component->size));
+      if (!engine::HasArea(box) || box.max.x <= centreX - bubbleSize.x / 2 || centreX + bubbleSize.x / 2 <= box.min.x)
+        continue;
+      if (box.max.y <= low) bottom = std::max(bottom, box.max.y);
+      if (box.min.y >= high) top = std::min(top, box.min.y);
+    }
+    const float above = top - high, below = low - bottom;
     const float space = std::max(above, below);
-    const float centre = above > below ? high + above / 2 : floor + below / 2;
+    const float centre = above > below ? high + above / 2 : bottom + below / 2;
     return std::pair(centre, Fit(space));
   }
 
