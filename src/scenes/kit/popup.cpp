@@ -46,6 +46,7 @@ class Backdrop : public engine::Component {
       Wait(waiting.empty() ? Front() : waiting.back().get());
     } else {
       ComeForward();
+      if (opened) opened->CameForward();  // an instant one has opened already
     }
   }
   void OnDisable() override {
@@ -76,6 +77,7 @@ class Backdrop : public engine::Component {
 
   // Whether the player sees it now, or will as it opens: not while it waits its turn or comes in from it.
   bool InSight() const {
+    Prune();
     if (!node().activeInHierarchy()) return !TakesTurns() || !MustWait();
     return !held && !engine::tween::IsRunning(panel->node());
   }
