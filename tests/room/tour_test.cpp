@@ -9,6 +9,7 @@
 #include "engine/ui/survey.h"
 #include "engine/ui/widget_tween.h"
 #include "room_test.h"
+#include "scenes/kit/kit.h"
 
 namespace {
 
@@ -232,8 +233,11 @@ std::vector<std::string> UnderTheHand(std::string_view window) {
 
   const auto colliders = engine::SurveyColliders();
   const engine::Node* target = nullptr;
+  engine::Rect targetBox{};
   for (auto seen = colliders.rbegin(); seen != colliders.rend() && !target; ++seen) {
-    if (engine::Covers(*seen, at)) target = &seen->component->node();
+    if (!engine::Covers(*seen, at)) continue;
+    target = &seen->component->node();
+    targetBox = engine::Enclose(seen->toScreen, engine::Rect::Around(seen->component->center, seen->component->size));
   }
   const auto counts = [&](const engine::Node& node, std::string_view within) {
     if (InFinger(node) || (!within.empty() && !InWindow(node, within))) return false;
@@ -243,6 +247,19 @@ std::vector<std::string> UnderTheHand(std::string_view window) {
     return true;
   };
   std::vector<std::string> under;
+  // Pointing at something on a window's paper, the hand keeps to the paper, off the frame's wood and what lies beyond.
+  if (const engine::Sprite* frame = target && !window.empty() ? kit::FrameAround(*target) : nullptr) {
+    constexpr float Wood = 11;  // as the frame's picture draws it
+    const engine::Rect bounds = frame->Bounds();
+    const engine::Rect paper = engine::Enclose(engine::NodeToScreen(frame->node()),
+                                               engine::Rect::Around(bounds.center(), bounds.size() - 2 * Wood));
+    const bool onPaper = paper.Contains(targetBox.min) && paper.Contains(targetBox.max);
+    if (onPaper && std::ranges::any_of(paints, [&](const auto& paint) {
+          return std::ranges::count_if(paint, [&](engine::Vec2 spot) { return !paper.Contains(spot); }) >
+                 std::ssize(paint) / 20;
+        }))
+      under.push_back("the frame");
+  }
   for (const auto& seen : colliders) {
     const engine::Node& node = seen.component->node();
     const engine::Rect box =

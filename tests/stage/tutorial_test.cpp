@@ -43,11 +43,11 @@ struct Lesson : Play {
     }
     const auto jump = std::ranges::adjacent_find(path, [](auto a, auto b) { return glm::distance(a, b) > 20; });
     ASSERT_NE(jump, path.end());
-    // While the tip is on the block to move, the hand leaves the one to swap with in sight.
-    const auto start = jump + 1 - path.begin();
-    const engine::Vec2 goal{jump[0].x, 800 - jump[0].y};
-    EXPECT_FALSE(hands[start].min.x < goal.x && goal.x < hands[start].max.x && hands[start].min.y < goal.y &&
-                 goal.y < hands[start].max.y);
+    // All the way along, the hand leaves in sight both the block to move and the one to swap with.
+    for (const drive::Vec2& block : {jump[1], jump[0]}) {
+      const engine::Vec2 middle{block.x, 800 - block.y};
+      EXPECT_EQ(std::ranges::count_if(hands, [&](const engine::Rect& hand) { return hand.Contains(middle); }), 0);
+    }
     EXPECT_TRUE(board->hintBlockA->catchForgive && board->hintBlockB->catchForgive);
 
     const int moves = play->restTouch();

@@ -33,8 +33,8 @@ void BuildSceneMoveButton(Header& header, kit::Vec2 at);
 Setting& BuildSettingsWindow(engine::Node& parent, HelpManager& help);
 MessageWindow& BuildRecordsWindow(engine::Node& parent);
 
-// A hand that points down at the view's centre from `at`; hidden until somebody shows it.
-kit::View BuildFingerHint(kit::View parent, kit::Vec2 at);
+// A hand that points down from `at` at the view's centre, or at another place in it; hidden until somebody shows it.
+kit::View BuildFingerHint(kit::View parent, kit::Vec2 at, kit::Vec2 target = {0, 0});
 
 // A place for a prize, in front of turning rays and rising sparkles.
 kit::View Spotlight(kit::View window, kit::Vec2 at, float size);

@@ -98,13 +98,13 @@ MessageWindow& BuildStarterSaleWindow(engine::Node& parent, Header& header) {
 
 }  // namespace
 
-kit::View BuildFingerHint(kit::View parent, Vec2 at) {
+kit::View BuildFingerHint(kit::View parent, Vec2 at, Vec2 target) {
   const kit::View hint = parent.Group("Finger", at).Hidden();
   engine::Sprite& hand = hint.Icon("tutorial_finger", {0, 0}, 64);
   hand.flipY = true;
   hand.depth = 200;
   kit::Bob(hand.node(), {0, 12}, 0.45f);
-  kit::HintFinger(hint, hand.node());
+  kit::HintFinger(hint, hand.node(), target - at);
   return hint;
 }
 

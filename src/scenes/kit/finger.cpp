@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "engine/draw/pictures.h"
+#include "engine/ui/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/survey.h"
 #include "engine/ui/widget_tween.h"
@@ -23,16 +24,41 @@ int DepthOf(const engine::Node* node) {
   return depth;
 }
 
-// Keeps a hint's hand over the bars of the screen it is on, and puts it away while a lesson points somewhere.
+// Where a node is drawn among the others: by its camera, then by the sum of its panels' depths.
+std::pair<int, int> LayerOf(const engine::Node& node) {
+  int camera = 0, depth = 0;
+  bool seen = false;
+  for (const engine::Node* above = &node; above; above = above->parent()) {
+    const auto* panel = above->Get<engine::Panel>();
+    if (!panel || !panel->enabled()) continue;
+    depth += panel->depth;
+    if (panel->camera && !std::exchange(seen, true)) camera = panel->camera->depth;
+  }
+  return {camera, depth};
+}
+
+// A finger is worth following only while a tap on the place it points at reaches what lies under the finger: a
+// window, or any blocker, drawn over the finger would take it instead, so the finger waits for it to go.
+bool WayIsClear(const engine::Node& finger, Vec2 point) {
+  const auto reached = engine::SurveyPoint(engine::NodeToScreen(finger) * point).colliders;
+  if (reached.empty()) return true;
+  const auto& front = reached.back().order;
+  return std::pair(front.camera, front.panel) <= LayerOf(finger);
+}
+
+// Keeps a hint's hand over the bars of the screen it is on, and puts it away while a lesson points somewhere or a
+// window lies over what it points at.
 class HintHand : public engine::Component {
  public:
   engine::Ref<engine::Node> hand;
+  Vec2 point;  // what it points at, in its own units
 
   void OnLateFrame() override {
     auto& panel = *node().Get<engine::Panel>();
     panel.depth = std::max(0, Layer::TopBar + 5 - DepthOf(node().parent()));
     const auto& lessons = Lessons();
-    hand->SetActive(std::ranges::none_of(lessons, [](const auto& finger) { return finger->activeInHierarchy(); }));
+    hand->SetActive(std::ranges::none_of(lessons, [](const auto& finger) { return finger->activeInHierarchy(); }) &&
+                    WayIsClear(node(), point));
   }
 };
 
@@ -60,6 +86,8 @@ class ClearHand : public engine::Component {
 
   void OnLateFrame() override {
     if (!node().activeInHierarchy()) return;
+    hand->SetActive(WayIsClear(node(), point));
+    if (!hand->activeSelf()) return;
     // A new step starts again from the side it gives.
     const Pose pose{node().parent(), Vec2(node().localPosition), node().localAngles.z};
     const bool newStep =
@@ -88,8 +116,20 @@ class ClearHand : public engine::Component {
     const auto* front = reached(at);
     const engine::BoxCollider* target = front ? front->component : nullptr;
     const auto words = ShownWords(target);
-    const engine::Rect screen{Vec2(0), Vec2(engine::ScreenWidth, engine::ScreenHeight)};
-    // The shares of the controls and the words that the hand hides, and of the hand that the screen cuts off.
+    // It shows whole on the screen and, pointing at something inside a window, within the window's frame, for over the
+    // frame's border, or out beyond it on whatever the window covers, it would point from outside the window. What
+    // stands on the frame's edge, as its close button does, may be pointed at from either side.
+    engine::Rect room{Vec2(0), Vec2(engine::ScreenWidth, engine::ScreenHeight)};
+    if (const engine::Sprite* frame = target ? FrameAround(target->node()) : nullptr) {
+      const engine::Affine toScreen = engine::NodeToScreen(frame->node());
+      const engine::Rect bounds = frame->Bounds();
+      const engine::Rect within = engine::Enclose(
+          toScreen, engine::Rect::Around(bounds.center(), glm::max(Vec2(0), bounds.size() - 2 * FrameBorder)));
+      const engine::Rect shown = Shown(*front);
+      if (within.Contains(shown.min) && within.Contains(shown.max))
+        room = {glm::max(room.min, within.min), glm::min(room.max, within.max)};
+    }
+    // The shares of the controls and the words that the hand hides, and of the hand that lies out of its room.
     const auto& paint = Paint();
     // The hand bobs along its picture's tween, so it is weighed at both ends of the way, each for half.
     engine::Node& drawn = picture->node();
@@ -128,7 +168,7 @@ class ClearHand : public engine::Component {
         return count;
       };
       Vec2 middle(0);
-      float hidden = 1 - static_cast<float>(inside(screen, middle)) / spots.size();
+      float hidden = 1 - static_cast<float>(inside(room, middle)) / spots.size();
       for (const auto& seen : colliders) {
         if (engine::Covers(seen, at) && seen.component != target) continue;  // what lies behind the target
         const engine::Rect box = Shown(seen);
@@ -158,6 +198,7 @@ class ClearHand : public engine::Component {
                                     -90, 112.5f, -112.5f, 135, -135, 157.5f, -157.5f, 180};
   static constexpr float Steadiness = 0.05f;
   static constexpr float Opaque = 0.9f;
+  static constexpr float FrameBorder = 12;  // the wood that the frame's picture draws around its paper, in its units
   static constexpr float Jump = 40;
   static constexpr int FramesBetweenLooks = 10;
 
@@ -263,9 +304,11 @@ void LessonFinger(engine::Node& finger, engine::Node& hand, engine::Sprite& pict
   clear.point = point;
 }
 
-void HintFinger(engine::Node& hint, engine::Node& hand) {
+void HintFinger(engine::Node& hint, engine::Node& hand, Vec2 point) {
   hint.Add<engine::Panel>();
-  hint.Add<HintHand>().hand = &hand;
+  auto& keeper = hint.Add<HintHand>();
+  keeper.hand = &hand;
+  keeper.point = point;
 }
 
 }  // namespace kit

@@ -199,11 +199,15 @@ class Popup : public View {
   Vec2 size_;
 };
 
+// The frame of the popup that a node lies in; null outside the kit's popups and in those without a frame.
+const engine::Sprite* FrameAround(const engine::Node& node);
+
 // One finger at a time, over the bars: a hint's hand steps back while a lesson's finger is shown.
 void LessonFinger(engine::Node& finger);
 // One whose hand, a child holding its picture, turns about the place it points at to keep off the controls beside it.
 void LessonFinger(engine::Node& finger, engine::Node& hand, engine::Sprite& picture, Vec2 point);
-void HintFinger(engine::Node& hint, engine::Node& hand);
+// A hint's hand, like a turning one, waits while a window lies over the place it points at, in the finger's own units.
+void HintFinger(engine::Node& hint, engine::Node& hand, Vec2 point);
 
 // Idle motions. Each takes over one property of the node.
 void Pulse(engine::Node& node, float scale = 1.06f, float seconds = 0.6f);

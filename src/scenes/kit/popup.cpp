@@ -9,6 +9,25 @@ namespace {
 constexpr float OpenSeconds = 0.3f;
 constexpr float FrameMargin = 26;
 
+class Backdrop;
+
+// Sits on the popup's root, which stays active, and holds the hooks of its opening until the player can see it: a
+// popup that waits its turn plays its opening unseen, and what its hooks show (a tour's finger into it) belongs to
+// the moment it comes forward.
+class OpenedHooks : public engine::Component {
+ public:
+  std::vector<Halv::CallMethod> hooks;
+  engine::Ref<Backdrop> backdrop;
+  bool due = false;  // it has opened, and its hooks have not run yet
+
+  void WindowOpened() {
+    due = true;
+    CameForward();
+  }
+  void CameForward();
+  void Receive(engine::Message& message) override { ENGINE_ANSWER(message, WindowOpened); }
+};
+
 // Sits on the dimmer, which shows exactly while its popup does, and keeps the popups on the screen in turn.
 //
 // A popup opened over another comes to the front: those beneath stay dimmed under its backdrop and put away their
@@ -23,18 +42,15 @@ class Backdrop : public engine::Component {
     sprite->color.a = 0;
     if (!TakesTurns()) return;
     Prune();
-    // One that closes by itself would run out unseen, so it never waits.
-    const bool together =
-        window->autoCloseTime <= 0 && (!waiting.empty() || std::ranges::any_of(shown, [](const auto& other) {
-          return other->keepsDepth && other->Opening();
-        }));
-    if (together) {
+    if (MustWait()) {
       Wait(waiting.empty() ? Front() : waiting.back().get());
     } else {
       ComeForward();
+      if (opened) opened->CameForward();  // an instant one has opened already
     }
   }
   void OnDisable() override {
+    if (opened) opened->due = false;
     if (std::exchange(held, false)) panel->depth = heldDepth;
     panel->alpha = 1;
     const auto self = [this](const auto& other) { return !other || other == this; };
@@ -57,6 +73,14 @@ class Backdrop : public engine::Component {
   engine::Refs<engine::Panel> chrome;  // the ribbon and the corner button, put away while it is covered
   float alpha = 0.55f;
   bool keepsDepth = false;
+  engine::Ref<OpenedHooks> opened;
+
+  // Whether the player sees it now, or will as it opens: not while it waits its turn or comes in from it.
+  bool InSight() const {
+    Prune();
+    if (!node().activeInHierarchy()) return !TakesTurns() || !MustWait();
+    return !held && !engine::tween::IsRunning(panel->node());
+  }
 
  private:
   static void Prune() {
@@ -86,7 +110,12 @@ class Backdrop : public engine::Component {
       next.ComeForward();
       // The window's own animation played unseen, so its whole turn comes in once more.
       engine::tween::ScaleFrom(next.panel->node(), engine::Vec3(0.8f),
-                               {.time = OpenSeconds, .ease = engine::Ease::OutBack, .unscaledTime = true});
+                               {.time = OpenSeconds,
+                                .ease = engine::Ease::OutBack,
+                                .unscaledTime = true,
+                                .onComplete = [hooks = next.opened] {
+                                  if (hooks) hooks->CameForward();
+                                }});
     }
   }
   static void Restack() {
@@ -99,6 +128,12 @@ class Backdrop : public engine::Component {
   }
 
   bool TakesTurns() const { return !keepsDepth || panel->depth >= Layer::Popups; }
+  // Asked as it is about to show. One that closes by itself would run out unseen, so it never waits.
+  bool MustWait() const {
+    return window->autoCloseTime <= 0 && (!waiting.empty() || std::ranges::any_of(shown, [](const auto& other) {
+             return other && other->keepsDepth && other->Opening();
+           }));
+  }
   bool Opening() const {
     if (!window || !window->window) return false;
     return !window->window->activeSelf() || (window->openFlag() && engine::tween::IsRunning(window->window));
@@ -145,6 +180,13 @@ class Backdrop : public engine::Component {
   friend Cover;
 };
 
+void OpenedHooks::CameForward() {
+  if (!due || !backdrop || !backdrop->InSight()) return;
+  due = false;
+  // By index, since a hook may add to the list.
+  for (std::size_t i = 0; i < hooks.size(); ++i) hooks[i].Call();
+}
+
 Halv::CallMethod Hook(engine::Target receiver, std::string message, std::string text) {
   Bind(receiver, message);
   return {receiver.node, std::move(message), std::move(text)};
@@ -165,6 +207,10 @@ Popup::Popup(engine::Node& parent, std::string name, Vec2 size, Text title, Vec2
   backdrop.panel = root.node().Get<engine::Panel>();
   backdrop.sprite = dimmer.node().Get<engine::Sprite>();
   window_->fillter = dimmer;
+  auto& opened = root.Add<OpenedHooks>();
+  opened.backdrop = backdrop;
+  backdrop.opened = opened;
+  window_->openFinishMethodList.emplace_back(root.node(), "WindowOpened");
 
   node_ = &root.Group("Window", at).Hidden().node();
   window_->window = node_;
@@ -179,6 +225,17 @@ Popup::Popup(engine::Node& parent, std::string name, Vec2 size, Text title, Vec2
 }
 
 engine::Node& Popup::root() const { return window_->node(); }
+
+const engine::Sprite* FrameAround(const engine::Node& node) {
+  for (const engine::Node* above = &node; above; above = above->parent()) {
+    const auto* window = above->Get<MessageWindow>();
+    if (!window || !window->fillter || !window->fillter->Get<Backdrop>() || !window->window) continue;
+    // The frame is the first thing put in the window.
+    const engine::Node& shown = *window->window;
+    return shown.ChildCount() > 0 && shown.Child(0).name == "panel" ? shown.Child(0).Get<engine::Sprite>() : nullptr;
+  }
+  return nullptr;
+}
 
 engine::Label& Popup::Message(Vec2 at, Text text, Vec2 box) const {
   engine::Label& label = Label(at, std::move(text), Body, box);
@@ -198,7 +255,7 @@ ButtonView Popup::CloseButton(engine::Target receiver, std::string message, std:
 }
 
 const Popup& Popup::WhenOpened(engine::Target receiver, std::string message, std::string text) const {
-  window_->openFinishMethodList.push_back(Hook(receiver, std::move(message), std::move(text)));
+  root().Get<OpenedHooks>()->hooks.push_back(Hook(receiver, std::move(message), std::move(text)));
   return *this;
 }
 

@@ -103,7 +103,8 @@ kit::View BuildRoad(kit::View ground, StageMapManager& map, const Route& route) 
   holder.node().localScale = Vec3(route.iconScale);
   map.stageIconManager = holder.Add<StageIconManager>();
   for (const Vec2& at : route.icons) map.stageIconManager->stageIconList.emplace_back(BuildStageIcon(holder, map, at));
-  map.finger = BuildFingerHint(ground, route.icons.front() * route.iconScale + Vec2(0, 62));
+  const Vec2 first = route.icons.front() * route.iconScale;
+  map.finger = BuildFingerHint(ground, first + Vec2(0, 62), first);
   map.stageParticle = BuildStarBurst(ground.Panel("Effects", EffectsPanel), {0, 0});
   return holder;
 }

@@ -201,9 +201,19 @@ class TourStage : public engine::Component {
       any = true;
     }
     if (!any) return std::nullopt;
-    const float above = ceiling - high, below = low - floor;
+    // Below the window it keeps off the footer's buttons; above, the room under the top bar is its own.
+    float bottom = floor;
+    const float centreX = (engine::NodeToScreen(*bubble->parent()) * engine::Vec2(0)).x;
+    for (const auto& seen : engine::SurveyColliders()) {
+      if (!Within(seen.component->node(), {controls.get()})) continue;
+      const engine::Rect box =
+          engine::Enclose(seen.toScreen, engine::Rect::Around(seen.component->center, seen.component->size));
+      const bool across = box.min.x < centreX + bubbleSize.x / 2 && centreX - bubbleSize.x / 2 < box.max.x;
+      if (engine::HasArea(box) && across && box.max.y <= low) bottom = std::max(bottom, box.max.y);
+    }
+    const float above = ceiling - high, below = low - bottom;
     const float space = std::max(above, below);
-    const float centre = above > below ? high + above / 2 : floor + below / 2;
+    const float centre = above > below ? high + above / 2 : bottom + below / 2;
     return std::pair(centre, Fit(space));
   }
 

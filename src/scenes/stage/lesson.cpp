@@ -11,25 +11,36 @@ namespace {
 constexpr int ShadeDepth = 17;  // above the board's cells, below those that a lesson raises
 constexpr kit::Vec2 FooterCenter{0, -355}, FooterSize{480, 90};
 
-// Where the lesson puts a finger that swipes, the tip goes: the hand leads with it along the swipe, so that the hand
-// trails over the blocks that it has left, never over the one to swap with. A finger that stands stops just short of
-// what it points at, with the hand below.
+// Where the lesson puts a finger, the tip goes. A finger that swipes comes in from beside the swipe, below a row or
+// from the side of the board's middle for a column, and draws its tip along the blocks' edge, so that the hand covers
+// neither the block to use nor the one to swap with. A finger that stands stops just short of what it points at, with
+// the hand below.
 class FingerHand : public engine::Component {
  public:
   engine::Ref<Tutorial> tutorial;
   engine::Ref<engine::Node> hand;  // its top is the tip
 
   void OnLateFrame() override {
-    constexpr float Tip = 36, StandingGap = 12;
+    // BesideBlock: from a block's middle to the edge of its picture, a little inside its cell.
+    constexpr float Tip = 36, StandingGap = 12, BesideBlock = 24;
     const engine::Vec2 swipe(tutorial->fingerGoalPosition - tutorial->fingerStartPosition);
     if (!tutorial->fingerMoveFlag || swipe == engine::Vec2(0)) {
       hand->localPosition = {0, -StandingGap, 0};
       hand->localAngles.z = 0;
       return;
     }
-    // The swipe is in the space of the finger's parent; the hand is placed in the finger's own, which the lesson turns.
-    hand->localPosition = {0, Tip, 0};
-    hand->localAngles.z = engine::Degrees(std::atan2(swipe.y, swipe.x)) - 90 - node().localAngles.z;
+    // The swipe and the side are in the space of the finger's parent. The hand is placed in the finger's own, which the
+    // lesson turns, and where the block's middle lies at (0, Tip).
+    const float turn = engine::Radians(node().localAngles.z);
+    const engine::Vec2 middle =
+        engine::Vec2(node().localPosition) + engine::Vec2(-std::sin(turn), std::cos(turn)) * Tip;
+    const engine::Vec2 side = std::abs(swipe.x) >= std::abs(swipe.y) ? engine::Vec2(0, -1)
+                              : middle.x > 0                         ? engine::Vec2(-1, 0)
+                                                                     : engine::Vec2(1, 0);
+    const engine::Vec2 local{side.x * std::cos(turn) + side.y * std::sin(turn),
+                             -side.x * std::sin(turn) + side.y * std::cos(turn)};
+    hand->localPosition = engine::Vec3(engine::Vec2(0, Tip) + local * BesideBlock, 0);
+    hand->localAngles.z = engine::Degrees(std::atan2(-side.y, -side.x)) - 90 - node().localAngles.z;
   }
 };
 
