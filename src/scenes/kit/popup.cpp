@@ -17,6 +17,9 @@ constexpr float FrameMargin = 26;
 // opening, came together with it, and waits unseen, under every popup, until the one before it in line has closed. A
 // notice may show its dimmed screen ahead of its window (the bonus's logo fades in on it), and is opening all that
 // while. Popups kept below `Layer::Popups` are parts of their screen and take no turns.
+//
+// A front one with no ribbon, as a notice titled in its own words, leaves the nearest ribbon beneath it in sight, so
+// that the window under it is still named.
 class Backdrop : public engine::Component {
  public:
   void OnEnable() override {
@@ -54,7 +57,8 @@ class Backdrop : public engine::Component {
   engine::Ref<MessageWindow> window;
   engine::Ref<engine::Panel> panel;
   engine::Ref<engine::Sprite> sprite;
-  engine::Refs<engine::Panel> chrome;  // the ribbon and the corner button, put away while it is covered
+  engine::Ref<engine::Panel> ribbon;   // put away while a ribbon in front of it shows
+  engine::Refs<engine::Panel> chrome;  // the corner button, put away while it is covered
   float alpha = 0.55f;
   bool keepsDepth = false;
 
@@ -91,13 +95,25 @@ class Backdrop : public engine::Component {
   }
   static void Restack() {
     const Backdrop* front = Front();
+    const Backdrop* named = nullptr;
+    for (const auto& other : shown) {
+      if (other->ShowsRibbon() && (!named || other->panel->depth >= named->panel->depth)) named = other.get();
+    }
     for (const auto& other : shown) {
       for (const auto& part : other->chrome) {
         if (part) part->alpha = other.get() == front ? 1.0f : 0.0f;
       }
+      if (other->ribbon) other->ribbon->alpha = other.get() == named ? 1.0f : 0.0f;
     }
   }
 
+  // Its title's, or one that its window draws for itself.
+  bool ShowsRibbon() const {
+    if (ribbon) return true;
+    if (!window || !window->window) return false;
+    return std::ranges::any_of(window->window->GetAllInChildren<engine::Sprite>(),
+                               [](const auto& sprite) { return sprite && sprite->spriteName() == "ribbon"; });
+  }
   bool TakesTurns() const { return !keepsDepth || panel->depth >= Layer::Popups; }
   bool Opening() const {
     if (!window || !window->window) return false;
@@ -171,7 +187,7 @@ Popup::Popup(engine::Node& parent, std::string name, Vec2 size, Text title, Vec2
   if (!title.empty()) {
     const Vec2 ribbon{std::min(size.x > 0 ? size.x - 96 : 340, 340.0f), 56};
     const View plate = Plate("ribbon", {0, size.y / 2 - 6}, ribbon);
-    backdrop.chrome.emplace_back(&plate.Add<engine::Panel>());
+    backdrop.ribbon = plate.Add<engine::Panel>();
     window_->titleLabel = plate.Label({0, 4}, title, Bright, ribbon - Vec2(64, 12));
     window_->titleLabel->wrap = false;
   }
