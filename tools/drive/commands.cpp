@@ -68,6 +68,11 @@ void ExpectNone(Call& call) {
   if (Find(call)) throw Failure(fmt::format("the {} is in sight", Sought(call)));
 }
 
+void ExpectFitted(Call& call) {
+  call.game.Start();
+  if (const std::string crowded = Crowding(call.words[0]); !crowded.empty()) throw Failure(crowded);
+}
+
 void UntilScene(Call& call) {
   call.game.Until([&] { return engine::world::ActiveSceneName() == call.words[0]; }, "the scene " + call.words[0]);
 }
@@ -199,6 +204,8 @@ constexpr Command Commands[] = {
      "wait until it is in sight; KIND is text, sprite or object"},
     {"expect scene", "NAME", ExpectScene, "fail in any other scene"},
     {"expect sql", "DATABASE QUERY", ExpectSql, "fail unless the query gives 1"},
+    {"expect fitted", "OBJECT", ExpectFitted,
+     "fail unless each such button keeps its words well inside, outline and all, at 14 units or more"},
     {"expect no", "KIND WHAT", ExpectNone, "fail if it is in sight"},
     {"expect", "KIND WHAT", [](Call& c) { Require(c); }, "fail unless it is in sight"},
     {"tap", "X|KIND Y|WHAT", Tap, "a real touch, so whatever covers the place gets it"},
