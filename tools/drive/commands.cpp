@@ -73,6 +73,11 @@ void ExpectWhole(Call& call) {
   if (const auto hidden = WhatHides(call.words[0], call.words[1])) throw Failure(*hidden);
 }
 
+void ExpectFitted(Call& call) {
+  call.game.Start();
+  if (const std::string crowded = Crowding(call.words[0]); !crowded.empty()) throw Failure(crowded);
+}
+
 void UntilScene(Call& call) {
   call.game.Until([&] { return engine::world::ActiveSceneName() == call.words[0]; }, "the scene " + call.words[0]);
 }
@@ -209,6 +214,8 @@ constexpr Command Commands[] = {
      "wait until it is in sight; KIND is text, sprite or object"},
     {"expect scene", "NAME", ExpectScene, "fail in any other scene"},
     {"expect sql", "DATABASE QUERY", ExpectSql, "fail unless the query gives 1"},
+    {"expect fitted", "OBJECT", ExpectFitted,
+     "fail unless each such button keeps its words well inside, outline and all, at 14 units or more"},
     {"expect no", "KIND WHAT", ExpectNone, "fail if it is in sight"},
     {"expect whole", "KIND WHAT", ExpectWhole,
      "fail unless all of it is on the screen, with nothing of a nearer camera (a map's bars) over it"},

@@ -7,6 +7,7 @@
 #include "drive/driver.h"
 #include "engine/scene/node.h"
 #include "engine/text/strings.h"
+#include "engine/ui/button.h"
 #include "engine/ui/collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
@@ -231,6 +232,35 @@ std::optional<Vec2> FindButton(std::string_view path) {
     if (Matches(*target.node, names)) return target.point;
   }
   return std::nullopt;
+}
+
+std::string Crowding(std::string_view path) {
+  // The face's frame takes some 5 units of this; the rest is air between it and the words' outline.
+  constexpr float Clearance = 8, SmallestLetters = 14;
+  const std::vector<std::string> names = Split(path, "/");
+  bool seen = false;
+  for (const Seen<Widget>& shown : SurveyWidgets()) {
+    const auto* label = dynamic_cast<const Label*>(shown.component);
+    const auto* button = label ? label->node().GetInParents<engine::Button>() : nullptr;
+    if (!button || !Matches(button->node(), names)) continue;
+    const Sprite* face = button->face ? button->face->Get<Sprite>() : nullptr;
+    const std::vector<Rect> lines = label->PrintedLines();
+    if (!face || lines.empty()) continue;
+    seen = true;
+    // A letter is as tall as the size that the label has shrunk to, and its outline shrinks with it.
+    const float size = lines.front().size().y;
+    const float outline = label->fontSize > 0 ? label->outline * size / label->fontSize : 0;
+    const Rect printed = label->PrintedBounds();
+    const Rect inked = Enclose(shown.toScreen, {printed.min - outline, printed.max + outline});
+    const Rect room = Enclose(NodeToScreen(face->node()), face->Bounds());
+    const float clear = std::min(
+        {inked.min.x - room.min.x, room.max.x - inked.max.x, inked.min.y - room.min.y, room.max.y - inked.max.y});
+    const std::string words = ReplaceAll(label->PlainText(), "\n", " ");
+    if (clear < Clearance) return fmt::format("\"{}\" comes within {:.1f} of the edge of {}", words, clear, path);
+    if (size < SmallestLetters) return fmt::format("\"{}\" on {} has shrunk to {:.1f}", words, path, size);
+  }
+  if (!seen) throw Failure(fmt::format("no {} with words on it is in sight", path));
+  return {};
 }
 
 std::optional<Vec2> FindPointedPlace() {

@@ -52,4 +52,9 @@ std::optional<std::string> WhatHides(std::string_view kind, std::string_view wha
 // What a tour's finger points at.
 std::optional<engine::Vec2> FindPointedPlace();
 
+// How the words sit on the buttons in sight that the path names ("Buy", or "Shop/Buy" for those in "Shop"): empty when
+// each keeps them, outline and all, well inside its face at a size that reads, else what is wrong. Throws when no such
+// button is in sight.
+std::string Crowding(std::string_view path);
+
 }  // namespace drive

@@ -8,14 +8,19 @@ namespace {
 
 // A button's face is drawn this far above its middle; the rest is its lower edge.
 constexpr Vec2 FaceCenter{0, 3};
+// A caption keeps this far from the edge of its face: the frame is drawn there, the round ends bend in, and the words
+// want some air besides.
+constexpr Vec2 FaceClearance{10, 4};
 
 std::string SpriteFor(std::string_view shape, Look look) {
   constexpr const char* Names[] = {"go", "cancel", "gold", "blue", "plain", "off"};
   return std::string(shape) + "_" + Names[static_cast<int>(look)];
 }
 
+// The words shrink until they fit the box, and the outline is drawn around them, so the box leaves room for it.
 engine::Label& Caption(const View& face, Vec2 at, Text text, TextStyle style, Vec2 box) {
   engine::Label& label = face.Label(at, {}, style, box);
+  label.size = glm::max(box - 2.0f * label.outline, Vec2(0));
   label.wrap = false;
   label.lineSpacing = 1.05f;
   Localize(label, std::move(text), true);
@@ -38,7 +43,7 @@ ButtonView View::Button(Look look, Vec2 at, Text caption, Vec2 size) const {
   ButtonView button = PictureButton(SpriteFor("button", look), at, size);
   if (!caption.en.empty()) button.Named(caption.en);
   const TextStyle style = (look == Plain ? Body : Bright).Size(std::clamp(size.y * 0.4f, 16.0f, 30.0f));
-  button.label_ = Caption(button, FaceCenter, std::move(caption), style, size - Vec2(size.y / 2, 8));
+  button.label_ = Caption(button, FaceCenter, std::move(caption), style, size - 2.0f * FaceClearance);
   return button;
 }
 

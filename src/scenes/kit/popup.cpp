@@ -36,6 +36,9 @@ class OpenedHooks : public engine::Component {
 // opening, came together with it, and waits unseen, under every popup, until the one before it in line has closed. A
 // notice may show its dimmed screen ahead of its window (the bonus's logo fades in on it), and is opening all that
 // while. Popups kept below `Layer::Popups` are parts of their screen and take no turns.
+//
+// A front one with no ribbon, as a notice titled in its own words, leaves the nearest ribbon beneath it in sight, so
+// that the window under it is still named.
 class Backdrop : public engine::Component {
  public:
   void OnEnable() override {
@@ -70,7 +73,8 @@ class Backdrop : public engine::Component {
   engine::Ref<MessageWindow> window;
   engine::Ref<engine::Panel> panel;
   engine::Ref<engine::Sprite> sprite;
-  engine::Refs<engine::Panel> chrome;  // the ribbon and the corner button, put away while it is covered
+  engine::Ref<engine::Panel> ribbon;   // put away while a ribbon in front of it shows
+  engine::Refs<engine::Panel> chrome;  // the corner button, put away while it is covered
   float alpha = 0.55f;
   bool keepsDepth = false;
   engine::Ref<OpenedHooks> opened;
@@ -119,14 +123,31 @@ class Backdrop : public engine::Component {
     }
   }
   static void Restack() {
-    const Backdrop* front = Cover::Covering() ? nullptr : Front();
+    // A cover lies over every popup, so none of them is in front while one shows. Among the popups, the nearest
+    // ribbon stays in sight when those before it have none, so that a window covered whole still says what it is.
+    const bool covered = Cover::Covering();
+    const Backdrop* front = covered ? nullptr : Front();
+    const Backdrop* named = nullptr;
+    for (const auto& other : shown) {
+      if (!covered && other->ShowsRibbon() && (!named || other->panel->depth >= named->panel->depth)) {
+        named = other.get();
+      }
+    }
     for (const auto& other : shown) {
       for (const auto& part : other->chrome) {
         if (part) part->alpha = other.get() == front ? 1.0f : 0.0f;
       }
+      if (other->ribbon) other->ribbon->alpha = other.get() == named ? 1.0f : 0.0f;
     }
   }
 
+  // Its title's, or one that its window draws for itself.
+  bool ShowsRibbon() const {
+    if (ribbon) return true;
+    if (!window || !window->window) return false;
+    return std::ranges::any_of(window->window->GetAllInChildren<engine::Sprite>(),
+                               [](const auto& sprite) { return sprite && sprite->spriteName() == "ribbon"; });
+  }
   bool TakesTurns() const { return !keepsDepth || panel->depth >= Layer::Popups; }
   // Asked as it is about to show. One that closes by itself would run out unseen, so it never waits.
   bool MustWait() const {
@@ -218,7 +239,7 @@ Popup::Popup(engine::Node& parent, std::string name, Vec2 size, Text title, Vec2
   if (!title.empty()) {
     const Vec2 ribbon{std::min(size.x > 0 ? size.x - 96 : 340, 340.0f), 56};
     const View plate = Plate("ribbon", {0, size.y / 2 - 6}, ribbon);
-    backdrop.chrome.emplace_back(&plate.Add<engine::Panel>());
+    backdrop.ribbon = plate.Add<engine::Panel>();
     window_->titleLabel = plate.Label({0, 4}, title, Bright, ribbon - Vec2(64, 12));
     window_->titleLabel->wrap = false;
   }

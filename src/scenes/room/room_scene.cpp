@@ -30,7 +30,8 @@ using engine::Vec2;
 
 // The tours' fingers point at the counter, the playground's button and the three signs of the footer.
 constexpr Vec2 PlaygroundAt{-5, 262}, LeftSignAt{-170, FooterY}, ShopSignAt{157, FooterY};
-constexpr Vec2 AchievementsAt{-198, 292}, RouletteAt{193, 292}, StarterSaleAt{200, 214}, SaleAt{-200, 210};
+// The wall beside the window keeps its hangings in sight: the bigger buttons stand on the wainscot below them.
+constexpr Vec2 AchievementsAt{-198, 234}, RouletteAt{196, 236}, StarterSaleAt{114, 232}, SaleAt{-124, 232};
 
 // Where the room's buttons go. The player can put `top` and `bottom` away, and a visit hides them.
 struct Frame {

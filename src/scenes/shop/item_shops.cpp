@@ -9,6 +9,9 @@ namespace scenes {
 namespace {
 
 constexpr kit::Vec2 RowSize{396, 90};
+// Wide enough for the longest price, "ネコ缶75個と交換", at a size that reads.
+constexpr kit::Vec2 PriceSize{142, 46};
+constexpr float PriceX = 122;
 
 // The component sits on the part that is shown, so that it refreshes at every opening.
 ShopWindow& AddShop(const kit::Popup& popup, engine::Node& parent) {
@@ -28,10 +31,9 @@ kit::View RowTemplate(const kit::ListView& list, ShopWindow& shop, BuyDiamondWin
   shop.draggablePanel = list.panel();
   row.itemSprite = card.Icon("", {-150, 2}, {80, 66});
 
-  const kit::ButtonView buy = card.Button(kit::Gold, {125, buttonY}, {}, {136, 46}).Named("Buy");
+  const kit::ButtonView buy = card.Button(kit::Gold, {PriceX, buttonY}, {}, PriceSize).Named("Buy");
   row.priceLabel = buy.label();
   row.priceLabel->fontSize = 16;
-  row.priceLabel->size.x = 120;
   row.buyDiamondButton = AddBuyButton(buy, buyWindow, shop::ItemType::Max);
   row.buyDiamondButton->buySccessMethodList = {kit::Bind(shop, "OpenBuySuccessWindow"),
                                                kit::Bind(shop, "CreateShopitemList")};
@@ -73,7 +75,7 @@ ShopWindow& BuildItemShop(engine::Node& parent, BuyDiamondWindow& buyWindow) {
   ShopItem& row = *shop.shopItemBase;
   row.itemSprite->size = {62, 62};
   row.addNumLabel = card.Label({-124, -24}, {}, kit::Bright.Size(18));
-  row.descriptionLabel = card.Label({-106, 2}, {}, kit::Body.Size(14).Left(), {154, 78});
+  row.descriptionLabel = card.Label({-109, 2}, {}, kit::Body.Size(14).Left(), {154, 78});
 
   shop.haveItemLabel = popup.Label({-194, -224}, {}, kit::Body.Size(18).Left());
   Balance(popup, {140, -224}, shop::CurrencyType::Diamond);
@@ -100,11 +102,11 @@ ShopWindow& BuildFurnitureShop(engine::Node& parent, BuyDiamondWindow& buyWindow
   const kit::View card = RowTemplate(list, shop, buyWindow, -12);
   ShopItem& row = *shop.shopItemBase;
   row.cageManager = cage;
-  row.descriptionLabel = card.Label({-110, 2}, {}, kit::Body.Size(14).Left(), {172, 78});
-  row.gradeLabel = card.Label({125, 25}, {}, kit::Bright.Size(15), {126, 24});
+  row.descriptionLabel = card.Label({-110, 2}, {}, kit::Body.Size(14).Left(), {155, 78});
+  row.gradeLabel = card.Label({PriceX, 25}, {}, kit::Bright.Size(15), {126, 24});
   row.useLabel = card.Label({-150, -27}, {}, kit::Bright.Size(16).Tint(kit::Amber));
-  row.lockSprite = card.Icon("lock", {125, -12}, 44);
-  const kit::ButtonView use = card.Button(kit::Go, {125, -12}, {}, {136, 46}).Named("Use");
+  row.lockSprite = card.Icon("lock", {PriceX, -12}, 44);
+  const kit::ButtonView use = card.Button(kit::Go, {PriceX, -12}, {}, PriceSize).Named("Use");
   use.Sends(row, "Click").Sends(cage, "ClickShopUseButton").background().spriteName("button_off");
   row.useButton = use;
   row.useButtonSprite = use.background();
