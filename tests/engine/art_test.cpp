@@ -19,6 +19,7 @@ namespace engine::art {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -194,15 +195,10 @@ std::string Deflated(std::string_view bytes, int flush = Z_FINISH) {
   return out;
 }
 
-// An 8-bit RGBA PNG of one colour whose rows' stream goes on with that many zeros, and with chunks before and after
-// the rows.
-std::string Png(int width, int height, uint32_t rgba, uint64_t zerosAfter = 0, std::string_view before = {},
-                std::string_view after = {}) {
-  std::string rows;
-  for (int y = 0; y < height; ++y) {
-    rows += '\0';
-    for (int x = 0; x < width; ++x) rows += BigEndian(rgba);
-  }
+// A PNG of that kind (bit depth, colour type, compression, filter and interlace) whose rows' stream goes on with
+// that many zeros, and with chunks before and after the rows.
+std::string RawPng(int width, int height, std::string_view kind, const std::string& rows, uint64_t zerosAfter = 0,
+                   std::string_view before = {}, std::string_view after = {}) {
   // The rows, then a block of zeros again and again, each block flushed so that it stands alone, then the end.
   std::string stream = Deflated(rows, Z_FULL_FLUSH);
   uLong check = adler32(1, reinterpret_cast<const Bytef*>(rows.data()), uInt(rows.size()));
@@ -215,10 +211,38 @@ std::string Png(int width, int height, uint32_t rgba, uint64_t zerosAfter = 0, s
   }
   stream += std::string("\x03\x00", 2) + BigEndian(uint32_t(check));  // an empty last block
   std::string png = std::string("\x89PNG\r\n\x1a\n", 8) +
-                    Chunk("IHDR", BigEndian(width) + BigEndian(height) + std::string("\x08\x06\0\0\0", 5)) +
-                    std::string(before);
+                    Chunk("IHDR", BigEndian(width) + BigEndian(height) + std::string(kind)) + std::string(before);
   for (size_t at = 0; at < stream.size(); at += 1 << 16) png += Chunk("IDAT", stream.substr(at, 1 << 16));
   return png + std::string(after) + Chunk("IEND", "");
+}
+
+// An 8-bit RGBA PNG of one colour.
+std::string Png(int width, int height, uint32_t rgba, uint64_t zerosAfter = 0, std::string_view before = {},
+                std::string_view after = {}) {
+  std::string rows;
+  for (int y = 0; y < height; ++y) {
+    rows += '\0';
+    for (int x = 0; x < width; ++x) rows += BigEndian(rgba);
+  }
+  return RawPng(width, height, "\x08\x06\0\0\0"s, rows, zerosAfter, before, after);
+}
+
+// The kinds that icons are saved in come out as the same premultiplied pixels.
+TEST(Image, ABoundedDecodeReadsEveryKindOfPng) {
+  const std::tuple<std::string, std::vector<uint32_t>> cases[] = {
+      // A palette with a transparency, as icon shrinkers write.
+      {RawPng(2, 1, "\x08\x03\0\0\0"s, "\0\0\1"s, 0, Chunk("PLTE", "\xff\0\0\0\0\xff"s) + Chunk("tRNS", "\xff\x80")),
+       {0xffff0000, 0x80000080}},
+      // Grey of one bit a pixel, grey and alpha of sixteen bits, and an interlaced one.
+      {RawPng(4, 1, "\x01\0\0\0\0"s, "\0\xa0"s), {0xffffffff, 0xff000000, 0xffffffff, 0xff000000}},
+      {RawPng(1, 1, "\x10\x04\0\0\0"s, "\0\xff\xff\x80\x80"s), {0x80808080}},
+      {RawPng(1, 1, "\x08\x06\0\0\1"s, "\0\x33\x66\x99\xff"s), {0xff336699}},
+  };
+  for (const auto& [bytes, pixels] : cases) {
+    const std::optional<Image> image = Image::DecodeWithin(bytes, 1024);
+    ASSERT_TRUE(image) << testing::PrintToString(bytes);
+    EXPECT_EQ(image->pixels, pixels);
+  }
 }
 
 std::string Repeated(const std::string& part, size_t count) {

@@ -9,11 +9,13 @@
 
 namespace engine::art {
 
-// A PNG keeps no chunk larger than this but its pixels, and reads none of its extra chunks (text, colour profiles,
-// dates and the like) at all: an icon needs only its header, its palette, its transparency and its rows.
-constexpr size_t LongestPngChunk = 256 << 10;
-// A progressive JPEG from any encoder has a few dozen scans at most (ten for colour in the usual order); each costs
-// a pass over every block, so a thousand of them would hold the decoder for seconds.
+// The PNG reader gives no chunk but the rows more memory than this, and passes over a larger one. The largest that an
+// icon needs is its palette, of 768 bytes; the reader's own default, 8 MB, is what a few kilobytes of compressed text
+// may inflate to. Text, colour profiles, dates and every other extra chunk are passed over unread whatever their size:
+// an icon needs only its header, its palette, its transparency and its rows.
+constexpr size_t LongestPngChunk = 64 << 10;
+// A progressive JPEG from any encoder has at most a few dozen scans, ten for colour in the usual order. Each scan is a
+// pass of the decoder over every block of the picture, so their number is what a JPEG's cost grows with.
 constexpr int MostJpegScans = 100;
 
 // None for bytes that are no such picture, for a longer side, and for a picture past the limits above.
