@@ -293,6 +293,9 @@ TEST(Image, ABoundedDecodeOfAPngReadsItsRowsAlone) {
   EXPECT_TRUE(Image::DecodeWithin(whole, 1024));
   EXPECT_FALSE(Image::DecodeWithin(cut, 1024));
   EXPECT_FALSE(Image::DecodeWithin(whole.substr(0, 40), 1024));
+  std::string damaged = whole;
+  damaged[damaged.find("IDAT") + 6] ^= 0x55;
+  EXPECT_FALSE(Image::DecodeWithin(damaged, 1024));
 }
 
 // A grey progressive JPEG of 1024 x 1024 with that many scans: the first of each kind, then refinements of 12 bytes,
@@ -322,6 +325,7 @@ TEST(Image, ABoundedDecodeOfAJpegStopsAtTooManyScans) {
   EXPECT_THAT(honest->pixels, testing::Each(0xff808080));
   EXPECT_TRUE(Image::DecodeWithin(ProgressiveJpeg(art::MostJpegScans), 1024));
   EXPECT_FALSE(Image::DecodeWithin(ProgressiveJpeg(art::MostJpegScans + 1), 1024));
+  EXPECT_FALSE(Image::DecodeWithin(ProgressiveJpeg(10).substr(0, 60), 1024));
   const std::string hostile = ProgressiveJpeg(((5 << 20) - 2200) / 12);
   ASSERT_LE(hostile.size(), size_t(5 << 20));
   std::optional<Image> image;

@@ -8,7 +8,6 @@
 
 #include "engine/art/image.h"
 #include "engine/art/picture_download.h"
-#include "engine/io/http.h"
 
 struct RawDataAsset;
 
