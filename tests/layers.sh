@@ -13,5 +13,5 @@ forbid "(app|scenes|server|$game)/" device
 forbid "(app|scenes|server|device/desktop)/" ${game//|/ }
 forbid "(app|server)/" scenes
 forbid "(app|scenes|device|$game)/" server
-forbid "SDL|AL/|curl/" app scenes server device ${game//|/ }
+forbid "SDL|AL/|curl/|png\.h|jpeglib\.h|jerror\.h" app scenes server device ${game//|/ }
 exit $status

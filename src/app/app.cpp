@@ -5,6 +5,7 @@
 #include "app/mishap_notices.h"
 #include "device/desktop/device_facts.h"
 #include "device/desktop/stand_ins.h"
+#include "engine/art/picture_download.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
@@ -58,6 +59,7 @@ App::~App() { Close(); }
 
 void App::Frame() {
   http::Deliver();
+  pictures::Deliver();
   input::BeginFrame();
   Guard(RoutePointer);
   world::Step(clock::FrameSeconds);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/io/files.h"
+#include "server/icons.h"
 #include "server/routes.h"
 
 namespace server {
@@ -86,11 +86,7 @@ Reply ClaimOne(Request& request) {
   return Done();
 }
 
-Reply Icon(Request& request) {
-  const auto picture = engine::ReadAsset("server/icons/" + NamedApp(request).icon + ".svg");
-  if (!picture) Refuse(Status::NotFound, "no icon");
-  return Reply("image/svg+xml", *picture);
-}
+Reply AppIcon(Request& request) { return Icon(NamedApp(request).icon); }
 
 Reply StorePage(Request& request) {
   const App app = NamedApp(request);
@@ -114,7 +110,7 @@ void AddInstallRewardPaths(Routes& routes) {
   routes.On("/HVReward/rest/user/get_appli_list", ListApps);
   routes.On("/HVReward/rest/user/submit_reward_all", ClaimAll);
   routes.On("/HVReward/rest/user/submit_reward", ClaimOne);
-  routes.On("/HVReward/icon", Icon);
+  routes.On("/HVReward/icon", AppIcon);
   routes.On("/HVReward/store", StorePage);
 }
 

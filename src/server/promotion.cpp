@@ -1,8 +1,8 @@
 // What spreads the word: the ad table, the counts of shares, install referrers, and the promo icons of the sample apps.
 #include <fmt/core.h>
 
-#include "engine/io/files.h"
 #include "server/accounts.h"
+#include "server/icons.h"
 #include "server/routes.h"
 
 namespace server {
@@ -66,12 +66,10 @@ std::vector<Promo> Promos(const Request& request) {
   return promos;
 }
 
-// The apps take the slots in turn. The game reads a picture by its content, whatever the path calls it.
+// The apps take the slots in turn.
 Reply PromoIcon(const Request& request, int slot) {
   const auto promos = Promos(request);
-  const auto picture = engine::ReadAsset("server/icons/" + promos[(slot - 1) % promos.size()].icon + ".svg");
-  if (!picture) Refuse(Status::NotFound, "no icon");
-  return Reply("image/svg+xml", *picture);
+  return Icon(promos[(slot - 1) % promos.size()].icon);
 }
 
 Reply MakerPage(Request& request) {
@@ -84,6 +82,7 @@ Reply MakerPage(Request& request) {
 
 void AddPromotionPaths(Routes& routes) {
   routes.Tables(PromotionTables);
+  DrawIcons();
   routes.On("/ad/loadAdTable", LoadAdTable);
   routes.On("/twitter/tweet", [](Request& request) { return CountShare(request, "post"); });
   routes.On("/line/sendMessage", [](Request& request) { return CountShare(request, "chat"); });

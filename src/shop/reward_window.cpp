@@ -159,12 +159,9 @@ void RewardBox::OnStart() {
 }
 
 engine::Routine RewardBox::LoadIcon(std::string url) {
-  const auto request = Halv::TextureCustom::GetPicture(std::move(url));
-  while (!request.isDone()) co_await engine::NextFrame();
-  if (!renderer) co_return;
-  if (auto image = Halv::TextureCustom::DownloadedPicture(request)) {
-    renderer->image(std::make_shared<const engine::Image>(std::move(*image)));
-  }
+  const auto download = Halv::TextureCustom::GetPicture(std::move(url));
+  while (!download.isDone()) co_await engine::NextFrame();
+  if (renderer && download.picture()) renderer->image(download.picture());
 }
 
 void RewardBox::GoMarket() {

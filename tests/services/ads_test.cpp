@@ -158,7 +158,7 @@ TEST_F(AdsTest, ThreeVideosFillAHeartOfThreeAndAreReported) {
 TEST_F(AdsTest, APromoOpensItsLinkOnlyIfThatIsAWebLink) {
   std::string opened;
   device::SetUrlOpener([&](const std::string& url) { return opened = url, true; });
-  const std::string picture = engine::ReadAsset("server/icons/pond.svg").value();
+  const std::string picture = engine::Image(4, 4, ~0u).EncodePng();
   for (const std::string link : {"https://promo.example/a", "file:///etc/passwd", "mailto:a@b.example"}) {
     engine::http::Intercept([&](const std::string& url, const auto&) {
       return engine::HttpReply{200, url.ends_with("/url.txt") ? link + "\n" : picture};

@@ -108,7 +108,7 @@ TEST_F(ShopTest, AnInstallRewardIsPaidOnce) {
   EXPECT_EQ(data().diamondPoint, diamonds + 3);
 }
 
-// The icons come from the reward server, which may send anything at all.
+// The icons come from the reward server, which may send anything at all, a drawing too.
 TEST_F(ShopTest, AnIconTooLargeToShowIsLeftAsAFailedDownloadLeavesIt) {
   TakeOverServer();
   replies["/HVReward/rest/user/get_appli_list"] =
@@ -120,6 +120,7 @@ TEST_F(ShopTest, AnIconTooLargeToShowIsLeftAsAFailedDownloadLeavesIt) {
   for (const auto& [icon, shown] :
        std::vector<std::pair<std::string, bool>>{{fitting, true},
                                                  {engine::Image(1025, 4, ~0u).EncodePng(), false},
+                                                 {engine::ReadAsset("server/icons/pond.svg").value(), false},
                                                  {fitting + std::string(5 << 20, '\0'), false}}) {
     SCOPED_TRACE(icon.size());
     replies["/pond.png"] = icon;

@@ -5,6 +5,7 @@
 #include "device/desktop/device_facts.h"
 #include "drive/commands.h"
 #include "drive/hostile_server.h"
+#include "engine/art/picture_download.h"
 #include "engine/core/fault.h"
 #include "engine/io/http.h"
 #include "engine/scene/world.h"
@@ -17,6 +18,8 @@ namespace input = engine::input;
 
 // A server slower than this is left to answer when it will, as in the real game.
 constexpr std::chrono::seconds ServerPatience{5};
+// Far past what the decoders' limits let a picture cost.
+constexpr std::chrono::seconds DecoderPatience{10};
 
 int FramesIn(float seconds) { return engine::Truncate(std::round(seconds / engine::clock::FrameSeconds)); }
 
@@ -60,6 +63,9 @@ void Driver::End() {
 void Driver::Settle() {
   if (std::exchange(requestsAwaited_, engine::http::StartedCount()) != engine::http::StartedCount()) {
     engine::http::WaitForAll(ServerPatience);
+  }
+  if (std::exchange(decodesAwaited_, engine::pictures::StartedCount()) != engine::pictures::StartedCount()) {
+    engine::pictures::WaitForAll(DecoderPatience);
   }
   if (const std::string fault = engine::TakeFault(); !fault.empty()) {
     faulted_ = true;

@@ -90,7 +90,7 @@ class Driver {
 
   std::optional<engine::TemporaryFolder> temporaryProfile_;
   std::optional<app::App> app_;
-  size_t requestsAwaited_ = 0;
+  size_t requestsAwaited_ = 0, decodesAwaited_ = 0;
   bool closed_ = false;
   bool faulted_ = false;
 };

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/art/plain_svg.h"
+#include "engine/art/outside_readers.h"
 
 namespace engine {
 namespace {
@@ -85,86 +85,15 @@ std::optional<Size> SvgSize(std::string_view bytes) {
   return SvgSize(document);
 }
 
-// A drawing from outside goes to the SVG reader written plain, as it was weighed.
-struct Checked {
-  Size size;
-  std::string bytes;  // empty when the bytes go to the decoder as they came
-};
-
-std::optional<Checked> CheckedSvg(std::string_view bytes) {
-  std::optional<art::PlainDrawing> plain = art::PlainDrawingOf(bytes);
-  if (!plain) return {};
-  return Checked{{plain->width, plain->height}, std::move(plain->text)};
-}
-
-uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < count; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-  return value;
-}
-
-// The header must be the first chunk.
-std::optional<Size> PngSize(std::string_view bytes) {
-  constexpr std::string_view Signature("\x89PNG\r\n\x1a\n", 8);
-  if (bytes.size() < 24 || !bytes.starts_with(Signature) || bytes.substr(12, 4) != "IHDR") return {};
-  return Size{double(BigEndian(bytes, 16, 4)), double(BigEndian(bytes, 20, 4))};
-}
-
-// The first frame header, found by stepping over the segments before it. The decoder takes that one and refuses a
-// second, and a scan that comes before any is no picture.
-std::optional<Size> JpegSize(std::string_view bytes) {
-  if (!bytes.starts_with("\xff\xd8")) return {};
-  for (size_t at = 2; at + 4 <= bytes.size();) {
-    if (bytes[at] != '\xff') return {};
-    const auto marker = static_cast<unsigned char>(bytes[at + 1]);
-    at += 2;
-    if (marker == 0xff) {
-      --at;  // padding before a marker
-    } else if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
-      continue;  // no length follows these
-    } else if (marker == 0xd9 || marker == 0xda) {
-      return {};
-    } else {
-      const uint32_t length = BigEndian(bytes, at, 2);
-      const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-      if (frame) {
-        if (length < 7 || at + 7 > bytes.size()) return {};
-        return Size{double(BigEndian(bytes, at + 5, 2)), double(BigEndian(bytes, at + 3, 2))};
-      }
-      if (length < 2) return {};
-      at += length;
-    }
-  }
-  return {};
-}
-
-// PNG and JPEG go to their decoders as they came, and are drawn at the size their headers give.
-template <std::optional<Size> (*SizeOf)(std::string_view)>
-std::optional<Checked> AsGiven(std::string_view bytes) {
-  const std::optional<Size> size = SizeOf(bytes);
-  if (!size) return {};
-  return Checked{*size, {}};
-}
-
-template <SDL_Surface* (*Load)(SDL_RWops*)>
-SDL_Surface* AtItsOwnSize(SDL_RWops* stream, Size) {
-  return Load(stream);
-}
-
-// The SVG reader is told the size that was checked, whatever else it may find in the drawing.
-SDL_Surface* AtTheCheckedSize(SDL_RWops* stream, Size size) {
-  return IMG_LoadSizedSVG_RW(stream, int(std::ceil(size.width)), int(std::ceil(size.height)));
-}
-
-// The readers whose headers this knows, tried in turn.
+// A picture from outside is read by its first bytes. No other kind is taken: each of these has a decoder that
+// bounds what a picture may cost it.
 struct Reader {
-  std::optional<Checked> (*check)(std::string_view);
-  SDL_Surface* (*load)(SDL_RWops*, Size);
+  std::string_view signature;
+  std::optional<Image> (*read)(std::string_view bytes, int longestSide);
 };
 constexpr Reader Readers[] = {
-    {AsGiven<PngSize>, AtItsOwnSize<IMG_LoadPNG_RW>},
-    {AsGiven<JpegSize>, AtItsOwnSize<IMG_LoadJPG_RW>},
-    {CheckedSvg, AtTheCheckedSize},
+    {{"\x89PNG\r\n\x1a\n", 8}, art::ReadPng},
+    {"\xff\xd8\xff", art::ReadJpeg},
 };
 
 std::optional<Image> Converted(SDL_Surface* surface) {
@@ -194,16 +123,7 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
 
 std::optional<Image> Image::DecodeWithin(std::string_view bytes, int longestSide) {
   for (const Reader& reader : Readers) {
-    const std::optional<Checked> checked = reader.check(bytes);
-    if (!checked) continue;
-    const auto fits = [&](double side) { return side > 0 && side <= longestSide; };
-    if (!fits(checked->size.width) || !fits(checked->size.height)) return std::nullopt;
-    const std::string_view decoded = checked->bytes.empty() ? bytes : std::string_view(checked->bytes);
-    SDL_RWops* stream = SDL_RWFromConstMem(decoded.data(), int(decoded.size()));
-    if (!stream) return std::nullopt;
-    auto image = Converted(reader.load(stream, checked->size));
-    SDL_RWclose(stream);
-    return image;
+    if (bytes.starts_with(reader.signature)) return reader.read(bytes, longestSide);
   }
   return std::nullopt;
 }

@@ -16,10 +16,10 @@ struct Image {
   Image(int width, int height, uint32_t fill = 0)
       : width(width), height(height), pixels(size_t(width) * height, fill) {}
 
-  // Reads PNG, JPEG or SVG data.
+  // Reads PNG, JPEG or SVG data: the game's own.
   static std::optional<Image> Decode(std::string_view bytes);
-  // For bytes from outside: the size is read from the header first, and a picture with a longer side, or one whose
-  // header this cannot read, is refused before the decoder gives it any memory.
+  // For bytes from outside: PNG or JPEG alone, known by their first bytes, and read within the limits that their
+  // decoders offer. A picture with a longer side is refused before the decoder gives it any memory.
   static std::optional<Image> DecodeWithin(std::string_view bytes, int longestSide);
   std::string EncodePng() const;  // empty on failure
   bool SavePng(const std::filesystem::path& file) const;

@@ -40,11 +40,8 @@ std::shared_ptr<Texture2D> ToTexture2D(const RawDataAsset* textAsset, FilterMode
   return ToTexture2D(textAsset, TextureLayout::RGBA32, filterMode);
 }
 
-engine::HttpRequest GetPicture(std::string url) { return engine::HttpRequest::Get(std::move(url), LongestDownload); }
-
-std::optional<engine::Image> DownloadedPicture(const engine::HttpRequest& download) {
-  if (!download.isDone() || !download.error().empty()) return std::nullopt;
-  return engine::Image::DecodeWithin(download.text(), LongestSide);
+engine::PictureDownload GetPicture(std::string url) {
+  return engine::PictureDownload(std::move(url), LongestDownload, LongestSide);
 }
 
 }  // namespace Halv::TextureCustom
@@ -56,13 +53,16 @@ void Init() { ready = fetchExamplePlaceholder(); }
 bool fetchExamplePlaceholder() {
   Debug::Log("fetching an example placeholder: an HTML page is read as a texture");
   placeholderTexture = std::make_shared<Texture2D>();
-  const auto request = TextureCustom::GetPicture(engine::settings::Text("library.placeholder_page"));
+  const auto request =
+      engine::HttpRequest::Get(engine::settings::Text("library.placeholder_page"), TextureCustom::LongestDownload);
   engine::http::WaitForAll(std::chrono::seconds(10));
   engine::http::Deliver();
   if (!request.isDone() || !request.error().empty() || request.text().empty()) return false;
 
-  placeholderTexture = std::make_shared<Texture2D>(TextureCustom::DownloadedPicture(request).value_or(Placeholder()),
-                                                   "", TextureLayout::RGBA32, FilterMode::Bilinear);
+  // This one blocks anyway, so it decodes here, within the same bounds as every picture from outside.
+  placeholderTexture = std::make_shared<Texture2D>(
+      engine::Image::DecodeWithin(request.text(), TextureCustom::LongestSide).value_or(Placeholder()), "",
+      TextureLayout::RGBA32, FilterMode::Bilinear);
   const Texture2D& t = *placeholderTexture;
   Debug::Log(fmt::format("placeholderTexture ,{},{},{},{}", t.name, t.height, t.width, static_cast<int>(t.filterMode)));
   return true;

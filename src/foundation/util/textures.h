@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/art/image.h"
-#include "engine/io/http.h"
+#include "engine/art/picture_download.h"
 
 struct RawDataAsset;
 
@@ -32,13 +32,12 @@ inline auto TextAssetToTexture2D(const RawDataAsset* textAsset, FilterMode mode)
 }
 inline auto BytesToTexture2D(const RawDataAsset* textAsset, FilterMode mode) { return ToTexture2D(textAsset, mode); }
 
-// Pictures from other servers go through these two, and nothing else of theirs reaches a decoder. An icon needs no
-// more than LongestSide a side; the download is cut off where even such a picture, stored without compression, ends.
+// Pictures from other servers come through here, and nothing else of theirs reaches a decoder: PNG or JPEG alone,
+// decoded off the frame. An icon needs no more than LongestSide a side; the download is cut off where even such a
+// picture, stored without compression, ends.
 constexpr int LongestSide = 1024;
 constexpr size_t LongestDownload = 5 << 20;
-engine::HttpRequest GetPicture(std::string url);
-// None while the download is on its way, when it failed, and when the picture is refused.
-std::optional<engine::Image> DownloadedPicture(const engine::HttpRequest& download);
+engine::PictureDownload GetPicture(std::string url);
 
 }  // namespace Halv::TextureCustom
 

@@ -74,12 +74,11 @@ engine::Routine IconManager::GetUrl(std::string source, UrlHandler SetUrl) {
 
 engine::Routine IconManager::GetIcon(std::string source, IconHandler SetIcon) {
   if (source.empty()) co_return Fail("iconが設定されていません。");
-  const auto request = Halv::TextureCustom::GetPicture(source);
-  while (!request.isDone()) co_await engine::NextFrame();
+  const auto download = Halv::TextureCustom::GetPicture(source);
+  while (!download.isDone()) co_await engine::NextFrame();
 
-  auto picture = Halv::TextureCustom::DownloadedPicture(request);
-  if (!picture) co_return Fail("アイコンの取得に失敗しました。");
-  icon = std::make_shared<engine::Image>(std::move(*picture));
+  if (!download.picture()) co_return Fail("アイコンの取得に失敗しました。");
+  icon = download.picture();
   SetSuccess();
   if (SetIcon) SetIcon(*icon);
 }

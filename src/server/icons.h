@@ -1,0 +1,16 @@
+// The sample apps' icons. They are drawings, and a game takes no drawing from a server, so the server draws each once,
+// as it starts, and sends it as PNG.
+#pragma once
+
+#include <string_view>
+
+#include "server/routes.h"
+
+namespace server {
+
+// Draws the icons, if that has not been done yet.
+void DrawIcons();
+// Refuses a name that has no icon.
+Reply Icon(std::string_view name);
+
+}  // namespace server
