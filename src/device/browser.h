@@ -21,12 +21,15 @@ struct Mail {
   std::string address, subject, body;
 };
 
-// The three of a mail link, decoded; nothing when it is not a mail link to one plain address.
+// The three of a mail link, decoded; nothing when it is not a mail link that may be opened.
 std::optional<Mail> ReadMailLink(std::string_view url);
 
 // Links come from the server too, so only http and https are opened as given, and a mail link only with its address,
-// subject and body. One that is too long, or holds a space, a control or a character that turns the direction of the
-// text, is refused. False when nothing was opened.
+// subject and body. One that is too long, or holds a space, a control, a line or paragraph separator, a direction
+// control or another invisible format character, is refused, and so is a mail link on what its fields mean once
+// decoded: the address and the subject may hold none of these but the subject's plain spaces, and the body none but
+// spaces, tabs, line breaks and the format characters that are not direction controls. The log says why. False when
+// nothing was opened.
 bool OpenUrl(const std::string& url);
 
 // For a platform, or a test that watches.

@@ -89,6 +89,24 @@ TEST_F(HubTest, TheContactFormForcesItsDomainAndEncodesTheServersAddress) {
   EXPECT_THAT(links[0], StartsWith("mailto:help@x.example%3Fbcc%3Dspy?subject=Felimoor%20%E3%80%90Purchase"));
   EXPECT_THAT(links[0], HasSubstr("&body=Please%20enter%20item%20name."));
   EXPECT_THAT(links[0], HasSubstr("taro%40gmail.com%0A"));
+
+  // The form escapes the address, so it is judged decoded: one that is not one plain address opens nothing, and the
+  // log says why.
+  const std::pair<const char*, const char*> refused[] = {
+      {"supp\u202eort@felimoor.example", "its address holds the direction control U+202E at byte 4"},
+      {"sup port@felimoor.example", "its address holds the space U+0020"},
+      {"support@felimoor.example\n", "its address holds the control U+000A"},
+      {"a@felimoor.example,b@felimoor.example", "its address holds the character ','"},
+      {"a@felimoor.example?cc=b@felimoor.example", "its address holds 2 at signs"},
+  };
+  for (const auto& [address, why] : refused) {
+    links.clear();
+    engine::LogCapture log;
+    ContactManager::MAIL_ADRESS(address);
+    contact.OpenMailer();
+    EXPECT_TRUE(links.empty()) << why;
+    EXPECT_TRUE(log.Contains(std::string("a link is refused, as ") + why)) << why;
+  }
 }
 
 TEST_F(HubTest, TrophiesAreEarnedAtTheirExactNumbers) {

@@ -83,9 +83,14 @@ TEST_F(App, TheVersionCheckLeadsToTheNewsUnlessAnUpdateIsDue) {
   game.Run("tap text Fine");
   EXPECT_EQ(opened, "mailto:help@example.org?body=Hi");
 
-  // One too long to hand on, or one that turns its text about, reaches no app, and the log says why.
+  // One too long to hand on, or one that breaks or turns its text, as it stands or once a mail link is decoded, reaches
+  // no app, and the log says why.
   const std::pair<std::string, const char*> refused[] = {
-      {"https://example.org/" + std::string(9000, 'a'), "9020 bytes"}, {"https://example.org/\u202Egnp.exe", "U+202E"}};
+      {"https://example.org/" + std::string(9000, 'a'), "9020 bytes"},
+      {"https://example.org/\u202Egnp.exe", "U+202E"},
+      {"http://host/a\\u2028b", "the line separator U+2028"},
+      {"mailto:a%E2%80%AEb@x.example?subject=%1B%5B31mHi%07&body=x", "its address holds the direction control U+202E"},
+      {"mailto:a@x.example?subject=%1B%5B31mHi%07&body=x", "its subject holds the control U+001B"}};
   for (const auto& [url, why] : refused) {
     opened.clear();
     engine::LogCapture log;

@@ -57,7 +57,8 @@ class BrowserTest : public GameTest {
 };
 
 // What a server names reaches the opener only when it is of a sane length and plain: one argument of a program may not
-// pass 128 KiB, and a control or a turn of direction would change what the player or the opener reads.
+// pass 128 KiB, and a control, a gap, an invisible character or a turn of direction would change what the player or
+// the opener reads. A mail link is judged on what it means, its decoded fields.
 TEST(Links, OneTooLongOrOddIsRefusedWithWhy) {
   const auto padded = [](std::string start, size_t length) { return start + std::string(length - start.size(), 'a'); };
   std::string eAcute;
@@ -65,20 +66,56 @@ TEST(Links, OneTooLongOrOddIsRefusedWithWhy) {
   const std::pair<std::string, const char*> links[] = {
       {"https://felimoor.example/news?id=3&lang=ja#top", nullptr},
       {"https://例え.jp/お知らせ", nullptr},
+      {"https://host/ねこ/鳴き声.ogg", nullptr},
+      {"https://café.example/", nullptr},
+      {"https://host/a%20b%0A%E2%80%AE", nullptr},
       {"mailto:help@example.org?subject=Hi%20there&body=a%0Ab", nullptr},
+      {"mailto:help@example.org?body=a%0D%0A%09b%E3%80%80c", nullptr},
+      {"mailto:help@example.org?body=%F0%9F%90%88%E2%80%8D%E2%AC%9B%EF%BB%BF", nullptr},
       {padded("https://host/", 8000), nullptr},
-      {padded("https://host/", 8001), "8001 bytes long, more than 8000"},
-      {padded("http://host/", 200'012), "200012 bytes long"},
-      {"mailto:help@example.org?body=" + eAcute, "18029 bytes long"},
-      {"https://host/a b", "a space at byte 14"},
-      {"https://host/a\nb", "U+000A at byte 14"},
-      {"https://host/\x1b[2J", "U+001B"},
-      {"https://host/\a", "U+0007"},
-      {"https://host/\u202Egnp.exe", "U+202E"},
-      {"https://host/\u2066x", "U+2066"},
-      {"https://host/\xC2\x85", "U+0085"},
-      {std::string("https://host/a\0b", 16), "U+0000 at byte 14"},
-      {"mailto:help@example.org?body=a b", "a space"},
+      {padded("https://host/", 8001), "it is 8001 bytes long, more than 8000"},
+      {padded("http://host/", 200'012), "it is 200012 bytes long"},
+      {"mailto:help@example.org?body=" + eAcute, "it is 18029 bytes long"},
+      {"https://host/a b", "it holds the space U+0020 at byte 14"},
+      {"https://host/a\nb", "it holds the control U+000A at byte 14"},
+      {"https://host/\x1b[2J", "it holds the control U+001B"},
+      {"https://host/\a", "it holds the control U+0007"},
+      {"https://host/\xC2\x85", "it holds the control U+0085"},
+      {std::string("https://host/a\0b", 16), "it holds the control U+0000 at byte 14"},
+      {"http://host/a\u2028b", "it holds the line separator U+2028 at byte 13"},
+      {"http://host/a\u2029b", "it holds the paragraph separator U+2029"},
+      {"http://host/a\u00A0b", "it holds the space U+00A0"},
+      {"http://host/a\u3000b", "it holds the space U+3000"},
+      {"http://host/a\u1680b", "it holds the space U+1680"},
+      {"https://host/\u202Egnp.exe", "it holds the direction control U+202E"},
+      {"https://host/\u2066x", "it holds the direction control U+2066"},
+      {"http://host/a\u200Bb", "it holds the format character U+200B"},
+      {"http://host/\uFEFFa", "it holds the format character U+FEFF"},
+      {"http://host/a\u00ADb", "it holds the format character U+00AD"},
+      {"http://host/a\U000E0041", "it holds the format character U+E0041"},
+      {"https://host/\xC0\x8A", "it holds a byte that is not UTF-8 at byte 13"},
+      {"mailto:help@example.org?body=a b", "it holds the space U+0020"},
+      {"file:///etc/passwd", "it is neither a web link nor a mail link"},
+      {"-http://host/", "it is neither a web link nor a mail link"},
+      {"--help", "it is neither a web link nor a mail link"},
+      {"javascript:alert(1)", "it is neither a web link nor a mail link"},
+      {"mailto:?body=x", "its address is empty"},
+      {"mailto:a%0A@x.example", "its address holds the control U+000A at byte 1"},
+      {"mailto:a@b,c@d", "its address holds the character ','"},
+      {"mailto:a@b%3Fcc%3Dc@d", "its address holds 2 at signs"},
+      {"mailto:ab.example", "its address holds 0 at signs"},
+      {"mailto:@x.example", "its address has nothing before or after its at sign"},
+      {"mailto:a%E2%80%AEb@x.example?subject=%1B%5B31mHi%07&body=x", "its address holds the direction control U+202E"},
+      {"mailto:a@x.example?subject=%1B%5B31mHi%07", "its subject holds the control U+001B at byte 0"},
+      {"mailto:a@x.example?subject=Hi%0Athere", "its subject holds the control U+000A"},
+      {"mailto:a@x.example?subject=Hi%E3%80%80there", "its subject holds the space U+3000"},
+      {"mailto:a@x.example?subject=Hi%E2%80%8B", "its subject holds the format character U+200B"},
+      {"mailto:a%E2%80%8B@x.example", "its address holds the format character U+200B"},
+      {"mailto:a@x.example?body=Hi%1B%5B31m", "its body holds the control U+001B at byte 2"},
+      {"mailto:a@x.example?body=a%E2%80%A8b", "its body holds the line separator U+2028"},
+      {"mailto:a@x.example?body=%E2%80%AEb", "its body holds the direction control U+202E"},
+      {"mailto:a@x.example?body=%00", "its body holds the control U+0000"},
+      {"mailto:a@x.example?body=%C0%8A", "its body holds a byte that is not UTF-8"},
   };
   std::vector<std::string> opened;
   device::SetUrlOpener([&](const std::string& url) { return opened.push_back(url), true; });
@@ -87,13 +124,22 @@ TEST(Links, OneTooLongOrOddIsRefusedWithWhy) {
     engine::LogCapture log;
     EXPECT_EQ(device::OpenUrl(link), why == nullptr) << link.substr(0, 40);
     EXPECT_EQ(opened.size(), why ? 0 : 1) << link.substr(0, 40);
-    if (!why) continue;
-    EXPECT_TRUE(log.Contains(why)) << why;
-    // The log shows the link's start only, and nothing in it that a terminal would act on.
+    if (!why) {
+      // A web link goes as it is, its escapes and letters untouched.
+      if (device::IsWebLink(link)) {
+        EXPECT_EQ(opened, std::vector{link});
+      }
+      continue;
+    }
+    EXPECT_TRUE(log.Contains(std::string("a link is refused, as ") + why)) << why;
+    // The log shows the link's start only, and nothing in it that a terminal would act on or that would turn or break
+    // the line.
     const size_t logged = std::accumulate(log.lines.begin(), log.lines.end(), size_t{0},
                                           [](size_t sum, const std::string& line) { return sum + line.size(); });
     EXPECT_LT(logged, 400u) << why;
-    for (const std::string& line : log.lines) EXPECT_EQ(line.find_first_of("\x1b\a\n"), std::string::npos) << why;
+    for (const std::string& line : log.lines) {
+      for (const char* odd : {"\x1b", "\a", "\n", "\u2028", "\u202E"}) EXPECT_EQ(line.find(odd), line.npos) << why;
+    }
   }
   device::SetUrlOpener({});
 }
