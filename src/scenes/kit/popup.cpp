@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "core/message_window.h"
 #include "engine/ui/button.h"
@@ -13,6 +15,26 @@ constexpr float FrameMargin = 26;
 constexpr std::string_view RibbonSprite = "ribbon", CloseSprite = "button_close";
 
 class Backdrop;
+
+// Panels add their depths to those above them.
+int DepthOf(const engine::Node& node) {
+  int depth = 0;
+  for (const engine::Node* above = &node; above; above = above->parent()) {
+    if (const auto* panel = above->Get<engine::Panel>()) depth += panel->depth;
+  }
+  return depth;
+}
+
+// On the ribbon of a window that is no popup, which takes its turn in their stack while it is in sight.
+class ScreenRibbon : public engine::Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  engine::Ref<engine::Panel> panel;
+
+  static inline engine::Refs<ScreenRibbon> shown;
+};
 
 // Sits on the popup's root, which stays active, and holds the hooks of its opening until the player can see it: a
 // popup that waits its turn plays its opening unseen, and what its hooks show (a tour's finger into it) belongs to
@@ -127,16 +149,21 @@ class Backdrop : public engine::Component {
     }
   }
   static void Restack() {
-    // A cover lies over every popup, so none of them is in front while one shows. Among the popups, the nearest
+    // A cover lies over every popup, so none of them is in front while one shows. Among the windows, the nearest
     // ribbon stays in sight when those before it have none, so that a window covered whole still says what it is.
-    const bool covered = Cover::Covering();
-    const Backdrop* front = covered ? nullptr : Front();
-    const Backdrop* named = nullptr;
-    for (const auto& other : shown) {
-      if (!covered && other->ShowsRibbon() && (!named || other->panel->depth >= named->panel->depth)) {
-        named = other.get();
-      }
-    }
+    // A screen laid out as a window of its own takes part with its ribbon.
+    const void* front = nullptr;
+    const void* named = nullptr;
+    int frontDepth = 0, namedDepth = 0;
+    const auto consider = [&](const void* window, int depth, bool titled) {
+      if (!front || depth >= frontDepth) std::tie(front, frontDepth) = std::pair(window, depth);
+      if (titled && (!named || depth >= namedDepth)) std::tie(named, namedDepth) = std::pair(window, depth);
+    };
+    std::erase_if(ScreenRibbon::shown, [](const auto& other) { return !other; });
+    for (const auto& other : shown) consider(other.get(), DepthOf(other->panel->node()), other->ShowsRibbon());
+    for (const auto& screen : ScreenRibbon::shown) consider(screen.get(), DepthOf(screen->node()), true);
+    if (Cover::Covering()) front = named = nullptr;
+
     for (const auto& other : shown) {
       for (const auto& part : other->chrome) {
         if (part) part->alpha = other.get() == front ? 1.0f : 0.0f;
@@ -144,6 +171,9 @@ class Backdrop : public engine::Component {
       for (const auto& ribbon : other->ribbons) {
         if (ribbon) ribbon->alpha = other.get() == named ? 1.0f : 0.0f;
       }
+    }
+    for (const auto& screen : ScreenRibbon::shown) {
+      if (screen->panel) screen->panel->alpha = screen.get() == named ? 1.0f : 0.0f;
     }
   }
 
@@ -225,7 +255,20 @@ class Backdrop : public engine::Component {
 
   static inline engine::Refs<Backdrop> shown, waiting;
   friend Cover;
+  friend ScreenRibbon;
 };
+
+void ScreenRibbon::OnEnable() {
+  shown.emplace_back(this);
+  Backdrop::Restack();
+}
+
+void ScreenRibbon::OnDisable() {
+  std::erase_if(shown, [this](const auto& other) { return !other || other == this; });
+  // Back as it was for the next time it shows, since no restack may come first.
+  if (panel) panel->alpha = 1;
+  Backdrop::Restack();
+}
 
 void OpenedHooks::CameForward() {
   if (!due || !backdrop || !backdrop->InSight()) return;
@@ -320,6 +363,11 @@ const Popup& Popup::Depth(int depth) const {
 const Popup& Popup::Dim(float alpha) const {
   window_->fillter->Get<Backdrop>()->alpha = alpha;
   return *this;
+}
+
+void TakesTurn(View ribbon) {
+  auto* panel = ribbon.node().Get<engine::Panel>();
+  ribbon.Add<ScreenRibbon>().panel = panel ? panel : &ribbon.Add<engine::Panel>();
 }
 
 void Cover::OnEnable() {
