@@ -152,10 +152,10 @@ class Backdrop : public engine::Component {
     // A cover lies over every popup, so none of them is in front while one shows. Among the windows, the nearest
     // ribbon stays in sight when those before it have none, so that a window covered whole still says what it is.
     // A screen laid out as a window of its own takes part with its ribbon.
-    const void* front = nullptr;
-    const void* named = nullptr;
+    const engine::Component* front = nullptr;
+    const engine::Component* named = nullptr;
     int frontDepth = 0, namedDepth = 0;
-    const auto consider = [&](const void* window, int depth, bool titled) {
+    const auto consider = [&](const engine::Component* window, int depth, bool titled) {
       if (!front || depth >= frontDepth) std::tie(front, frontDepth) = std::pair(window, depth);
       if (titled && (!named || depth >= namedDepth)) std::tie(named, namedDepth) = std::pair(window, depth);
     };
