@@ -188,9 +188,17 @@ class Backdrop : public engine::Component {
     chrome.clear();
     if (!window || !window->window) return;
     for (const auto& sprite : window->window->GetAllInChildren<engine::Sprite>(engine::Search::All)) {
+      if (InOtherWindow(sprite->node())) continue;
       if (sprite->spriteName() == RibbonSprite) ribbons.emplace_back(&PanelOf(sprite->node()));
       if (sprite->spriteName() == CloseSprite) chrome.emplace_back(&PanelOf(ButtonOf(sprite->node(), *window->window)));
     }
+  }
+  // A popup built inside this one's window takes its own turn.
+  bool InOtherWindow(const engine::Node& node) const {
+    for (const engine::Node* above = &node; above && above != window->window.get(); above = above->parent()) {
+      if (above->Get<MessageWindow>()) return true;
+    }
+    return false;
   }
   static engine::Panel& PanelOf(engine::Node& node) {
     auto* panel = node.Get<engine::Panel>();
