@@ -199,11 +199,15 @@ TEST_F(StageSelectTest, TheStarterSaleOpensInFrontOfTheNewStagesWindow) {
   ClearStages(std::vector(stage - 1, 1));
   StageMapManager::SetNextStageMotion();
   Reload();
-  game.Run("until text STAGE:" + std::to_string(stage));
+  // The stage's ribbon is put away while the sale is in front of it, and comes back as the sale closes.
+  game.Run("until object ReadyWindow/Window");
+  game.Run("until object StarterSale/Window");
   game.Wait(1);
+  game.Run("expect no text STAGE:" + std::to_string(stage));
   Tap("StarterSale/Close");
   EXPECT_FALSE(select().header->saleWindow->openFlag());
   EXPECT_TRUE(select().readyWindow->openFlag());
+  game.Run("until text STAGE:" + std::to_string(stage));
 }
 
 TEST_F(StageSelectTest, TheDogWalksToTheChosenStageAndCheersInTurn) {

@@ -167,6 +167,10 @@ class Cover : public engine::Component {
   static inline engine::Refs<Cover> shown_;
 };
 
+// A screen laid out as a window of its own, over the others, takes its turn in the popups' stack with this ribbon:
+// it is put away while a window with a ribbon lies in front of it, or a cover does.
+void TakesTurn(View ribbon);
+
 // A framed window over a dimmed screen, hidden until its MessageWindow is opened. As a View it is the part that is
 // shown and animated; `root()` carries the MessageWindow and always stays active, so put controllers there.
 class Popup : public View {

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "core/message_window.h"
+#include "engine/ui/button.h"
 #include "scenes/kit/kit.h"
 
 namespace kit {
@@ -8,8 +11,30 @@ namespace {
 
 constexpr float OpenSeconds = 0.3f;
 constexpr float FrameMargin = 26;
+// A window's title band and the button in its corner, by whatever code they are drawn.
+constexpr std::string_view RibbonSprite = "ribbon", CloseSprite = "button_close";
 
 class Backdrop;
+
+// Panels add their depths to those above them.
+int DepthOf(const engine::Node& node) {
+  int depth = 0;
+  for (const engine::Node* above = &node; above; above = above->parent()) {
+    if (const auto* panel = above->Get<engine::Panel>()) depth += panel->depth;
+  }
+  return depth;
+}
+
+// On the ribbon of a window that is no popup, which takes its turn in their stack while it is in sight.
+class ScreenRibbon : public engine::Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  engine::Ref<engine::Panel> panel;
+
+  static inline engine::Refs<ScreenRibbon> shown;
+};
 
 // Sits on the popup's root, which stays active, and holds the hooks of its opening until the player can see it: a
 // popup that waits its turn plays its opening unseen, and what its hooks show (a tour's finger into it) belongs to
@@ -38,7 +63,8 @@ class OpenedHooks : public engine::Component {
 // while. Popups kept below `Layer::Popups` are parts of their screen and take no turns.
 //
 // A front one with no ribbon, as a notice titled in its own words, leaves the nearest ribbon beneath it in sight, so
-// that the window under it is still named.
+// that the window under it is still named. The ribbons and corner buttons are found in the window as it comes
+// forward, so that those a window draws for itself take part as the kit's own do.
 class Backdrop : public engine::Component {
  public:
   void OnEnable() override {
@@ -73,8 +99,8 @@ class Backdrop : public engine::Component {
   engine::Ref<MessageWindow> window;
   engine::Ref<engine::Panel> panel;
   engine::Ref<engine::Sprite> sprite;
-  engine::Ref<engine::Panel> ribbon;   // put away while a ribbon in front of it shows
-  engine::Refs<engine::Panel> chrome;  // the corner button, put away while it is covered
+  engine::Refs<engine::Panel> ribbons;  // put away while a ribbon in front of them shows
+  engine::Refs<engine::Panel> chrome;   // the corner button, put away while it is covered
   float alpha = 0.55f;
   bool keepsDepth = false;
   engine::Ref<OpenedHooks> opened;
@@ -123,30 +149,67 @@ class Backdrop : public engine::Component {
     }
   }
   static void Restack() {
-    // A cover lies over every popup, so none of them is in front while one shows. Among the popups, the nearest
+    // A cover lies over every popup, so none of them is in front while one shows. Among the windows, the nearest
     // ribbon stays in sight when those before it have none, so that a window covered whole still says what it is.
-    const bool covered = Cover::Covering();
-    const Backdrop* front = covered ? nullptr : Front();
-    const Backdrop* named = nullptr;
-    for (const auto& other : shown) {
-      if (!covered && other->ShowsRibbon() && (!named || other->panel->depth >= named->panel->depth)) {
-        named = other.get();
-      }
-    }
+    // A screen laid out as a window of its own takes part with its ribbon.
+    const engine::Component* front = nullptr;
+    const engine::Component* named = nullptr;
+    int frontDepth = 0, namedDepth = 0;
+    const auto consider = [&](const engine::Component* window, int depth, bool titled) {
+      if (!front || depth >= frontDepth) std::tie(front, frontDepth) = std::pair(window, depth);
+      if (titled && (!named || depth >= namedDepth)) std::tie(named, namedDepth) = std::pair(window, depth);
+    };
+    std::erase_if(ScreenRibbon::shown, [](const auto& other) { return !other; });
+    for (const auto& other : shown) consider(other.get(), DepthOf(other->panel->node()), other->ShowsRibbon());
+    for (const auto& screen : ScreenRibbon::shown) consider(screen.get(), DepthOf(screen->node()), true);
+    if (Cover::Covering()) front = named = nullptr;
+
     for (const auto& other : shown) {
       for (const auto& part : other->chrome) {
         if (part) part->alpha = other.get() == front ? 1.0f : 0.0f;
       }
-      if (other->ribbon) other->ribbon->alpha = other.get() == named ? 1.0f : 0.0f;
+      for (const auto& ribbon : other->ribbons) {
+        if (ribbon) ribbon->alpha = other.get() == named ? 1.0f : 0.0f;
+      }
+    }
+    for (const auto& screen : ScreenRibbon::shown) {
+      if (screen->panel) screen->panel->alpha = screen.get() == named ? 1.0f : 0.0f;
     }
   }
 
-  // Its title's, or one that its window draws for itself.
   bool ShowsRibbon() const {
-    if (ribbon) return true;
-    if (!window || !window->window) return false;
-    return std::ranges::any_of(window->window->GetAllInChildren<engine::Sprite>(),
-                               [](const auto& sprite) { return sprite && sprite->spriteName() == "ribbon"; });
+    return std::ranges::any_of(ribbons,
+                               [](const auto& ribbon) { return ribbon && ribbon->node().activeInHierarchy(); });
+  }
+  // Each gets a panel of its own, to be put away with all that lies on it. Hidden parts are taken too, since a
+  // window may show its ribbon later.
+  void FindChrome() {
+    ribbons.clear();
+    chrome.clear();
+    if (!window || !window->window) return;
+    for (const auto& sprite : window->window->GetAllInChildren<engine::Sprite>(engine::Search::All)) {
+      if (InOtherWindow(sprite->node())) continue;
+      if (sprite->spriteName() == RibbonSprite) ribbons.emplace_back(&PanelOf(sprite->node()));
+      if (sprite->spriteName() == CloseSprite) chrome.emplace_back(&PanelOf(ButtonOf(sprite->node(), *window->window)));
+    }
+  }
+  // A popup built inside this one's window takes its own turn.
+  bool InOtherWindow(const engine::Node& node) const {
+    for (const engine::Node* above = &node; above && above != window->window.get(); above = above->parent()) {
+      if (above->Get<MessageWindow>()) return true;
+    }
+    return false;
+  }
+  static engine::Panel& PanelOf(engine::Node& node) {
+    auto* panel = node.Get<engine::Panel>();
+    return panel ? *panel : node.Add<engine::Panel>();
+  }
+  // A button's picture lies on its face, which sinks when it is pressed; the button is what holds both.
+  static engine::Node& ButtonOf(engine::Node& face, const engine::Node& window) {
+    for (engine::Node* above = &face; above && above != &window; above = above->parent()) {
+      if (above->Get<engine::Button>()) return *above;
+    }
+    return face;
   }
   bool TakesTurns() const { return !keepsDepth || panel->depth >= Layer::Popups; }
   // Asked as it is about to show. One that closes by itself would run out unseen, so it never waits.
@@ -169,6 +232,7 @@ class Backdrop : public engine::Component {
   }
   void ComeForward() {
     cameAt = engine::clock::FrameCount();
+    FindChrome();
     if (keepsDepth) SendBackThoseCameTogether();
     if (!keepsDepth) {
       int top = 0;
@@ -199,7 +263,20 @@ class Backdrop : public engine::Component {
 
   static inline engine::Refs<Backdrop> shown, waiting;
   friend Cover;
+  friend ScreenRibbon;
 };
+
+void ScreenRibbon::OnEnable() {
+  shown.emplace_back(this);
+  Backdrop::Restack();
+}
+
+void ScreenRibbon::OnDisable() {
+  std::erase_if(shown, [this](const auto& other) { return !other || other == this; });
+  // Back as it was for the next time it shows, since no restack may come first.
+  if (panel) panel->alpha = 1;
+  Backdrop::Restack();
+}
 
 void OpenedHooks::CameForward() {
   if (!due || !backdrop || !backdrop->InSight()) return;
@@ -238,8 +315,7 @@ Popup::Popup(engine::Node& parent, std::string name, Vec2 size, Text title, Vec2
   if (size != Vec2(0)) Sprite("panel", {0, 0}, size);
   if (!title.empty()) {
     const Vec2 ribbon{std::min(size.x > 0 ? size.x - 96 : 340, 340.0f), 56};
-    const View plate = Plate("ribbon", {0, size.y / 2 - 6}, ribbon);
-    backdrop.ribbon = plate.Add<engine::Panel>();
+    const View plate = Plate(RibbonSprite, {0, size.y / 2 - 6}, ribbon);
     window_->titleLabel = plate.Label({0, 4}, title, Bright, ribbon - Vec2(64, 12));
     window_->titleLabel->wrap = false;
   }
@@ -264,11 +340,7 @@ engine::Label& Popup::Message(Vec2 at, Text text, Vec2 box) const {
   return label;
 }
 
-ButtonView Popup::CornerButton() const {
-  const ButtonView button = PictureButton("button_close", size_ / 2.0f - 16.0f).Named("Close");
-  window_->fillter->Get<Backdrop>()->chrome.emplace_back(&button.Add<engine::Panel>());
-  return button;
-}
+ButtonView Popup::CornerButton() const { return PictureButton(CloseSprite, size_ / 2.0f - 16.0f).Named("Close"); }
 ButtonView Popup::CloseButton() const { return CornerButton().Sends(window_, "Close"); }
 
 ButtonView Popup::CloseButton(engine::Target receiver, std::string message, std::string text) const {
@@ -299,6 +371,11 @@ const Popup& Popup::Depth(int depth) const {
 const Popup& Popup::Dim(float alpha) const {
   window_->fillter->Get<Backdrop>()->alpha = alpha;
   return *this;
+}
+
+void TakesTurn(View ribbon) {
+  auto* panel = ribbon.node().Get<engine::Panel>();
+  ribbon.Add<ScreenRibbon>().panel = panel ? panel : &ribbon.Add<engine::Panel>();
 }
 
 void Cover::OnEnable() {

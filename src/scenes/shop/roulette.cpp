@@ -47,7 +47,9 @@ void AddPanel(const kit::View& root, RouletteManager& roulette) {
   const kit::View panel = root.Panel("Panel", 1).Hidden();
   roulette.activeFalseObject = panel;
   Rays(panel, {0, BoardY}, 640);
-  panel.Plate("ribbon", {0, 306}, {340, 56}).Label({0, 4}, {"デイリールーレット", "Daily Roulette"}, kit::Bright);
+  const kit::View ribbon = panel.Plate("ribbon", {0, 306}, {340, 56});
+  ribbon.Label({0, 4}, {"デイリールーレット", "Daily Roulette"}, kit::Bright);
+  kit::TakesTurn(ribbon);
 
   const kit::View stage = panel.Panel("Stage", 1);
   AddBoard(stage, roulette);

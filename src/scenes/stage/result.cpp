@@ -141,6 +141,7 @@ void BuildResult(ResultWindow& result, StageModeManager& play, std::string_view 
   const kit::View caption = root.Plate("ribbon", {0, 348}, {270, 56});
   caption.Label({0, 4}, PlayTitle(), kit::Bright.Size(24));
   PopIn(caption);
+  kit::TakesTurn(caption);
 
   const float scoreY = event ? 20 : -72;
   const kit::View panel = root.Group("Panel");
