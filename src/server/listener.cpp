@@ -43,9 +43,12 @@ constexpr Clock::duration Glance = std::chrono::milliseconds(100);
 constexpr size_t MostHeaderLines = 100;
 constexpr size_t LongestHead = 16 << 10;
 constexpr char FolderPrefix[] = "felimoor-server-", SocketName[] = "http";
-constexpr std::string_view HeadTooLarge =
-    "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain\r\nContent-Length: 21\r\n"
-    "Connection: close\r\n\r\nthe head is too large";
+
+// The reply to a head that goes no further.
+std::string HeadRefusal(std::string_view status, std::string_view text) {
+  return fmt::format("HTTP/1.1 {}\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                     status, text.size(), text);
+}
 
 bool Failed(ssize_t count) { return count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR); }
 
@@ -107,14 +110,17 @@ class Passage {
   void Run() {
     const Head head = ReadHead();
     if (head == Head::Lost) return;
-    if (head == Head::TooLarge) SendAll(HeadTooLarge);
+    if (head == Head::TooLarge) SendAll(HeadRefusal("431 Request Header Fields Too Large", "the head is too large"));
+    if (head == Head::Malformed) SendAll(HeadRefusal("400 Bad Request", "a line of the head does not end in CR LF"));
     if (head == Head::Whole && OpenLibrary()) Relay();
     Linger();
   }
 
  private:
-  enum class Head { Whole, TooLarge, Lost };  // lost when the peer leaves or takes too long
+  enum class Head { Whole, TooLarge, Malformed, Lost };  // lost when the peer leaves or takes too long
 
+  // Every line of the head ends in CR LF, and a CR or LF alone refuses it: a reader that allowed either could end the
+  // head elsewhere than this one does, and what it read past here would not have been measured.
   Head ReadHead() {
     size_t lineStart = 0, lines = 0;
     bool begun = false;
@@ -123,16 +129,16 @@ class Passage {
         if (!Receive()) return Head::Lost;
       }
       if (scanned >= LongestHead) return Head::TooLarge;
-      if (toLibrary_[scanned] != '\n') continue;
+      const char byte = toLibrary_[scanned];
+      const bool afterCr = scanned > lineStart && toLibrary_[scanned - 1] == '\r';
+      if (afterCr != (byte == '\n')) return Head::Malformed;
+      if (byte != '\n') continue;
       if (++lines > MostHeaderLines + 2) return Head::TooLarge;
-      const std::string_view line = std::string_view(toLibrary_).substr(lineStart, scanned - lineStart);
+      const bool empty = scanned - lineStart == 1;
       lineStart = scanned + 1;
       // Empty lines before the request line are part of the head too, so that none of it reaches the library unread.
-      if (line.empty() || line == "\r") {
-        if (begun) return Head::Whole;
-      } else {
-        begun = true;
-      }
+      if (empty && begun) return Head::Whole;
+      begun = begun || !empty;
     }
   }
 

@@ -101,14 +101,15 @@ int Connect(const Listener& listener) {
   return socket;
 }
 
-// The status of the reply to those bytes, or 0 for none.
-int ReplyStatus(const Listener& listener, std::string_view request) {
+// The status of the reply to those bytes, or 0 for none. A peer may say it has sent all before it reads.
+int ReplyStatus(const Listener& listener, std::string_view request, bool halfClose = false) {
   const int socket = Connect(listener);
   for (size_t sent = 0; sent < request.size();) {
     const ssize_t count = ::send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
     if (count <= 0) break;
     sent += static_cast<size_t>(count);
   }
+  if (halfClose) shutdown(socket, SHUT_WR);
   std::string reply;
   char bytes[4096];
   for (ssize_t count = 0; reply.size() < 12 && (count = recv(socket, bytes, sizeof bytes, 0)) > 0;)
@@ -126,15 +127,34 @@ TEST_F(ServerTest, AHeadPastItsLimitsIsRefused) {
     return head + "\r\n";
   };
   const std::string longLine = "X: " + std::string(7000, 'x');
+  const std::string endedByLf = "GET /user/loadAdStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n\n";
   const std::pair<std::string, int> cases[] = {
       {head(30, "X: 1"), 200},
       {head(1, longLine), 200},
       {head(10'000, "X: 1"), 431},
       {head(3, longLine), 431},
       {head(10'000, "X: 1", "\r\n"), 431},
+      // Each line ends in CR LF, so that where the head ends cannot be read two ways.
+      {head(10'000, "ab:c", endedByLf), 400},
+      {head(300, longLine, endedByLf), 400},
+      {head(1, "X: 1\r2"), 400},
+      {head(1, "X: 1\n2"), 400},
   };
   for (const auto& [request, status] : cases) EXPECT_EQ(ReplyStatus(listener, request), status) << request.size();
   EXPECT_EQ(Finished(HttpRequest::Get(listener.url() + "/user/loadAdStatus")).error(), "");
+}
+
+// A peer that says it has sent all as soon as it has still gets its reply.
+TEST_F(ServerTest, ARequestWhosePeerHasSaidAllIsAnswered) {
+  const Listener listener(service);
+  const std::string form = engine::EncodeForm(StatusForm(""));
+  const std::string upload = fmt::format(
+      "POST /user/updateUserStatus HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: {}\r\n\r\n{}",
+      form.size(), form);
+  EXPECT_EQ(ReplyStatus(listener, upload, true), 200);
+  EXPECT_EQ(ReplyStatus(listener, "GET /user/loadAdStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", true), 200);
+  EXPECT_THAT(Database().Query<int>("SELECT COUNT(*) FROM account"), testing::ElementsAre(1));
 }
 
 // Sockets on loopback that connect and then send nothing, half a request, or a header a byte at a time.
