@@ -163,11 +163,11 @@ class Passage {
   // Copies both ways until the library has said all and the peer has taken it.
   void Relay() {
     std::string toPeer;
-    bool peerDone = false, libraryDone = false, libraryShut = false, replying = false;
+    // A peer that has said all is not passed on as such: the library takes the end of its input for the end of the
+    // connection and drops the reply it owes. A request that stops short is cut off at the deadline instead.
+    bool peerDone = false, libraryDone = false, replying = false;
     char bytes[16 << 10];
     while (!libraryDone || !toPeer.empty()) {
-      // Once the peer has said all, the library hears so; once the library takes no more, the rest is dropped.
-      if (peerDone && toLibrary_.empty() && !std::exchange(libraryShut, true)) ::shutdown(library_, SHUT_WR);
       pollfd ready[2] = {{.fd = peer_}, {.fd = library_}};
       if (toLibrary_.empty() && !peerDone) ready[0].events |= POLLIN;
       if (!toPeer.empty()) ready[0].events |= POLLOUT;
@@ -189,9 +189,9 @@ class Passage {
         const ssize_t count = send(library_, toLibrary_.data(), toLibrary_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
         if (count > 0) toLibrary_.erase(0, static_cast<size_t>(count));
         if (Failed(count)) {
-          // The library has read all it wants; its reply may still come.
+          // The library has read all it wants; its reply may still come, and the rest of the request is dropped.
           toLibrary_.clear();
-          peerDone = libraryShut = true;
+          peerDone = true;
         }
       }
       if (can(ready[1], POLLIN)) {
