@@ -15,12 +15,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <system_error>
 #include <vector>
 
+#include "engine/io/files.h"
 #include "server/service.h"
 
 namespace server {
@@ -68,14 +70,12 @@ bool Deserted(const std::filesystem::path& folder) {
   return refused;
 }
 
-// The library listens in a fresh folder that only this user may enter. A server that was killed, or that replaced
-// itself by another program, could not remove its own; the next one does, once it is old enough that its server has
-// had time to listen in it.
+// The library listens in a fresh folder that only this user may enter, made in the first temporary folder that has
+// room for its socket's name and lets us make one. A server that was killed, or that replaced itself by another
+// program, could not remove its own; the next one there does, once it is old enough that its server has had time to
+// listen in it.
 std::filesystem::path SocketFolder() {
   namespace fs = std::filesystem;
-  fs::path parent = fs::temp_directory_path();
-  const size_t length = (parent / FolderPrefix).string().size() + std::size("XXXXXX/") + std::size(SocketName);
-  if (length > sizeof(sockaddr_un::sun_path)) parent = "/tmp";
   const auto leftover = [](const fs::path& folder) {
     struct stat facts {};
     if (!folder.filename().string().starts_with(FolderPrefix) || lstat(folder.c_str(), &facts) != 0 ||
@@ -84,15 +84,22 @@ std::filesystem::path SocketFolder() {
     const auto age = std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(facts.st_mtime);
     return age > std::chrono::minutes(1) && Deserted(folder);
   };
-  std::error_code error;
-  for (fs::directory_iterator entry(parent, error); !error && entry != fs::directory_iterator();
-       entry.increment(error)) {
-    std::error_code ignored;
-    if (leftover(entry->path())) fs::remove_all(entry->path(), ignored);
+  std::string tried, why = "no room for the socket's name";
+  for (const fs::path& parent : engine::TemporaryParents()) {
+    tried += (tried.empty() ? "" : " or ") + parent.string();
+    const size_t length = (parent / FolderPrefix).string().size() + std::size("XXXXXX/") + std::size(SocketName);
+    if (length > sizeof(sockaddr_un::sun_path)) continue;
+    std::error_code error;
+    for (fs::directory_iterator entry(parent, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+      std::error_code ignored;
+      if (leftover(entry->path())) fs::remove_all(entry->path(), ignored);
+    }
+    std::string folder = (parent / (std::string(FolderPrefix) + "XXXXXX")).string();
+    if (mkdtemp(folder.data())) return folder;
+    why = std::strerror(errno);
   }
-  std::string folder = (parent / (std::string(FolderPrefix) + "XXXXXX")).string();
-  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the server's socket");
-  return folder;
+  throw std::runtime_error(fmt::format("cannot make a folder for the server's socket in {}: {}", tried, why));
 }
 
 // One connection from outside, from its first byte to its last. It waits for its peer only until a deadline: one for

@@ -89,6 +89,23 @@ TEST_F(ServerTest, TheFolderOfAKilledServersSocketIsRemovedAtTheNextStart) {
   unsetenv("TMPDIR");
 }
 
+// A TMPDIR that names no folder is passed over for the next place that takes one.
+TEST_F(ServerTest, TheServerStartsWhenTheTemporaryFolderNamedIsMissingOrAFile) {
+  const std::filesystem::path file = folder.path() / "file";
+  engine::WriteFile(file, "not a folder");
+  for (const std::filesystem::path& named : {folder.path() / "missing", file}) {
+    setenv("TMPDIR", named.c_str(), 1);
+    {
+      const Listener listener(service);
+      EXPECT_EQ(Finished(HttpRequest::Get(listener.url() + "/user/loadAdStatus")).error(), "") << named;
+      const engine::TemporaryFolder temporary;
+      EXPECT_TRUE(std::filesystem::is_directory(temporary.path())) << named;
+    }
+    unsetenv("TMPDIR");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing"));
+}
+
 // A socket on loopback connected to the listener, which gives up waiting for a reply after 20 s.
 int Connect(const Listener& listener) {
   const std::string& url = listener.url();
