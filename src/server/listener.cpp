@@ -324,6 +324,12 @@ Listener::Listener(Service& service, int port)
   // The body is read here because the library's own form reader stops at 8 KB, which a house full of cats exceeds.
   http_->Post(".*", [this, &service](const httplib::Request& request, httplib::Response& response,
                                      const httplib::ContentReader& read) {
+    // A length that is no number, or one past the limit, is refused before any of the body is awaited.
+    const std::string length = request.get_header_value("Content-Length");
+    if (length.find_first_not_of("0123456789") != std::string::npos)
+      return Answer(response, Reply("text/plain", "unreadable length", Status::BadRequest));
+    if (length.size() > 9 || (!length.empty() && std::stoul(length) > LargestForm))
+      return Answer(response, Reply("text/plain", "the form is too large", Status::TooLarge));
     std::string form;
     const bool whole = !request.is_multipart_form_data() && read([&](const char* bytes, size_t count) {
       form.append(bytes, count);

@@ -161,6 +161,24 @@ TEST_F(ServerTest, AHeadPastItsLimitsIsRefused) {
   EXPECT_EQ(Finished(HttpRequest::Get(listener.url() + "/user/loadAdStatus")).error(), "");
 }
 
+// A body's length is a number of bytes within the form's limit.
+TEST_F(ServerTest, ABodyOfAnUnreadableOrTooLargeLengthIsRefused) {
+  const Listener listener(service);
+  const auto post = [](std::string_view length, size_t bytes) {
+    return fmt::format("POST /user/loadAdStatus HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\na={}", length,
+                       std::string(bytes - 2, 'a'));
+  };
+  const std::pair<std::string, int> cases[] = {
+      {post("524288", 524'288), 200},
+      {post("524289", 524'289), 413},
+      {post("-1", 10), 400},
+      {post("1e11", 10), 400},
+      {post("99999999999999999999999", 10), 413},
+  };
+  for (const auto& [request, status] : cases)
+    EXPECT_EQ(ReplyStatus(listener, request), status) << request.substr(0, 90);
+}
+
 // A peer that says it has sent all as soon as it has still gets its reply.
 TEST_F(ServerTest, ARequestWhosePeerHasSaidAllIsAnswered) {
   const Listener listener(service);
