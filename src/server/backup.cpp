@@ -21,7 +21,17 @@ CREATE TABLE IF NOT EXISTS backup(
 
 constexpr std::string_view BelongingsCopyName = "belongings";
 constexpr std::string_view RoomCopyName = "room";
+// The game keeps a row for every cat it has had, sold ones too, and for each round of each sale, so those lists
+// have no bound of their own but the form's.
 constexpr size_t LongestField = 100'000;
+// The other texts are lists of numbers, each of at most 11 characters, joined by '_'. A furniture text holds a use
+// value for each item of its kind, 13 at most (the nail trimmers with their event item), after 3 numbers of place;
+// a dress text a count for each of a part's 10 designs; the room's cats 15 slots of 2 numbers, as the room holds at
+// most 12; and a piece of furniture in the room its number and place.
+constexpr size_t LongestFurniture = 3 + 13, LongestDress = 10, LongestRoomCats = 15 * 2, LongestRoomPiece = 3;
+constexpr std::string_view NumberCharacters = "-0123456789_";
+
+constexpr size_t LongestList(size_t numbers) { return numbers * 12 - 1; }
 
 struct Furniture {
   std::string_view field;
@@ -114,13 +124,15 @@ Reply UpdateJoinStatus(Request& request) {
   const Account account = Caller(request);
   if (CallerMustReload(request)) Refuse(Status::Conflict, "this device must reload first");
   Fields fields;
-  const auto take = [&](std::string_view name) {
-    if (request.Has(name)) fields.emplace(name, request.Text(name, LongestField));
+  const auto take = [&](std::string_view name, std::optional<size_t> numbers) {
+    if (!request.Has(name)) return;
+    fields.emplace(name, numbers ? request.TextOf(name, NumberCharacters, LongestList(*numbers))
+                                 : request.Text(name, LongestField));
   };
-  take("cat_state");
-  take("sale");
-  for (const Furniture& kind : FurnitureKinds) take(kind.field);
-  for (const std::string_view part : DressFields) take(part);
+  take("cat_state", std::nullopt);
+  take("sale", std::nullopt);
+  for (const Furniture& kind : FurnitureKinds) take(kind.field, LongestFurniture);
+  for (const std::string_view part : DressFields) take(part, LongestDress);
   if (fields.empty()) Refuse(Status::BadRequest, "nothing was sent");
   Restored(fields);  // Only what can be given back is kept.
   Store(request, account.user_id, BelongingsCopyName, fields);
@@ -132,9 +144,10 @@ Reply UpdateJoinStatus(Request& request) {
 Reply UpdateRoom(Request& request) {
   const Account account = Caller(request);
   if (CallerMustReload(request)) Refuse(Status::Conflict, "this device must reload first");
-  Fields fields{{"cats", request.Text("cats", LongestField)}};
+  Fields fields{{"cats", request.TextOf("cats", NumberCharacters, LongestList(LongestRoomCats))}};
   for (const Furniture& kind : FurnitureKinds) {
-    if (kind.shownToVisitors) fields.emplace(kind.field, request.Text(kind.field));
+    if (kind.shownToVisitors)
+      fields.emplace(kind.field, request.TextOf(kind.field, NumberCharacters, LongestList(LongestRoomPiece)));
   }
   for (const auto& [field, text] : fields) Numbers(text);
   Store(request, account.user_id, RoomCopyName, fields);

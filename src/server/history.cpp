@@ -1,4 +1,5 @@
 // The game's reports of what the player did. They are taken with or without an account.
+#include "engine/text/utf8.h"
 #include "server/accounts.h"
 #include "server/routes.h"
 
@@ -15,6 +16,9 @@ CREATE TABLE IF NOT EXISTS daily_play(
 
 // The database lives on the player's disk, so the history does not grow for ever.
 constexpr int ReportsKept = 2000;
+// The game reports whole numbers alone. Its longest report, that of a play, has 20 fields with the key: a goal and a
+// count for each of the board's 5 colours, and 10 more. Its longest field name is "action_category".
+constexpr size_t MostReportFields = 20, LongestReportName = 15, LongestNumber = 11;
 
 Reply Acknowledge(Request&) { return Done(); }
 
@@ -40,9 +44,12 @@ Reply ConfirmAcquisition(Request& request) {
 
 void OnReport(Routes& routes, const std::string& path, Reply (*answer)(Request&)) {
   routes.On(path, [path, answer](Request& request) {
+    if (request.form().size() > MostReportFields) Refuse(Status::BadRequest, "the report has too many fields");
     engine::HttpForm kept;
     for (const auto& [name, value] : request.form()) {
-      if (name != "device_id") kept.emplace_back(name, request.Text(name, 4096));
+      if (name == "device_id") continue;
+      if (engine::utf8::Length(name) > LongestReportName) Refuse(Status::BadRequest, "a field name is too long");
+      kept.emplace_back(name, request.TextOf(name, "-0123456789", LongestNumber));
     }
     const auto account = FindCaller(request);
     request.db.Execute("INSERT INTO history(user_id, at, path, form) VALUES(?, ?, ?, ?)",

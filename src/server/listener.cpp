@@ -15,12 +15,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <system_error>
 #include <vector>
 
+#include "engine/io/files.h"
 #include "server/service.h"
 
 namespace server {
@@ -43,9 +45,12 @@ constexpr Clock::duration Glance = std::chrono::milliseconds(100);
 constexpr size_t MostHeaderLines = 100;
 constexpr size_t LongestHead = 16 << 10;
 constexpr char FolderPrefix[] = "felimoor-server-", SocketName[] = "http";
-constexpr std::string_view HeadTooLarge =
-    "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain\r\nContent-Length: 21\r\n"
-    "Connection: close\r\n\r\nthe head is too large";
+
+// The reply to a head that goes no further.
+std::string HeadRefusal(std::string_view status, std::string_view text) {
+  return fmt::format("HTTP/1.1 {}\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                     status, text.size(), text);
+}
 
 bool Failed(ssize_t count) { return count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR); }
 
@@ -65,14 +70,12 @@ bool Deserted(const std::filesystem::path& folder) {
   return refused;
 }
 
-// The library listens in a fresh folder that only this user may enter. A server that was killed, or that replaced
-// itself by another program, could not remove its own; the next one does, once it is old enough that its server has
-// had time to listen in it.
+// The library listens in a fresh folder that only this user may enter, made in the first temporary folder that has
+// room for its socket's name and lets us make one. A server that was killed, or that replaced itself by another
+// program, could not remove its own; the next one there does, once it is old enough that its server has had time to
+// listen in it.
 std::filesystem::path SocketFolder() {
   namespace fs = std::filesystem;
-  fs::path parent = fs::temp_directory_path();
-  const size_t length = (parent / FolderPrefix).string().size() + std::size("XXXXXX/") + std::size(SocketName);
-  if (length > sizeof(sockaddr_un::sun_path)) parent = "/tmp";
   const auto leftover = [](const fs::path& folder) {
     struct stat facts {};
     if (!folder.filename().string().starts_with(FolderPrefix) || lstat(folder.c_str(), &facts) != 0 ||
@@ -81,15 +84,22 @@ std::filesystem::path SocketFolder() {
     const auto age = std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(facts.st_mtime);
     return age > std::chrono::minutes(1) && Deserted(folder);
   };
-  std::error_code error;
-  for (fs::directory_iterator entry(parent, error); !error && entry != fs::directory_iterator();
-       entry.increment(error)) {
-    std::error_code ignored;
-    if (leftover(entry->path())) fs::remove_all(entry->path(), ignored);
+  std::string tried, why = "no room for the socket's name";
+  for (const fs::path& parent : engine::TemporaryParents()) {
+    tried += (tried.empty() ? "" : " or ") + parent.string();
+    const size_t length = (parent / FolderPrefix).string().size() + std::size("XXXXXX/") + std::size(SocketName);
+    if (length > sizeof(sockaddr_un::sun_path)) continue;
+    std::error_code error;
+    for (fs::directory_iterator entry(parent, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+      std::error_code ignored;
+      if (leftover(entry->path())) fs::remove_all(entry->path(), ignored);
+    }
+    std::string folder = (parent / (std::string(FolderPrefix) + "XXXXXX")).string();
+    if (mkdtemp(folder.data())) return folder;
+    why = std::strerror(errno);
   }
-  std::string folder = (parent / (std::string(FolderPrefix) + "XXXXXX")).string();
-  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the server's socket");
-  return folder;
+  throw std::runtime_error(fmt::format("cannot make a folder for the server's socket in {}: {}", tried, why));
 }
 
 // One connection from outside, from its first byte to its last. It waits for its peer only until a deadline: one for
@@ -107,14 +117,17 @@ class Passage {
   void Run() {
     const Head head = ReadHead();
     if (head == Head::Lost) return;
-    if (head == Head::TooLarge) SendAll(HeadTooLarge);
+    if (head == Head::TooLarge) SendAll(HeadRefusal("431 Request Header Fields Too Large", "the head is too large"));
+    if (head == Head::Malformed) SendAll(HeadRefusal("400 Bad Request", "a line of the head does not end in CR LF"));
     if (head == Head::Whole && OpenLibrary()) Relay();
     Linger();
   }
 
  private:
-  enum class Head { Whole, TooLarge, Lost };  // lost when the peer leaves or takes too long
+  enum class Head { Whole, TooLarge, Malformed, Lost };  // lost when the peer leaves or takes too long
 
+  // Every line of the head ends in CR LF, and a CR or LF alone refuses it: a reader that allowed either could end the
+  // head elsewhere than this one does, and what it read past here would not have been measured.
   Head ReadHead() {
     size_t lineStart = 0, lines = 0;
     bool begun = false;
@@ -123,16 +136,16 @@ class Passage {
         if (!Receive()) return Head::Lost;
       }
       if (scanned >= LongestHead) return Head::TooLarge;
-      if (toLibrary_[scanned] != '\n') continue;
+      const char byte = toLibrary_[scanned];
+      const bool afterCr = scanned > lineStart && toLibrary_[scanned - 1] == '\r';
+      if (afterCr != (byte == '\n')) return Head::Malformed;
+      if (byte != '\n') continue;
       if (++lines > MostHeaderLines + 2) return Head::TooLarge;
-      const std::string_view line = std::string_view(toLibrary_).substr(lineStart, scanned - lineStart);
+      const bool empty = scanned - lineStart == 1;
       lineStart = scanned + 1;
       // Empty lines before the request line are part of the head too, so that none of it reaches the library unread.
-      if (line.empty() || line == "\r") {
-        if (begun) return Head::Whole;
-      } else {
-        begun = true;
-      }
+      if (empty && begun) return Head::Whole;
+      begun = begun || !empty;
     }
   }
 
@@ -157,11 +170,11 @@ class Passage {
   // Copies both ways until the library has said all and the peer has taken it.
   void Relay() {
     std::string toPeer;
-    bool peerDone = false, libraryDone = false, libraryShut = false, replying = false;
+    // A peer that has said all is not passed on as such: the library takes the end of its input for the end of the
+    // connection and drops the reply it owes. A request that stops short is cut off at the deadline instead.
+    bool peerDone = false, libraryDone = false, replying = false;
     char bytes[16 << 10];
     while (!libraryDone || !toPeer.empty()) {
-      // Once the peer has said all, the library hears so; once the library takes no more, the rest is dropped.
-      if (peerDone && toLibrary_.empty() && !std::exchange(libraryShut, true)) ::shutdown(library_, SHUT_WR);
       pollfd ready[2] = {{.fd = peer_}, {.fd = library_}};
       if (toLibrary_.empty() && !peerDone) ready[0].events |= POLLIN;
       if (!toPeer.empty()) ready[0].events |= POLLOUT;
@@ -183,9 +196,9 @@ class Passage {
         const ssize_t count = send(library_, toLibrary_.data(), toLibrary_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
         if (count > 0) toLibrary_.erase(0, static_cast<size_t>(count));
         if (Failed(count)) {
-          // The library has read all it wants; its reply may still come.
+          // The library has read all it wants; its reply may still come, and the rest of the request is dropped.
           toLibrary_.clear();
-          peerDone = libraryShut = true;
+          peerDone = true;
         }
       }
       if (can(ready[1], POLLIN)) {
@@ -311,6 +324,12 @@ Listener::Listener(Service& service, int port)
   // The body is read here because the library's own form reader stops at 8 KB, which a house full of cats exceeds.
   http_->Post(".*", [this, &service](const httplib::Request& request, httplib::Response& response,
                                      const httplib::ContentReader& read) {
+    // A length that is no number, or one past the limit, is refused before any of the body is awaited.
+    const std::string length = request.get_header_value("Content-Length");
+    if (length.find_first_not_of("0123456789") != std::string::npos)
+      return Answer(response, Reply("text/plain", "unreadable length", Status::BadRequest));
+    if (length.size() > 9 || (!length.empty() && std::stoul(length) > LargestForm))
+      return Answer(response, Reply("text/plain", "the form is too large", Status::TooLarge));
     std::string form;
     const bool whole = !request.is_multipart_form_data() && read([&](const char* bytes, size_t count) {
       form.append(bytes, count);

@@ -1,8 +1,8 @@
 // Serves a Service over HTTP on this machine only, on threads of its own, for as long as it lives.
 //
-// A connection is first met by a gate of ours, which reads the request's head within its limits and its deadline.
-// Only a whole head goes on to the HTTP library, which listens on a socket in a folder that only this user can enter,
-// and the rest of the exchange is copied both ways under the deadline again.
+// A connection is first met by a gate of ours, which reads the request's head within its limits and its deadline,
+// each line ended by CR LF. Only a whole head goes on to the HTTP library, which listens on a socket in a folder that
+// only this user can enter, and the rest of the exchange is copied both ways under the deadline again.
 #pragma once
 
 #include <atomic>

@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
 #include "core/game_test.h"
+#include "core/main_manager/furniture_kinds.h"
 #include "engine/ui/text_field.h"
 #include "foundation/net/json_manager.h"
 #include "online/device_change_code.h"
 #include "progression/stage_data.h"
+#include "room/dress_up.h"
 #include "server/request.h"
 
 namespace {
@@ -82,6 +84,53 @@ TEST_F(Backup, TheLongestProgressTheGameCanHaveComesBackWhole) {
   EXPECT_EQ(save().stageStarsData.difficult, difficult);
   EXPECT_EQ(save().stageStarsData.eventStage1, event);
   EXPECT_TRUE(data().incentiveParam == rewards);
+}
+
+// Every piece of furniture and every dress design owned, the room full of cats, and each number at its widest: the
+// local server keeps all of it.
+TEST_F(Backup, TheFullestRoomTheGameCanHaveComesBackWhole) {
+  constexpr int Widest = std::numeric_limits<int>::min(), Wide = -std::numeric_limits<int>::max();
+  const auto furniture = [] {
+    std::vector<std::tuple<int, int, int, int, int, int>> rows;
+    for (const FurnitureKind& kind : FurnitureKinds) {
+      for (const Tbl_User_Item& row : items().GetDataItemList(kind.category))
+        rows.emplace_back(row.category_id, row.item_id, row.use_flag, row.state01, row.state02, row.state05);
+    }
+    std::ranges::sort(rows);
+    return rows;
+  };
+  items().DeleteUserItem();
+  for (const FurnitureKind& kind : FurnitureKinds) {
+    const int at = kind.placeable ? Widest : 0;
+    for (int itemNo = 1; itemNo <= MainManager::ItemNumberLimit(kind.category); ++itemNo) {
+      const bool placed = itemNo == 1;
+      items().InsertDataItem(kind.category, itemNo, at, at, 0, 0, placed && kind.placeable,
+                             placed ? ItemUseFlag::Cage1 : ItemUseFlag::Get);
+    }
+  }
+  for (int cat = 1; cat <= SaveData::catCapacityMax; ++cat)
+    items().InsertDataItem(Cat, cat, 0, 0, 0, Widest, 0, ItemUseFlag::Cage1);
+  std::vector<int> dress(DressUp::GetTypeMaxNum(DressType::head), std::numeric_limits<int>::max());
+  dress[0] = Wide;
+  for (const DressType type : AllDressTypes) {
+    save().SetDressList(type, dress);
+    save().SaveDressList(type);
+  }
+  const auto before = furniture();
+  manager().updateUserOuchiInfo = true;
+  game.Away(1);
+  game.Frames(5);
+  const auto room = engine::Database(game.DataFolder() / "server" / "server.db")
+                        .Query<std::string>("SELECT value FROM backup WHERE copy = 'room' AND field = 'cats'");
+  EXPECT_THAT(room, ElementsAre(testing::StartsWith(fmt::format("1_{}_2_{}", Widest, Widest))));
+
+  items().DeleteUserItem();
+  for (const DressType type : AllDressTypes) save().SetDressList(type, {});
+  manager().LoadDataForcing();
+  game.Frames(10);
+  EXPECT_FALSE(MainManager::LoadUserStatusFirst());
+  EXPECT_EQ(furniture(), before);
+  for (const DressType type : AllDressTypes) EXPECT_EQ(save().GetDressList(type), dress);
 }
 
 TEST_F(Backup, ACrashInTheFirstSessionDoesNotBringBackAnOlderCopy) {

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "engine/text/strings.h"
 #include "server/server_test.h"
 
 namespace server {
@@ -57,6 +60,17 @@ TEST_F(ServerTest, AProfileFromAnotherServerKeepsItsKeyAndId) {
   EXPECT_EQ(there["resistered_id"].As<std::string>(), here["resistered_id"].As<std::string>("none"));
 }
 
+// As the game sends it: one cat and a bed.
+engine::HttpForm RoomForm(const std::string& key) {
+  std::string cats = "5_100";
+  for (int slot = 1; slot < 15; ++slot) cats += "_-1_-1";
+  engine::HttpForm form{{"device_id", key}, {"cats", cats}};
+  for (const char* field : {"bowl", "curtain", "dangle", "floor", "food", "mat", "toy", "trimmer", "wall", "window"})
+    form.emplace_back(field, "-1");
+  form.emplace_back("house", "2_10_20");
+  return form;
+}
+
 TEST_F(ServerTest, UploadsComeBackInTheShapeOfTheRestore) {
   const std::string key = Register();
   Post(JoinPath, JoinForm(key));
@@ -110,6 +124,54 @@ TEST_F(ServerTest, ProgressTextsAreKeptUpToTheLongestTheGameSendsAndRefusedPastI
     PostForText(path, With(form, {{field, std::string(longest, '1')}}));
     EXPECT_EQ(Post(RestorePath, {{"device_id", key}})[restored].As<std::string>(), std::string(longest, '1')) << field;
   }
+}
+
+// The lists of numbers that the game builds at their longest: each number as wide as a number can be.
+TEST_F(ServerTest, ListsOfNumbersAreKeptUpToTheLongestTheGameSendsAndRefusedPastIt) {
+  const std::string key = Register();
+  const auto numbers = [](size_t count) {
+    std::vector<std::string> list(count, "-2147483648");
+    return engine::Join(list, "_");
+  };
+  const std::tuple<std::string_view, const char*, size_t> cases[] = {
+      {JoinPath, "trimmer", 16},
+      {JoinPath, "wall", 16},
+      {JoinPath, "t", 10},
+      {"/friend/updateUserOuchiInfo", "cats", 30},
+      {"/friend/updateUserOuchiInfo", "house", 3},
+  };
+  for (const auto& [path, field, longest] : cases) {
+    const engine::HttpForm form = path == JoinPath ? JoinForm(key) : RoomForm(key);
+    const std::string before = Database().Bytes();
+    for (const std::string& tooLong : {numbers(longest) + "_1", numbers(longest) + "0"}) {
+      EXPECT_EQ(StatusOf(path, With(form, {{field, tooLong}})), Status::BadRequest) << field;
+    }
+    EXPECT_TRUE(Database().Bytes() == before) << field;
+    PostForText(path, With(form, {{field, numbers(longest)}}));
+    EXPECT_THAT(Database().Query<std::string>("SELECT value FROM backup WHERE field = ?", field),
+                testing::Contains(numbers(longest)))
+        << field;
+  }
+}
+
+// The game reports numbers alone, in at most twenty fields with short names.
+TEST_F(ServerTest, AReportLongerThanTheGameSendsIsRefused) {
+  const std::string key = Register();
+  engine::HttpForm longest{{"device_id", key}, {"action_category", "-2147483648"}};
+  for (int i = 1; longest.size() < 20; ++i) longest.emplace_back(fmt::format("state{:02}", i), "2147483647");
+  const std::string before = Database().Bytes();
+  const engine::HttpForm refused[] = {
+      With(longest, {{"state19", "1"}}),
+      With(longest, {{"action_category", "214748364700"}}),
+      With(longest, {{"action_category", "1x"}}),
+      {{"device_id", key}, {"action_category_", "1"}},
+  };
+  for (const engine::HttpForm& form : refused) {
+    EXPECT_EQ(StatusOf("/history/insertUserAction", form), Status::BadRequest) << engine::EncodeForm(form);
+  }
+  EXPECT_TRUE(Database().Bytes() == before);
+  PostForText("/history/insertUserAction", longest);
+  EXPECT_THAT(Database().Query<int>("SELECT COUNT(*) FROM history"), ElementsAre(1));
 }
 
 TEST_F(ServerTest, ADeviceThatMustReloadCannotOverwriteTheCopy) {

@@ -89,6 +89,23 @@ TEST_F(ServerTest, TheFolderOfAKilledServersSocketIsRemovedAtTheNextStart) {
   unsetenv("TMPDIR");
 }
 
+// A TMPDIR that names no folder is passed over for the next place that takes one.
+TEST_F(ServerTest, TheServerStartsWhenTheTemporaryFolderNamedIsMissingOrAFile) {
+  const std::filesystem::path file = folder.path() / "file";
+  engine::WriteFile(file, "not a folder");
+  for (const std::filesystem::path& named : {folder.path() / "missing", file}) {
+    setenv("TMPDIR", named.c_str(), 1);
+    {
+      const Listener listener(service);
+      EXPECT_EQ(Finished(HttpRequest::Get(listener.url() + "/user/loadAdStatus")).error(), "") << named;
+      const engine::TemporaryFolder temporary;
+      EXPECT_TRUE(std::filesystem::is_directory(temporary.path())) << named;
+    }
+    unsetenv("TMPDIR");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing"));
+}
+
 // A socket on loopback connected to the listener, which gives up waiting for a reply after 20 s.
 int Connect(const Listener& listener) {
   const std::string& url = listener.url();
@@ -101,14 +118,15 @@ int Connect(const Listener& listener) {
   return socket;
 }
 
-// The status of the reply to those bytes, or 0 for none.
-int ReplyStatus(const Listener& listener, std::string_view request) {
+// The status of the reply to those bytes, or 0 for none. A peer may say it has sent all before it reads.
+int ReplyStatus(const Listener& listener, std::string_view request, bool halfClose = false) {
   const int socket = Connect(listener);
   for (size_t sent = 0; sent < request.size();) {
     const ssize_t count = ::send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
     if (count <= 0) break;
     sent += static_cast<size_t>(count);
   }
+  if (halfClose) shutdown(socket, SHUT_WR);
   std::string reply;
   char bytes[4096];
   for (ssize_t count = 0; reply.size() < 12 && (count = recv(socket, bytes, sizeof bytes, 0)) > 0;)
@@ -126,15 +144,52 @@ TEST_F(ServerTest, AHeadPastItsLimitsIsRefused) {
     return head + "\r\n";
   };
   const std::string longLine = "X: " + std::string(7000, 'x');
+  const std::string endedByLf = "GET /user/loadAdStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n\n";
   const std::pair<std::string, int> cases[] = {
       {head(30, "X: 1"), 200},
       {head(1, longLine), 200},
       {head(10'000, "X: 1"), 431},
       {head(3, longLine), 431},
       {head(10'000, "X: 1", "\r\n"), 431},
+      // Each line ends in CR LF, so that where the head ends cannot be read two ways.
+      {head(10'000, "ab:c", endedByLf), 400},
+      {head(300, longLine, endedByLf), 400},
+      {head(1, "X: 1\r2"), 400},
+      {head(1, "X: 1\n2"), 400},
   };
   for (const auto& [request, status] : cases) EXPECT_EQ(ReplyStatus(listener, request), status) << request.size();
   EXPECT_EQ(Finished(HttpRequest::Get(listener.url() + "/user/loadAdStatus")).error(), "");
+}
+
+// A body's length is a number of bytes within the form's limit.
+TEST_F(ServerTest, ABodyOfAnUnreadableOrTooLargeLengthIsRefused) {
+  const Listener listener(service);
+  const auto post = [](std::string_view length, size_t bytes) {
+    return fmt::format("POST /user/loadAdStatus HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\na={}", length,
+                       std::string(bytes - 2, 'a'));
+  };
+  const std::pair<std::string, int> cases[] = {
+      {post("524288", 524'288), 200},
+      {post("524289", 524'289), 413},
+      {post("-1", 10), 400},
+      {post("1e11", 10), 400},
+      {post("99999999999999999999999", 10), 413},
+  };
+  for (const auto& [request, status] : cases)
+    EXPECT_EQ(ReplyStatus(listener, request), status) << request.substr(0, 90);
+}
+
+// A peer that says it has sent all as soon as it has still gets its reply.
+TEST_F(ServerTest, ARequestWhosePeerHasSaidAllIsAnswered) {
+  const Listener listener(service);
+  const std::string form = engine::EncodeForm(StatusForm(""));
+  const std::string upload = fmt::format(
+      "POST /user/updateUserStatus HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: {}\r\n\r\n{}",
+      form.size(), form);
+  EXPECT_EQ(ReplyStatus(listener, upload, true), 200);
+  EXPECT_EQ(ReplyStatus(listener, "GET /user/loadAdStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", true), 200);
+  EXPECT_THAT(Database().Query<int>("SELECT COUNT(*) FROM account"), testing::ElementsAre(1));
 }
 
 // Sockets on loopback that connect and then send nothing, half a request, or a header a byte at a time.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
@@ -293,10 +294,25 @@ std::optional<fs::path> SetAside(const fs::path& path) {
   return aside;
 }
 
+std::vector<fs::path> TemporaryParents() {
+  std::vector<fs::path> parents;
+  std::error_code missing;  // a TMPDIR that names no folder is passed over, as if unset
+  if (fs::path named = fs::temp_directory_path(missing); !missing && !named.empty()) parents.push_back(named);
+  if (std::ranges::find(parents, fs::path("/tmp")) == parents.end()) parents.emplace_back("/tmp");
+  return parents;
+}
+
 TemporaryFolder::TemporaryFolder() {
-  std::string name = (fs::temp_directory_path() / "felimoor-XXXXXX").string();
-  if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + name);
-  path_ = name;
+  int error = 0;
+  for (const fs::path& parent : TemporaryParents()) {
+    std::string name = (parent / "felimoor-XXXXXX").string();
+    if (mkdtemp(name.data())) {
+      path_ = name;
+      return;
+    }
+    error = errno;
+  }
+  throw std::system_error(error, std::generic_category(), "cannot make a temporary folder");
 }
 
 TemporaryFolder::~TemporaryFolder() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -54,6 +55,9 @@ bool FinishWrites();
 // Renames a damaged file to "NAME.damaged" ("NAME.damaged-2", ... when taken), so that nothing overwrites it.
 // Answers the new name.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
+
+// Where a fresh temporary folder may be made, in order: the one the environment names, when it is a folder, then /tmp.
+std::vector<std::filesystem::path> TemporaryParents();
 
 // A fresh folder that is removed, with its content, when this goes.
 class TemporaryFolder {
