@@ -54,11 +54,12 @@ kit::View RowTemplate(const kit::ListView& list, ShopWindow& shop, BuyDiamondWin
 void AddTabs(const kit::Popup& popup, ShopWindow& shop, CageManager& cage) {
   popup.Plate("panel_inset", {0, -202}, {404, 104});
   const kit::ListView bar = popup.List({0, -202}, {396, 104}, true);
-  bar.scroll().padding = 14;
+  bar.scroll().padding = 11;
   shop.tabItemObject = bar;
   cage.shopTabDraggablePanel = bar.scroll();
 
-  const kit::ButtonView button = bar.PictureButton("tab_bed", {-142, 2}).Hidden();
+  // High enough in the bar for the coin counter that hangs below the event shop's tab.
+  const kit::ButtonView button = bar.PictureButton("tab_bed", {-142, 4}).Hidden();
   auto& tab = button.Add<TabItem>();
   tab.shopWindow = shop;
   tab.cageManager = cage;
@@ -66,11 +67,12 @@ void AddTabs(const kit::Popup& popup, ShopWindow& shop, CageManager& cage) {
   tab.newSprite = button.Icon("mark_new", {26, 34}, {48, 24});
   shop.tabItemBase = tab;
 
+  // It hangs on the tab's lower edge, clear of the tab's word.
   const kit::View counter = popup.Group("EventCoins");
   shop.eventCoinObject = counter;
-  shop.eventCoinBackground = counter.Sprite("panel_dark", {0, -6}, {76, 22});
-  shop.eventCoinSprite = counter.Icon("event_coin", {-26, -6}, 24);
-  shop.eventCoinNumLabel = counter.Label({10, -6}, {}, kit::Bright.Size(14), {50, 20});
+  shop.eventCoinBackground = counter.Sprite("panel_dark", {0, -11}, {76, 22});
+  shop.eventCoinSprite = counter.Icon("event_coin", {-26, -11}, 24);
+  shop.eventCoinNumLabel = counter.Label({10, -11}, {}, kit::Bright.Size(14), {50, 20});
 }
 
 }  // namespace
