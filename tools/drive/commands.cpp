@@ -78,6 +78,11 @@ void ExpectFitted(Call& call) {
   if (const std::string crowded = Crowding(call.words[0]); !crowded.empty()) throw Failure(crowded);
 }
 
+void ExpectLaidOut(Call& call) {
+  call.game.Start();
+  if (const std::string wrong = Misprinting(call.words[0]); !wrong.empty()) throw Failure(wrong);
+}
+
 void UntilScene(Call& call) {
   call.game.Until([&] { return engine::world::ActiveSceneName() == call.words[0]; }, "the scene " + call.words[0]);
 }
@@ -216,6 +221,8 @@ constexpr Command Commands[] = {
     {"expect sql", "DATABASE QUERY", ExpectSql, "fail unless the query gives 1"},
     {"expect fitted", "OBJECT", ExpectFitted,
      "fail unless each such button keeps its words well inside, outline and all, at 14 units or more"},
+    {"expect laid out", "OBJECT", ExpectLaidOut,
+     "fail unless each text in it keeps its own lines, at 14 units or more, clear of other texts and buttons"},
     {"expect no", "KIND WHAT", ExpectNone, "fail if it is in sight"},
     {"expect whole", "KIND WHAT", ExpectWhole,
      "fail unless all of it is on the screen, with nothing of a nearer camera (a map's bars) over it"},

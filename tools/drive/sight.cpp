@@ -263,6 +263,81 @@ std::string Crowding(std::string_view path) {
   return {};
 }
 
+namespace {
+
+Rect Shared(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+// The part of each line's letters that shows on the screen; the outline is ink too.
+std::vector<Rect> InkedLines(const Seen<Widget>& shown, const Label& label) {
+  std::vector<Rect> lines = label.PrintedLines();
+  const float outline =
+      label.fontSize > 0 && !lines.empty() ? label.outline * lines.front().size().y / label.fontSize : 0;
+  for (Rect& line : lines) line = Shared(shown.clip, Enclose(shown.toScreen, {line.min - outline, line.max + outline}));
+  return lines;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) { return HasArea(Shared(a, b)); }
+
+}  // namespace
+
+std::string Misprinting(std::string_view path) {
+  constexpr float SmallestLetters = 14;
+  const std::vector<std::string> names = Split(path, "/");
+  const auto within = [&](const Node& node) {
+    for (const Node* above = &node; above; above = above->parent()) {
+      if (Matches(*above, names)) return true;
+    }
+    return false;
+  };
+  struct Printed {
+    const Label* label;
+    const engine::Button* button;
+    std::vector<Rect> lines;
+  };
+  std::vector<Printed> texts;
+  std::vector<std::pair<const engine::Button*, Rect>> faces;
+  for (const Seen<Widget>& shown : SurveyWidgets()) {
+    if (!within(shown.component->node())) continue;
+    const engine::Button* button = shown.component->node().GetInParents<engine::Button>();
+    if (const auto* label = dynamic_cast<const Label*>(shown.component)) {
+      if (!label->PlainText().empty()) texts.push_back({label, button, InkedLines(shown, *label)});
+    } else if (button && button->face && &*button->face == &shown.component->node()) {
+      faces.emplace_back(button, ShownBounds(shown));
+    }
+  }
+  if (texts.empty()) throw Failure(fmt::format("no {} with words in it is in sight", path));
+
+  for (const Printed& text : texts) {
+    if (text.lines.empty()) continue;
+    const std::string plain = text.label->PlainText();
+    const std::string words = ReplaceAll(plain, "\n", " ");
+    size_t written = 0;
+    for (const std::string& line : Split(plain, "\n")) written += !line.empty();
+    if (text.lines.size() > written) {
+      return fmt::format("\"{}\" is written in {} lines and printed in {}", words, written, text.lines.size());
+    }
+    if (const float size = text.label->PrintedLines().front().size().y; size < SmallestLetters) {
+      return fmt::format("\"{}\" has shrunk to {:.1f}", words, size);
+    }
+    for (const Rect& line : text.lines) {
+      for (const auto& [button, face] : faces) {
+        if (button != text.button && Overlaps(line, face)) {
+          return fmt::format("\"{}\" runs onto the button {}", words, button->node().name);
+        }
+      }
+      for (const Printed& other : texts) {
+        if (&other == &text) continue;
+        for (const Rect& otherLine : other.lines) {
+          if (Overlaps(line, otherLine)) {
+            return fmt::format("\"{}\" and \"{}\" overlap", words, ReplaceAll(other.label->PlainText(), "\n", " "));
+          }
+        }
+      }
+    }
+  }
+  return {};
+}
+
 std::optional<Vec2> FindPointedPlace() {
   constexpr Vec2 BeyondTheTip{0, 56};
   for (const Seen<Widget>& seen : SurveyWidgets()) {

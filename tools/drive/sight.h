@@ -57,4 +57,9 @@ std::optional<engine::Vec2> FindPointedPlace();
 // button is in sight.
 std::string Crowding(std::string_view path);
 
+// How the texts in sight within the object that the path names are printed: empty when each keeps the lines it was
+// written in, at a size that reads, clear of the other texts and of any button but its own; else what is wrong. Rows
+// scrolled out of the list count too. Throws when there is no text within it.
+std::string Misprinting(std::string_view path);
+
 }  // namespace drive

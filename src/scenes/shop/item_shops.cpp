@@ -9,9 +9,19 @@ namespace scenes {
 namespace {
 
 constexpr kit::Vec2 RowSize{396, 90};
-// Wide enough for the longest price, "ネコ缶75個と交換", at a size that reads.
-constexpr kit::Vec2 PriceSize{142, 46};
-constexpr float PriceX = 122;
+
+// Where a row puts its picture and its button. The button is wide enough for the longest price, "ネコ缶75個と交換",
+// at a size that reads.
+struct RowPlan {
+  kit::Vec2 iconAt, iconBox;
+  float buttonY = 0;
+  float buttonX = 122;
+  kit::Vec2 button{142, 46};
+};
+
+// The goods shop's descriptions are written in lines of up to twelve letters, 168 units at 14, and its prices are as
+// long as the item shop's longest, so its pictures give up some width.
+constexpr float GoodsIconX = -160, GoodsTextX = -123;
 
 // The component sits on the part that is shown, so that it refreshes at every opening.
 ShopWindow& AddShop(const kit::Popup& popup, engine::Node& parent) {
@@ -22,16 +32,16 @@ ShopWindow& AddShop(const kit::Popup& popup, engine::Node& parent) {
   return shop;
 }
 
-kit::View RowTemplate(const kit::ListView& list, ShopWindow& shop, BuyDiamondWindow& buyWindow, float buttonY) {
+kit::View RowTemplate(const kit::ListView& list, ShopWindow& shop, BuyDiamondWindow& buyWindow, const RowPlan& plan) {
   const float top = (list.panel().clipSize.y - RowSize.y) / 2 - list.scroll().padding;
   const kit::View card = list.Plate("panel_card", {0, top}, RowSize).Hidden();
   auto& row = card.Add<ShopItem>();
   row.shopWindow = shop;
   shop.shopItemBase = row;
   shop.draggablePanel = list.panel();
-  row.itemSprite = card.Icon("", {-150, 2}, {80, 66});
+  row.itemSprite = card.Icon("", plan.iconAt, plan.iconBox);
 
-  const kit::ButtonView buy = card.Button(kit::Gold, {PriceX, buttonY}, {}, PriceSize).Named("Buy");
+  const kit::ButtonView buy = card.Button(kit::Gold, {plan.buttonX, plan.buttonY}, {}, plan.button).Named("Buy");
   row.priceLabel = buy.label();
   row.priceLabel->fontSize = 16;
   row.buyDiamondButton = AddBuyButton(buy, buyWindow, shop::ItemType::Max);
@@ -44,11 +54,12 @@ kit::View RowTemplate(const kit::ListView& list, ShopWindow& shop, BuyDiamondWin
 void AddTabs(const kit::Popup& popup, ShopWindow& shop, CageManager& cage) {
   popup.Plate("panel_inset", {0, -202}, {404, 104});
   const kit::ListView bar = popup.List({0, -202}, {396, 104}, true);
-  bar.scroll().padding = 14;
+  bar.scroll().padding = 11;
   shop.tabItemObject = bar;
   cage.shopTabDraggablePanel = bar.scroll();
 
-  const kit::ButtonView button = bar.PictureButton("tab_bed", {-142, 2}).Hidden();
+  // High enough in the bar for the coin counter that hangs below the event shop's tab.
+  const kit::ButtonView button = bar.PictureButton("tab_bed", {-142, 4}).Hidden();
   auto& tab = button.Add<TabItem>();
   tab.shopWindow = shop;
   tab.cageManager = cage;
@@ -56,11 +67,12 @@ void AddTabs(const kit::Popup& popup, ShopWindow& shop, CageManager& cage) {
   tab.newSprite = button.Icon("mark_new", {26, 34}, {48, 24});
   shop.tabItemBase = tab;
 
+  // It hangs on the tab's lower edge, clear of the tab's word.
   const kit::View counter = popup.Group("EventCoins");
   shop.eventCoinObject = counter;
-  shop.eventCoinBackground = counter.Sprite("panel_dark", {0, -6}, {76, 22});
-  shop.eventCoinSprite = counter.Icon("event_coin", {-26, -6}, 24);
-  shop.eventCoinNumLabel = counter.Label({10, -6}, {}, kit::Bright.Size(14), {50, 20});
+  shop.eventCoinBackground = counter.Sprite("panel_dark", {0, -11}, {76, 22});
+  shop.eventCoinSprite = counter.Icon("event_coin", {-26, -11}, 24);
+  shop.eventCoinNumLabel = counter.Label({10, -11}, {}, kit::Bright.Size(14), {50, 20});
 }
 
 }  // namespace
@@ -71,9 +83,8 @@ ShopWindow& BuildItemShop(engine::Node& parent, BuyDiamondWindow& buyWindow) {
   using enum shop::ItemType;
   shop.itemTypeList = {LifeUp, ContinueTicket, Hammer, Rainbow, Bomb, Cross, EventContinueTicket, LifeLimitPlus};
 
-  const kit::View card = RowTemplate(popup.List({0, 44}, {400, 488}), shop, buyWindow, 0);
+  const kit::View card = RowTemplate(popup.List({0, 44}, {400, 488}), shop, buyWindow, {{-150, 2}, {62, 62}});
   ShopItem& row = *shop.shopItemBase;
-  row.itemSprite->size = {62, 62};
   row.addNumLabel = card.Label({-124, -24}, {}, kit::Bright.Size(18));
   row.descriptionLabel = card.Label({-109, 2}, {}, kit::Body.Size(14).Left(), {154, 78});
 
@@ -99,14 +110,16 @@ ShopWindow& BuildFurnitureShop(engine::Node& parent, BuyDiamondWindow& buyWindow
 
   const kit::ListView list = popup.List({0, 40}, {400, 368});
   cage.shopDraggablePanel = list.scroll();
-  const kit::View card = RowTemplate(list, shop, buyWindow, -12);
+  const RowPlan plan{{GoodsIconX, 2}, {66, 60}, -12};
+  const kit::View card = RowTemplate(list, shop, buyWindow, plan);
   ShopItem& row = *shop.shopItemBase;
   row.cageManager = cage;
-  row.descriptionLabel = card.Label({-110, 2}, {}, kit::Body.Size(14).Left(), {155, 78});
-  row.gradeLabel = card.Label({PriceX, 25}, {}, kit::Bright.Size(15), {126, 24});
-  row.useLabel = card.Label({-150, -27}, {}, kit::Bright.Size(16).Tint(kit::Amber));
-  row.lockSprite = card.Icon("lock", {PriceX, -12}, 44);
-  const kit::ButtonView use = card.Button(kit::Go, {PriceX, -12}, {}, PriceSize).Named("Use");
+  const float textWidth = plan.buttonX - plan.button.x / 2 - GoodsTextX - 4;
+  row.descriptionLabel = card.Label({GoodsTextX, 2}, {}, kit::Body.Size(14).Left(), {textWidth, 78});
+  row.gradeLabel = card.Label({plan.buttonX, 25}, {}, kit::Bright.Size(15), {plan.button.x, 24});
+  row.useLabel = card.Label({GoodsIconX, -27}, {}, kit::Bright.Size(16).Tint(kit::Amber));
+  row.lockSprite = card.Icon("lock", {plan.buttonX, plan.buttonY}, 44);
+  const kit::ButtonView use = card.Button(kit::Go, {plan.buttonX, plan.buttonY}, {}, plan.button).Named("Use");
   use.Sends(row, "Click").Sends(cage, "ClickShopUseButton").background().spriteName("button_off");
   row.useButton = use;
   row.useButtonSprite = use.background();
