@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -50,6 +52,47 @@ constexpr char FolderPrefix[] = "felimoor-server-", SocketName[] = "http";
 std::string HeadRefusal(std::string_view status, std::string_view text) {
   return fmt::format("HTTP/1.1 {}\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                      status, text.size(), text);
+}
+
+// What a whole head says, read as strictly as its lines: a field whose name is not one word, that folds onto the line
+// before or holds a control, could be read otherwise by the library, and so could a body whose length is not given
+// once. The game's requests give a length to every body and need none of these. Nothing when the head may pass.
+std::optional<std::string> RefusalOf(std::string_view head) {
+  constexpr std::string_view Word = "!#$%&'*+-.^_`|~0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  const auto bad = [](std::string_view why) { return HeadRefusal("400 Bad Request", why); };
+  const auto lower = [](std::string_view text) {
+    std::string lowered(text);
+    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lowered;
+  };
+  std::string_view method;
+  std::optional<std::string_view> length;
+  bool coded = false;
+  for (size_t at = 0, end; (end = head.find("\r\n", at)) != std::string_view::npos; at = end + 2) {
+    const std::string_view line = head.substr(at, end - at);
+    if (line.empty()) continue;
+    if (method.empty()) {
+      method = line.substr(0, line.find(' '));
+      continue;
+    }
+    const size_t colon = line.find(':');
+    const std::string_view name = line.substr(0, colon), value = line.substr(std::min(colon + 1, line.size()));
+    if (colon == std::string_view::npos || name.empty() || name.find_first_not_of(Word) != std::string_view::npos)
+      return bad("a field of the head has no name of one word");
+    if (std::ranges::any_of(value, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; }))
+      return bad("a field of the head holds a control");
+    const std::string field = lower(name);
+    if (field == "transfer-encoding") coded = true;
+    if (field != "content-length") continue;
+    const size_t first = value.find_first_not_of(" \t"), last = value.find_last_not_of(" \t");
+    const std::string_view given = first == std::string_view::npos ? "" : value.substr(first, last - first + 1);
+    if (given.empty() || (length && *length != given)) return bad("the body's length is not given once");
+    length = given;
+  }
+  if (coded || (method == "POST" && !length)) {
+    return HeadRefusal("411 Length Required", "a body is sent with its length");
+  }
+  return std::nullopt;
 }
 
 bool Failed(ssize_t count) { return count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR); }
@@ -119,7 +162,13 @@ class Passage {
     if (head == Head::Lost) return;
     if (head == Head::TooLarge) SendAll(HeadRefusal("431 Request Header Fields Too Large", "the head is too large"));
     if (head == Head::Malformed) SendAll(HeadRefusal("400 Bad Request", "a line of the head does not end in CR LF"));
-    if (head == Head::Whole && OpenLibrary()) Relay();
+    if (head == Head::Whole) {
+      if (const auto refusal = RefusalOf(toLibrary_.substr(0, headLength_))) {
+        SendAll(*refusal);
+      } else if (OpenLibrary()) {
+        Relay();
+      }
+    }
     Linger();
   }
 
@@ -144,7 +193,10 @@ class Passage {
       const bool empty = scanned - lineStart == 1;
       lineStart = scanned + 1;
       // Empty lines before the request line are part of the head too, so that none of it reaches the library unread.
-      if (empty && begun) return Head::Whole;
+      if (empty && begun) {
+        headLength_ = lineStart;
+        return Head::Whole;
+      }
       begun = begun || !empty;
     }
   }
@@ -255,6 +307,7 @@ class Passage {
   const std::atomic<bool>& stopping_;
   Clock::time_point deadline_;
   std::string toLibrary_;  // what the peer has sent and the library not yet taken
+  size_t headLength_ = 0;
 };
 
 void Answer(httplib::Response& response, const Reply& reply) {

@@ -161,6 +161,31 @@ TEST_F(ServerTest, AHeadPastItsLimitsIsRefused) {
   EXPECT_EQ(Finished(HttpRequest::Get(listener.url() + "/user/loadAdStatus")).error(), "");
 }
 
+// Every field of a head has one plain reading, and a body comes with one length: the library would otherwise read on
+// past what the gate measured, as with a chunked body's lines, or wait for a body that has no end.
+TEST_F(ServerTest, AHeadThatCouldBeReadTwoWaysIsRefused) {
+  const Listener listener(service);
+  const auto post = [](std::string_view fields, std::string_view body = "a=1") {
+    return fmt::format("POST /user/loadAdStatus HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n{}", fields, body);
+  };
+  const std::pair<std::string, int> cases[] = {
+      {post("Content-Length: 3\r\n"), 200},
+      {post("content-length:  3 \r\nContent-Length: 3\r\n"), 200},
+      {post("Transfer-Encoding: chunked\r\n", "5;" + std::string(100'000, 'e') + "\r\na=123\r\n0\r\n\r\n"), 411},
+      {post("Content-Length: 3\r\nTransfer-Encoding: chunked\r\n"), 411},
+      {post(""), 411},
+      {post("Content-Length:\r\n"), 400},
+      {post("Content-Length: 3\r\nContent-Length: 4\r\n"), 400},
+      {post("Content-Length : 3\r\n"), 400},
+      {post("Content-Length: 3\r\n folded\r\n"), 400},
+      {post("Content-Length: 3\r\nno colon\r\n"), 400},
+      {post("Content-Length: 3\r\nX: a" + std::string(1, '\0') + "b\r\n"), 400},
+  };
+  for (const auto& [request, status] : cases)
+    EXPECT_EQ(ReplyStatus(listener, request), status) << request.substr(0, 90);
+  EXPECT_EQ(Finished(HttpRequest::Get(listener.url() + "/user/loadAdStatus")).error(), "");
+}
+
 // A body's length is a number of bytes within the form's limit.
 TEST_F(ServerTest, ABodyOfAnUnreadableOrTooLargeLengthIsRefused) {
   const Listener listener(service);
