@@ -69,7 +69,12 @@ class Backdrop : public engine::Component {
  public:
   void OnEnable() override {
     sprite->color.a = 0;
-    if (!TakesTurns()) return;
+    if (!TakesTurns()) {
+      FindChrome();
+      parts.emplace_back(this);
+      Restack();
+      return;
+    }
     Prune();
     if (MustWait()) {
       Wait(waiting.empty() ? Front() : waiting.back().get());
@@ -85,6 +90,7 @@ class Backdrop : public engine::Component {
     const auto self = [this](const auto& other) { return !other || other == this; };
     std::erase_if(shown, self);
     std::erase_if(waiting, self);
+    std::erase_if(parts, self);
     Prune();
     ReleaseDue();
     Restack();
@@ -116,6 +122,7 @@ class Backdrop : public engine::Component {
   static void Prune() {
     std::erase_if(shown, [](const auto& other) { return !other; });
     std::erase_if(waiting, [](const auto& other) { return !other; });
+    std::erase_if(parts, [](const auto& other) { return !other; });
   }
   // The one whose backdrop is over all the others.
   static Backdrop* Front() {
@@ -160,16 +167,21 @@ class Backdrop : public engine::Component {
       if (titled && (!named || depth >= namedDepth)) std::tie(named, namedDepth) = std::pair(window, depth);
     };
     std::erase_if(ScreenRibbon::shown, [](const auto& other) { return !other; });
-    for (const auto& other : shown) consider(other.get(), DepthOf(other->panel->node()), other->ShowsRibbon());
+    Prune();
+    for (const auto* list : {&shown, &parts}) {
+      for (const auto& other : *list) consider(other.get(), DepthOf(other->panel->node()), other->ShowsRibbon());
+    }
     for (const auto& screen : ScreenRibbon::shown) consider(screen.get(), DepthOf(screen->node()), true);
     if (Cover::Covering()) front = named = nullptr;
 
-    for (const auto& other : shown) {
-      for (const auto& part : other->chrome) {
-        if (part) part->alpha = other.get() == front ? 1.0f : 0.0f;
-      }
-      for (const auto& ribbon : other->ribbons) {
-        if (ribbon) ribbon->alpha = other.get() == named ? 1.0f : 0.0f;
+    for (const auto* list : {&shown, &parts}) {
+      for (const auto& other : *list) {
+        for (const auto& part : other->chrome) {
+          if (part) part->alpha = other.get() == front ? 1.0f : 0.0f;
+        }
+        for (const auto& ribbon : other->ribbons) {
+          if (ribbon) ribbon->alpha = other.get() == named ? 1.0f : 0.0f;
+        }
       }
     }
     for (const auto& screen : ScreenRibbon::shown) {
@@ -262,6 +274,9 @@ class Backdrop : public engine::Component {
   engine::Ref<Backdrop> after;  // what a held popup waits for
 
   static inline engine::Refs<Backdrop> shown, waiting;
+  // Popups kept below the others are parts of their screen: they take no turns, yet put their ribbon and corner
+  // button away as the others do while a window or a cover lies over them.
+  static inline engine::Refs<Backdrop> parts;
   friend Cover;
   friend ScreenRibbon;
 };

@@ -62,6 +62,8 @@ struct CapsuleShow {
 void AddShow(Node& parent, GachaTest& gacha) {
   const kit::View stage = kit::View(parent).Panel("GachaShow", kit::Layer::Tutorial - 20).Hidden();
   stage.Blocker("Dim", 0.85f);
+  // The show lies over the gacha's window as a screen of its own, so the window puts its ribbon and close button away.
+  stage.Add<kit::Cover>();
   stage.PictureButton("", {0, 0}, {480, 800}).Named("Skip").Silent().Sends(gacha, "TouchSkipObject");
 
   const kit::View machine = stage.Sprite("gacha_machine").node();
