@@ -247,18 +247,28 @@ std::vector<std::string> UnderTheHand(std::string_view window) {
     return true;
   };
   std::vector<std::string> under;
-  // Pointing at something on a window's paper, the hand keeps to the paper, off the frame's wood and what lies beyond.
+  const auto leaves = [&](const engine::Rect& room, std::ptrdiff_t spared) {
+    return std::ranges::any_of(paints, [&](const auto& paint) {
+      return std::ranges::count_if(paint, [&](engine::Vec2 spot) { return !room.Contains(spot); }) > spared;
+    });
+  };
+  // It shows whole, at either end of its bob.
+  if (leaves({engine::Vec2(0), engine::Vec2(engine::ScreenWidth, engine::ScreenHeight)}, 0))
+    under.push_back("the screen's edge");
+  // Pointing at something on a window's paper, the hand keeps to the paper, off the frame's wood and what lies beyond;
+  // at what stands on the frame, as its close button does, it keeps to the window, off what the window covers,
+  // but for as far as that control stands out.
   if (const engine::Sprite* frame = target && !window.empty() ? kit::FrameAround(*target) : nullptr) {
     constexpr float Wood = 11;  // as the frame's picture draws it
     const engine::Rect bounds = frame->Bounds();
-    const engine::Rect paper = engine::Enclose(engine::NodeToScreen(frame->node()),
-                                               engine::Rect::Around(bounds.center(), bounds.size() - 2 * Wood));
+    const engine::Affine toScreen = engine::NodeToScreen(frame->node());
+    const engine::Rect paper =
+        engine::Enclose(toScreen, engine::Rect::Around(bounds.center(), bounds.size() - 2 * Wood));
+    const engine::Rect frameBox = engine::Enclose(toScreen, bounds);
+    const engine::Rect whole{glm::min(frameBox.min, targetBox.min), glm::max(frameBox.max, targetBox.max)};
     const bool onPaper = paper.Contains(targetBox.min) && paper.Contains(targetBox.max);
-    if (onPaper && std::ranges::any_of(paints, [&](const auto& paint) {
-          return std::ranges::count_if(paint, [&](engine::Vec2 spot) { return !paper.Contains(spot); }) >
-                 std::ssize(paint) / 20;
-        }))
-      under.push_back("the frame");
+    if (onPaper && leaves(paper, std::ssize(paints.front()) / 20)) under.push_back("the frame");
+    if (!onPaper && leaves(whole, std::ssize(paints.front()) / 20)) under.push_back("beyond the window");
   }
   for (const auto& seen : colliders) {
     const engine::Node& node = seen.component->node();
