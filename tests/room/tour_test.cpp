@@ -54,7 +54,9 @@ std::vector<std::string> CoveredControls(std::string_view window) {
     const engine::Rect box =
         engine::Enclose(seen.toScreen, engine::Rect::Around(seen.component->center, seen.component->size));
     const engine::Rect shown{glm::max(box.min, seen.clip.min), glm::min(box.max, seen.clip.max)};
-    if (engine::HasArea(shown) && Overlap(bubble, shown) && node.name != "Header") covered.push_back(node.name);
+    // The top bar's board only takes the taps that miss its counters.
+    if (engine::HasArea(shown) && Overlap(bubble, shown) && node.name != "Header" && node.name != "bar_wood")
+      covered.push_back(node.name);
   }
   return covered;
 }
@@ -314,6 +316,13 @@ class TourHand : public RoomTest, public testing::WithParamInterface<int> {
   void Step(std::string_view name, std::string_view window = {}) {
     game.Wait(1);
     EXPECT_THAT(UnderTheHand(window), testing::IsEmpty()) << "at " << name;
+    // The message, where there is one, is legible and lies on none of the controls in sight.
+    for (const auto& seen : engine::SurveyWidgets()) {
+      const auto* label = dynamic_cast<const engine::Label*>(seen.component);
+      if (!label || label->PlainText().empty() || !Under(label->node(), "Tour")) continue;
+      EXPECT_GE(label->fontSize * std::sqrt(std::abs(seen.toScreen.Determinant())), 14) << "at " << name;
+      EXPECT_THAT(CoveredControls(window), testing::IsEmpty()) << "at " << name;
+    }
   }
   void Next(std::string_view name, std::string_view window = {}, float wait = 0) {
     game.Run("follow");
