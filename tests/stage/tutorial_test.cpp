@@ -17,6 +17,16 @@ struct Lesson : Play {
     EXPECT_EQ(Grabbable(), std::ssize(board->cells()));
     for (Block* block : board->cells()) EXPECT_EQ(block->sprite->depth, 0);
   }
+  // Where the finger's picture shows, in screen units from the bottom.
+  static engine::Rect HandBounds(const engine::Node& finger) {
+    for (const auto& seen : engine::SurveyWidgets()) {
+      for (const engine::Node* at = &seen.component->node(); at; at = at->parent()) {
+        if (at == &finger) return engine::ShownBounds(seen);
+      }
+    }
+    ADD_FAILURE() << "no finger in sight";
+    return {};
+  }
   // Where the finger's picture is painted, as a test of a point in screen units from the bottom.
   static std::function<bool(engine::Vec2)> HandOver(const engine::Node& finger) {
     for (const auto& seen : engine::SurveyWidgets()) {
@@ -126,6 +136,17 @@ TEST_F(Lesson, TheHammerIsLentAndMustBeUsed) {
   Tap("Hammer");
   EXPECT_TRUE(MessageUp());
   EXPECT_EQ(Grabbable(), 0);
+  // The finger points at the item from just short of it.
+  game.Frames(2);
+  const engine::Rect hand = HandBounds(*play->tutorial->fingerList[0]);
+  std::optional<engine::Rect> item;
+  for (const auto& seen : engine::SurveyColliders()) {
+    if (seen.component->node().name == "Hammer")
+      item = engine::Enclose(seen.toScreen, engine::Rect::Around(seen.component->center, seen.component->size));
+  }
+  ASSERT_TRUE(item) << "no hammer in sight";
+  const engine::Vec2 apart = glm::max(glm::max(item->min - hand.max, hand.min - item->max), engine::Vec2(0));
+  EXPECT_LE(glm::length(apart), 20) << "the hand is " << apart.x << ", " << apart.y << " from the hammer";
   Tap("Hammer");
   game.Tap(Point(*board->GetNormalBlock().at(10)));
   game.Wait(3);

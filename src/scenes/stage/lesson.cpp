@@ -3,6 +3,7 @@
 
 #include "board/block_manager.h"
 #include "core/message_window.h"
+#include "engine/ui/button.h"
 #include "engine/ui/survey.h"
 #include "foundation/resources.h"
 #include "scenes/stage/stage.h"
@@ -28,7 +29,7 @@ class FingerHand : public engine::Component {
   void OnLateFrame() override {
     const engine::Vec2 swipe(tutorial->fingerGoalPosition - tutorial->fingerStartPosition);
     if (!tutorial->fingerMoveFlag || swipe == engine::Vec2(0)) {
-      hand->localPosition = {0, -StandingGap, 0};
+      hand->localPosition = {0, Ahead() - StandingGap, 0};
       hand->localAngles.z = 0;
       return;
     }
@@ -60,7 +61,25 @@ class FingerHand : public engine::Component {
  private:
   // BesideBlock: from a block's middle to the edge of its picture, a little inside its cell. The hand's picture is 72
   // by 76 units from its tip, its painted part a little narrower, and a finger wide at the tip.
-  static constexpr float Tip = 36, StandingGap = 12, BesideBlock = 24, Length = 76, HalfWidth = 30, FingerWidth = 20;
+  static constexpr float Tip = 36, StandingGap = 12, BesideBlock = 24, Length = 76, HalfWidth = 30, FingerWidth = 20,
+                         Reach = 160, ReachStep = 4;
+
+  // A standing finger's place may lie short of the button it is about, out on the empty board or sea: the hand moves
+  // on the way it points, up to the first button within reach, in the finger's own units.
+  float Ahead() const {
+    const engine::Affine toScreen = engine::NodeToScreen(node());
+    const engine::Vec2 from = toScreen * engine::Vec2(0), way = toScreen.Direction({0, 1});
+    const float unit = glm::length(way);
+    if (unit <= 0) return 0;
+    const auto colliders = engine::SurveyColliders();
+    for (float ahead = 0; ahead <= Reach; ahead += ReachStep) {
+      const engine::Vec2 at = from + way / unit * ahead;
+      for (const auto& seen : colliders) {
+        if (engine::Covers(seen, at) && seen.component->node().Get<engine::Button>()) return ahead / unit;
+      }
+    }
+    return 0;
+  }
 
   // The middles of the swap's two blocks and of the line it makes, in the finger's parent's space.
   std::vector<engine::Vec2> Shown() const {
