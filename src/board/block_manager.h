@@ -103,6 +103,8 @@ class BlockManager : public engine::Component {
   // Exchanges the contents. Without `spriteChangeFlag` pictures and motions stay, which serves to try a swap out.
   void BlockSwap(Block* blockA, Block* blockB, bool spriteChangeFlag = true);
   bool SameCheck(const Block& center) const;
+  // The blocks that a swap of the two would line up, each moved one among them: what a lesson shows it making.
+  std::vector<const Block*> LinedUpBy(const Block& a, const Block& b) const;
   void InitHint();
   void UpdateHint();
 

@@ -153,6 +153,29 @@ void BlockManager::ExchangeContents(Block& a, Block& b, bool withMotions) {
 }
 
 // Also true for a run that only comes near the centre.
+std::vector<const Block*> BlockManager::LinedUpBy(const Block& a, const Block& b) const {
+  std::vector<const Block*> lined;
+  for (const auto& [moved, left] : {std::pair(&a, &b), std::pair(&b, &a)}) {
+    if (!moved->Matches()) continue;
+    // After the swap the moved block stands where the other was, and the other where the moved one was.
+    const auto sameAt = [&](int x, int y) -> const Block* {
+      if (x == moved->indexX && y == moved->indexY) return nullptr;
+      const Block* cell = GetBlock(x, y);
+      return cell && cell->blockColor == moved->blockColor && cell->Matches() ? cell : nullptr;
+    };
+    for (const Step step : {Step{1, 0}, Step{0, 1}}) {
+      std::vector<const Block*> run{moved};
+      for (const int way : {-1, 1}) {
+        for (int i = 1; const Block* cell = sameAt(left->indexX + step.dx * way * i, left->indexY + step.dy * way * i);
+             ++i)
+          run.push_back(cell);
+      }
+      if (std::ssize(run) >= blockReleaseCount) lined.insert(lined.end(), run.begin(), run.end());
+    }
+  }
+  return lined;
+}
+
 bool BlockManager::SameCheck(const Block& center) const {
   for (const Step step : {Step{1, 0}, Step{0, 1}}) {
     int same = 0;

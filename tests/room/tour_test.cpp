@@ -54,7 +54,9 @@ std::vector<std::string> CoveredControls(std::string_view window) {
     const engine::Rect box =
         engine::Enclose(seen.toScreen, engine::Rect::Around(seen.component->center, seen.component->size));
     const engine::Rect shown{glm::max(box.min, seen.clip.min), glm::min(box.max, seen.clip.max)};
-    if (engine::HasArea(shown) && Overlap(bubble, shown) && node.name != "Header") covered.push_back(node.name);
+    // The top bar's board only takes the taps that miss its counters.
+    if (engine::HasArea(shown) && Overlap(bubble, shown) && node.name != "Header" && node.name != "bar_wood")
+      covered.push_back(node.name);
   }
   return covered;
 }
@@ -247,18 +249,28 @@ std::vector<std::string> UnderTheHand(std::string_view window) {
     return true;
   };
   std::vector<std::string> under;
-  // Pointing at something on a window's paper, the hand keeps to the paper, off the frame's wood and what lies beyond.
+  const auto leaves = [&](const engine::Rect& room, std::ptrdiff_t spared) {
+    return std::ranges::any_of(paints, [&](const auto& paint) {
+      return std::ranges::count_if(paint, [&](engine::Vec2 spot) { return !room.Contains(spot); }) > spared;
+    });
+  };
+  // It shows whole, at either end of its bob.
+  if (leaves({engine::Vec2(0), engine::Vec2(engine::ScreenWidth, engine::ScreenHeight)}, 0))
+    under.push_back("the screen's edge");
+  // Pointing at something on a window's paper, the hand keeps to the paper, off the frame's wood and what lies beyond;
+  // at what stands on the frame, as its close button does, it keeps to the window, off what the window covers,
+  // but for as far as that control stands out.
   if (const engine::Sprite* frame = target && !window.empty() ? kit::FrameAround(*target) : nullptr) {
     constexpr float Wood = 11;  // as the frame's picture draws it
     const engine::Rect bounds = frame->Bounds();
-    const engine::Rect paper = engine::Enclose(engine::NodeToScreen(frame->node()),
-                                               engine::Rect::Around(bounds.center(), bounds.size() - 2 * Wood));
+    const engine::Affine toScreen = engine::NodeToScreen(frame->node());
+    const engine::Rect paper =
+        engine::Enclose(toScreen, engine::Rect::Around(bounds.center(), bounds.size() - 2 * Wood));
+    const engine::Rect frameBox = engine::Enclose(toScreen, bounds);
+    const engine::Rect whole{glm::min(frameBox.min, targetBox.min), glm::max(frameBox.max, targetBox.max)};
     const bool onPaper = paper.Contains(targetBox.min) && paper.Contains(targetBox.max);
-    if (onPaper && std::ranges::any_of(paints, [&](const auto& paint) {
-          return std::ranges::count_if(paint, [&](engine::Vec2 spot) { return !paper.Contains(spot); }) >
-                 std::ssize(paint) / 20;
-        }))
-      under.push_back("the frame");
+    if (onPaper && leaves(paper, std::ssize(paints.front()) / 20)) under.push_back("the frame");
+    if (!onPaper && leaves(whole, std::ssize(paints.front()) / 20)) under.push_back("beyond the window");
   }
   for (const auto& seen : colliders) {
     const engine::Node& node = seen.component->node();
@@ -304,6 +316,13 @@ class TourHand : public RoomTest, public testing::WithParamInterface<int> {
   void Step(std::string_view name, std::string_view window = {}) {
     game.Wait(1);
     EXPECT_THAT(UnderTheHand(window), testing::IsEmpty()) << "at " << name;
+    // The message, where there is one, is legible and lies on none of the controls in sight.
+    for (const auto& seen : engine::SurveyWidgets()) {
+      const auto* label = dynamic_cast<const engine::Label*>(seen.component);
+      if (!label || label->PlainText().empty() || !Under(label->node(), "Tour")) continue;
+      EXPECT_GE(label->fontSize * std::sqrt(std::abs(seen.toScreen.Determinant())), 14) << "at " << name;
+      EXPECT_THAT(CoveredControls(window), testing::IsEmpty()) << "at " << name;
+    }
   }
   void Next(std::string_view name, std::string_view window = {}, float wait = 0) {
     game.Run("follow");

@@ -118,16 +118,21 @@ class ClearHand : public engine::Component {
     const auto words = ShownWords(target);
     // It shows whole on the screen and, pointing at something inside a window, within the window's frame, for over the
     // frame's border, or out beyond it on whatever the window covers, it would point from outside the window. What
-    // stands on the frame's edge, as its close button does, may be pointed at from either side.
-    engine::Rect room{Vec2(0), Vec2(engine::ScreenWidth, engine::ScreenHeight)};
+    // stands on the frame's edge, as its close button does, is pointed at from within the window's outer edge,
+    // or as far beyond it as the control itself stands.
+    const engine::Rect screen{Vec2(0), Vec2(engine::ScreenWidth, engine::ScreenHeight)};
+    engine::Rect room = screen;
     if (const engine::Sprite* frame = target ? FrameAround(target->node()) : nullptr) {
       const engine::Affine toScreen = engine::NodeToScreen(frame->node());
       const engine::Rect bounds = frame->Bounds();
       const engine::Rect within = engine::Enclose(
           toScreen, engine::Rect::Around(bounds.center(), glm::max(Vec2(0), bounds.size() - 2 * FrameBorder)));
       const engine::Rect shown = Shown(*front);
-      if (within.Contains(shown.min) && within.Contains(shown.max))
-        room = {glm::max(room.min, within.min), glm::min(room.max, within.max)};
+      const engine::Rect whole = engine::Enclose(toScreen, bounds);
+      const engine::Rect kept = within.Contains(shown.min) && within.Contains(shown.max)
+                                    ? within
+                                    : engine::Rect{glm::min(whole.min, shown.min), glm::max(whole.max, shown.max)};
+      room = {glm::max(room.min, kept.min), glm::min(room.max, kept.max)};
     }
     // The shares of the controls and the words that the hand hides, and of the hand that lies out of its room.
     const auto& paint = Paint();
@@ -167,8 +172,13 @@ class ClearHand : public engine::Component {
         if (count > 0) middle = sum / static_cast<float>(count);
         return count;
       };
+      // Leaving the screen, or the window, is worse than covering any control: a hand cut off, or one lying on what the
+      // window covers, points from nowhere the player can follow.
       Vec2 middle(0);
-      float hidden = 1 - static_cast<float>(inside(room, middle)) / spots.size();
+      const auto outside = [&](const engine::Rect& box) {
+        return 1 - static_cast<float>(inside(box, middle)) / spots.size();
+      };
+      float hidden = OffScreen * outside(screen) + OffRoom * outside(room);
       for (const auto& seen : colliders) {
         if (engine::Covers(seen, at) && seen.component != target) continue;  // what lies behind the target
         const engine::Rect box = Shown(seen);
@@ -188,6 +198,12 @@ class ClearHand : public engine::Component {
       if (turn == turn_ || least <= 0) continue;
       if (const float hidden = cost(turn); hidden < least) best = turn, least = hidden;
     }
+    // Between a corner's two sides there is often a slant that clears both, finer than the sixteen.
+    for (const float step : {Fine, -Fine, Fine / 2, -Fine / 2}) {
+      if (least <= 0) break;
+      const float turn = best + step;
+      if (const float hidden = cost(turn); hidden < least) best = turn, least = hidden;
+    }
     Turn(turn_ = best);
   }
 
@@ -196,7 +212,7 @@ class ClearHand : public engine::Component {
   // above it, and leaning it a little is often what keeps it off them.
   static constexpr float Turns[] = {0,   22.5f,  -22.5f,  45,  -45,  67.5f,  -67.5f,  90,
                                     -90, 112.5f, -112.5f, 135, -135, 157.5f, -157.5f, 180};
-  static constexpr float Steadiness = 0.05f;
+  static constexpr float Steadiness = 0.05f, OffScreen = 100, OffRoom = 10, Fine = 11.25f;
   static constexpr float Opaque = 0.9f;
   static constexpr float FrameBorder = 12;  // the wood that the frame's picture draws around its paper, in its units
   static constexpr float Jump = 40;

@@ -151,6 +151,7 @@ class TourStage : public engine::Component {
   std::vector<Tour> tours;
   engine::Ref<engine::Node> bubble, controls;
   engine::Vec2 bubbleSize;
+  float textSize = 19;                  // the words' size
   float ceiling = 0;                    // the top bar's lower edge, in screen units from the bottom
   engine::Ref<BannerAdBalance> footer;  // a banner under it takes the foot of the screen
 
@@ -169,7 +170,7 @@ class TourStage : public engine::Component {
   }
 
  private:
-  static constexpr float Haste = 14, Gap = 8, LeastScale = 0.6f;
+  static constexpr float Haste = 14, Gap = 8, LeastText = 14;
 
   // The open window that the step of the tour whose finger is shown points into; of either, when neither finger is.
   const MessageWindow* OpenWindow() const {
@@ -218,7 +219,8 @@ class TourStage : public engine::Component {
     return std::pair(centre, Fit(space));
   }
 
-  float Fit(float space) const { return std::clamp((space - 2 * Gap) / bubbleSize.y, LeastScale, 1.0f); }
+  // It shrinks no further than its words stay legible.
+  float Fit(float space) const { return std::clamp((space - 2 * Gap) / bubbleSize.y, LeastText / textSize, 1.0f); }
 
   // The message's height on the screen and its scale: in the free stretch between the buttons and the fingers that
   // lies nearest the height it asks for, or in the largest when none has room for it whole.
@@ -295,6 +297,7 @@ void BuildTours(kit::View root, kit::View controls, CageManager& cage) {
                  {cage.dressFinger, windows({"Gacha", "Wardrobe"}), &CageManager::dressTourInWindow}};
   stage.bubble = message.node();
   stage.bubbleSize = BubbleSize;
+  stage.textSize = cage.tutorialLabel->fontSize;
   stage.controls = controls.node();
   stage.ceiling = engine::ScreenHeight / 2 + TopBarBottom;
   stage.footer = cage.bannerAdBalance;
