@@ -2,6 +2,7 @@
 #include "stage/tutorial.h"
 
 #include "engine/draw/pictures.h"
+#include "engine/ui/collider.h"
 #include "engine/ui/survey.h"
 #include "play.h"
 
