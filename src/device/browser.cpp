@@ -184,7 +184,21 @@ std::optional<std::string> Refusal(std::string_view url) {
 
 }  // namespace
 
-bool IsWebLink(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+bool IsWebLink(std::string_view url) {
+  // A scheme is the same in either case.
+  const auto begins = [url](std::string_view scheme) {
+    return url.size() >= scheme.size() && std::ranges::equal(url.substr(0, scheme.size()), scheme, {}, [](char letter) {
+             return letter >= 'A' && letter <= 'Z' ? char(letter - 'A' + 'a') : letter;
+           });
+  };
+  return begins("http://") || begins("https://");
+}
+
+bool OpenWebLink(const std::string& url) {
+  if (IsWebLink(url)) return OpenUrl(url);
+  engine::LogWarning("a link is refused, as it is no web link: {}", Shown(url));
+  return false;
+}
 
 std::optional<Mail> ReadMailLink(std::string_view url) {
   Mail mail;

@@ -12,6 +12,7 @@ namespace device {
 // could not even be handed to another program.
 inline constexpr size_t LongestLink = 8000;
 
+// An http or https link, its scheme in either case.
 bool IsWebLink(std::string_view url);
 
 // A link for the mail app with these three only, each encoded.
@@ -31,6 +32,8 @@ std::optional<Mail> ReadMailLink(std::string_view url);
 // spaces, tabs, line breaks and the format characters that are not direction controls. The log says why. False when
 // nothing was opened.
 bool OpenUrl(const std::string& url);
+// The same for a link that must lead to a web page, such as a store's: any other is refused too.
+bool OpenWebLink(const std::string& url);
 
 // For a platform, or a test that watches.
 void SetUrlOpener(std::function<bool(const std::string& url)> opener);

@@ -165,7 +165,7 @@ engine::Routine RewardBox::LoadIcon(std::string url) {
 }
 
 void RewardBox::GoMarket() {
-  if (device::IsWebLink(market_URL)) device::OpenUrl(market_URL);
+  device::OpenWebLink(market_URL);
   window->Close();
   Report(StorePageOpened, app_id);
 }

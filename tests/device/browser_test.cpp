@@ -68,6 +68,7 @@ TEST(Links, OneTooLongOrOddIsRefusedWithWhy) {
       {"https://例え.jp/お知らせ", nullptr},
       {"https://host/ねこ/鳴き声.ogg", nullptr},
       {"https://café.example/", nullptr},
+      {"HTTPS://Host.example/A", nullptr},
       {"https://host/a%20b%0A%E2%80%AE", nullptr},
       {"mailto:help@example.org?subject=Hi%20there&body=a%0Ab", nullptr},
       {"mailto:help@example.org?body=a%0D%0A%09b%E3%80%80c", nullptr},

@@ -104,11 +104,17 @@ TEST(Window, OpensWhereItWasClosedFittedToTheScreen) {
   };
   EXPECT_EQ(reopen(), "100 50 300 500\n");
   EXPECT_EQ(reopen(), "100 50 300 500\n");
-  // Grown by damage, the file is left unread and the window opens where a first one does.
+  // Grown or garbled by damage, the file is left unread and set aside as it is, and the window opens where a first
+  // one does.
   std::filesystem::remove(file);
   const std::string first = reopen();
-  ASSERT_TRUE(WriteFile(file, "100 50 300 500\n" + std::string(4096, ' ')));
-  EXPECT_EQ(reopen(), first);
+  const std::filesystem::path aside = file.string() + ".damaged";
+  for (const std::string& damaged : {"100 50 300 500\n" + std::string(4096, ' '), std::string("100 50 wide")}) {
+    ASSERT_TRUE(WriteFile(file, damaged));
+    EXPECT_EQ(reopen(), first);
+    EXPECT_EQ(ReadFile(aside), damaged);
+    std::filesystem::remove(aside);
+  }
   // Kept on a larger screen, or off this one.
   for (const char* kept : {"-900 40 3000 3000\n", "5000 5000 300 500\n"}) {
     ASSERT_TRUE(WriteFile(file, kept));

@@ -13,6 +13,8 @@ using HV::InstallReferrer;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::SizeIs;
+using testing::StartsWith;
 
 class ReportsTest : public GameTest {
  protected:
@@ -54,6 +56,16 @@ TEST_F(ReportsTest, TheLoginIsRecordedWithoutTheAccountKey) {
   EXPECT_THAT(Journal("analytics.txt"), HasSubstr("login\tuser=***\tsign_up_method=Google"));
   FirebaseManager::ResetAnalyticsData();
   EXPECT_EQ(Journal("analytics.txt"), "");
+}
+
+// A journal grown past any the game writes is damaged: it is set aside as it is, and a fresh one begins.
+TEST_F(ReportsTest, AJournalGrownByDamageIsSetAside) {
+  const std::filesystem::path journal = game.DataFolder() / "device" / "analytics.txt";
+  ASSERT_TRUE(engine::FinishWrites());
+  std::filesystem::resize_file(journal, 2 << 20);
+  Relaunch();
+  EXPECT_EQ(std::filesystem::file_size(journal.string() + ".damaged"), 2u << 20);
+  EXPECT_THAT(Journal("analytics.txt"), AllOf(StartsWith("2025"), HasSubstr("\tlogin\t"), SizeIs(testing::Lt(1000))));
 }
 
 TEST_F(ReportsTest, ANewPlayersReferrerIsRegisteredOnce) {

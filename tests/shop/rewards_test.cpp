@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "device/browser.h"
+#include "engine/io/log.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
@@ -75,11 +76,15 @@ TEST_F(ShopTest, AnInstallRewardOpensOnlyWebLinksAndOutlivesItsWindow) {
   RewardBox& row = *Build([](auto& parent) -> auto& {
                       return scenes::BuildInstallRewards(parent, parent, {0, 0});
                     }).rewardBox;
-  for (const char* link : {"mailto:a@b.example", "file:///etc/passwd", "https://store.example/"}) {
+  engine::LogCapture log;
+  for (const char* link :
+       {"mailto:a@b.example", "file:///etc/passwd", "https://store.example/", "HTTP://Store.example/"}) {
     row.market_URL = link;
     row.GoMarket();
   }
-  EXPECT_THAT(opened, testing::ElementsAre("https://store.example/"));
+  EXPECT_THAT(opened, testing::ElementsAre("https://store.example/", "HTTP://Store.example/"));
+  EXPECT_TRUE(log.Contains("a link is refused, as it is no web link: mailto:a@b.example"));
+  EXPECT_TRUE(log.Contains("a link is refused, as it is no web link: file:///etc/passwd"));
 
   TakeOverServer();
   replies["/HVReward/rest/user/submit_reward"] = "{}";

@@ -17,8 +17,9 @@ class Journal {
   explicit Journal(std::string_view name) : file_(engine::DataFolder() / "device" / name) {}
 
   void Add(std::string line) {
-    std::vector<std::string> lines =
-        engine::Split(engine::ReadSmallFile(file_, engine::SmallFileBound).bytes.value_or(""), "\n");
+    const engine::SmallFile kept = engine::ReadSmallFile(file_, engine::SmallFileBound);
+    if (kept.tooLarge) engine::SetAside(file_);
+    std::vector<std::string> lines = engine::Split(kept.bytes.value_or(""), "\n");
     lines.back() = std::move(line);  // in place of the nothing after the last line break
     if (lines.size() > LinesKept) lines.erase(lines.begin(), lines.end() - LinesKept);
     engine::WriteFileSoon(file_, engine::Join(lines, "\n") + "\n");

@@ -89,13 +89,17 @@ SDL_Rect DefaultPlace(double shareOfScreenHeight) {
 // Four numbers on a line.
 constexpr size_t LongestPlaceFile = 1 << 10;
 
+// None when no place was kept, and none when the file is damaged, which is set aside rather than overwritten at the
+// close.
 std::optional<SDL_Rect> KeptPlace(const std::filesystem::path& file) {
-  const auto text = file.empty() ? std::nullopt : ReadSmallFile(file, LongestPlaceFile).bytes;
-  if (!text) return std::nullopt;
+  if (file.empty()) return std::nullopt;
+  const SmallFile kept = ReadSmallFile(file, LongestPlaceFile);
+  if (!kept.bytes && !kept.tooLarge) return std::nullopt;
   SDL_Rect place;
-  std::istringstream words(*text);
-  if (!(words >> place.x >> place.y >> place.w >> place.h)) return std::nullopt;
-  return place;
+  std::istringstream words(kept.bytes.value_or(""));
+  if (kept.bytes && words >> place.x >> place.y >> place.w >> place.h) return place;
+  SetAside(file);
+  return std::nullopt;
 }
 
 // Where it was closed, on the display that holds its centre, or else the first; never larger than that display, and
