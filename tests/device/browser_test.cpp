@@ -209,4 +209,19 @@ TEST_F(BrowserTest, TheMailFallbackCopiesTheWholeMail) {
   CloseDialog();
 }
 
+// The longest mail that the contact form writes is shown whole, its dialog whole on the screen.
+TEST_F(BrowserTest, TheMailFallbackShowsAContactMailWhole) {
+  Opener(3);
+  std::string body =
+      "Please enter bug info.\n・\n\nWhat kind occurred in the situation?\n・\n\nPlease enter free text.\n・\n\n"
+      "---------Please do not change---------\n";
+  for (const char* field : {"Gmail", "ID", "Ver", "OS", "Device", "Language"})
+    body += fmt::format("{:9}: 0123\n", field);
+  EXPECT_TRUE(device::OpenUrl(device::MailLink("support@felimoor.example", "Felimoor 【Bug report】", body)));
+  EXPECT_FALSE(Quotation("To: ").text().ends_with("…"));
+  game.Run("expect text Language : 0123");
+  game.Run("expect whole sprite panel");
+  CloseDialog();
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scenes/desktop/overlay.h"
 
+#include "engine/core/math.h"
 #include "engine/text/utf8.h"
 
 namespace scenes {
@@ -8,6 +9,8 @@ namespace {
 using device::desktop::Dialog;
 
 constexpr float Width = 420, TextWidth = 348, Margin = 34, Gap = 14, ButtonHeight = 56;
+// Between the window and the screen's top and bottom.
+constexpr float Air = 24;
 constexpr kit::Look LookOfRole[] = {kit::Go, kit::Blue, kit::Cancel};
 
 kit::Text TextOf(const device::desktop::Words& words) { return {words.jp, words.en}; }
@@ -24,31 +27,33 @@ class Column {
     return {0, center};
   }
 
-  engine::Label& Paragraph(const kit::Text& text, kit::TextStyle style, float width, float padding = 0) {
+  engine::Label& Paragraph(const kit::Text& text, kit::TextStyle style, float width, float padding = 0,
+                           float tallest = TallestParagraph) {
     engine::Label& label = view.Label({0, 0}, text, style, {width, 0});
     label.markup = false;
-    CutToFit(label);
+    CutToFit(label, tallest);
     label.size.y = label.PrintedSize().y + 1;
     label.node().localPosition.y = Row(label.size.y + 2 * padding).y;
     return label;
   }
 
+  static constexpr float TallestParagraph = 220;
+
   kit::View view;
   float used = Margin;
 
  private:
-  static constexpr float TallestParagraph = 220;
   // More than the tallest paragraph holds at any size, so that a long text is never laid out whole.
   static constexpr size_t MostLetters = 4000;
 
   // A text too long for the window keeps its size and is cut, at a letter, where the box is full; "…" says so. The
   // whole of it is what a button copies.
-  static void CutToFit(engine::Label& label) {
+  static void CutToFit(engine::Label& label, float tallest) {
     const std::u32string whole = engine::utf8::Decode(label.text());
-    if (whole.size() <= MostLetters && label.PrintedSize().y <= TallestParagraph) return;
+    if (whole.size() <= MostLetters && label.PrintedSize().y <= tallest) return;
     const auto fits = [&](size_t letters) {
       label.text(engine::utf8::Encode(std::u32string_view(whole).substr(0, letters)) + "…");
-      return label.PrintedSize().y <= TallestParagraph;
+      return label.PrintedSize().y <= tallest;
     };
     size_t shown = 0, tooMany = std::min(whole.size(), MostLetters);
     while (tooMany - shown > 1) {
@@ -59,11 +64,14 @@ class Column {
   }
 };
 
-void AddQuotation(Column& column, const std::string& text) {
+// What is there to be copied may take what the screen has left above the buttons, so that a mail shows whole.
+void AddQuotation(Column& column, const std::string& text, float belowIt) {
   constexpr float padding = 14;
   engine::Sprite& well = column.view.Sprite("panel_inset");
+  const float room = engine::ScreenHeight - 2 * Air - column.used - 2 * padding - Gap - belowIt;
   // Lines of a mail, or a link broken where it must be, read from the left.
-  engine::Label& label = column.Paragraph(text, kit::Body.Size(15).Left(), TextWidth - 2 * padding, padding);
+  engine::Label& label = column.Paragraph(text, kit::Body.Size(15).Left(), TextWidth - 2 * padding, padding,
+                                          std::max(room, Column::TallestParagraph));
   well.size = label.size + 2 * padding;
   well.node().localPosition = label.node().localPosition;
   label.node().localPosition.x = -label.size.x / 2;
@@ -105,7 +113,10 @@ engine::Node& BuildDeviceDialog(const Dialog& dialog) {
   if (!dialog.icon.empty()) column.view.Icon(dialog.icon, column.Row(64), 64);
   if (!dialog.title.en.empty()) column.Paragraph(TextOf(dialog.title), kit::Heading, TextWidth);
   if (!dialog.message.en.empty()) column.Paragraph(TextOf(dialog.message), kit::Body.Size(17), TextWidth);
-  if (!dialog.quotation.empty()) AddQuotation(column, dialog.quotation);
+  // The gap before the buttons, their rows, and the margin under them.
+  const size_t buttonRows = dialog.buttons.size() == 2 ? 1 : dialog.buttons.size();
+  const float belowQuotation = Gap / 2 + buttonRows * (ButtonHeight + Gap) - Gap + Margin;
+  if (!dialog.quotation.empty()) AddQuotation(column, dialog.quotation, belowQuotation);
   column.Row(-Gap / 2);
   AddButtons(column, dialog.buttons, overlay);
 
