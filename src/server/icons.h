@@ -1,5 +1,6 @@
-// The sample apps' icons. They are drawings, and a game takes no drawing from a server, so the server draws each once,
-// as it starts, and sends it as PNG.
+// The sample apps' icons. They are drawings, and a game takes no drawing from a server, so the server draws each once
+// and sends it as PNG: at the first request for one, so that the server inside the game keeps the drawing off the
+// game's start, or as the server on its own starts.
 #pragma once
 
 #include <string_view>

@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "engine/io/files.h"
+#include "engine/io/log.h"
 #include "server/service.h"
 
 namespace server {
@@ -402,6 +404,7 @@ Listener::Listener(Service& service, int port)
   http_->set_payload_max_length(LargestForm);
   http_->set_socket_options([](socket_t socket) { fcntl(socket, F_SETFD, FD_CLOEXEC); });
 
+  stopper_ = eventfd(0, EFD_CLOEXEC);
   gate_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const int on = 1;
   // Without it, a restart would wait for the old connections to time out; it never lets two servers share a port.
@@ -409,8 +412,8 @@ Listener::Listener(Service& service, int port)
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
-  if (bind(gate_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(gate_, SOMAXCONN) != 0 ||
-      getsockname(gate_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+  if (stopper_ < 0 || bind(gate_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      listen(gate_, SOMAXCONN) != 0 || getsockname(gate_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
     Release();
     throw std::runtime_error(fmt::format("cannot listen on {}:{}", Host, port));
   }
@@ -435,6 +438,8 @@ Listener::Listener(Service& service, int port)
 
 Listener::~Listener() {
   stopping_ = true;
+  const uint64_t stop = 1;
+  if (write(stopper_, &stop, sizeof stop) != sizeof stop) engine::LogError("the server's gate cannot be woken");
   accepting_.join();
   passages_->shutdown();
   http_->stop();
@@ -443,10 +448,10 @@ Listener::~Listener() {
 }
 
 void Listener::Accept() {
+  // Asleep until a connection comes or the server stops, so that an idle game costs nothing here.
   while (!stopping_) {
-    pollfd ready{.fd = gate_, .events = POLLIN};
-    if (poll(&ready, 1, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Glance).count())) <= 0)
-      continue;
+    pollfd ready[] = {{.fd = gate_, .events = POLLIN}, {.fd = stopper_, .events = POLLIN}};
+    if (poll(ready, 2, -1) <= 0 || ready[0].revents == 0) continue;
     const int peer = accept4(gate_, nullptr, nullptr, SOCK_CLOEXEC);
     if (peer < 0) {
       // Out of descriptors, the connection stays queued; it is tried again once some are free.
@@ -462,7 +467,8 @@ void Listener::Accept() {
 
 void Listener::Release() {
   if (gate_ >= 0) ::close(gate_);
-  gate_ = -1;
+  if (stopper_ >= 0) ::close(stopper_);
+  gate_ = stopper_ = -1;
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }

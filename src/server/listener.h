@@ -38,7 +38,8 @@ class Listener {
   std::filesystem::path folder_;  // holds the library's socket
   std::string libraryPath_;
   std::string url_;
-  int gate_ = -1;  // the socket that the game connects to
+  int gate_ = -1;     // the socket that the game connects to
+  int stopper_ = -1;  // wakes the gate's wait for a connection when the server stops
   std::atomic<bool> stopping_ = false;
   std::unique_ptr<Workers> passages_;
   std::jthread serving_, accepting_;

@@ -7,6 +7,7 @@
 #include "engine/io/files.h"
 #include "engine/io/folder_lock.h"
 #include "engine/io/log.h"
+#include "server/icons.h"
 #include "server/listener.h"
 #include "server/service.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     engine::RequireAssets();
     const engine::FolderLock lock(folder);
     server::Service service(folder);
+    server::DrawIcons();
     const server::Listener listener(service, port);
     fmt::print("{}\n", listener.url());
     std::fflush(stdout);

@@ -82,7 +82,6 @@ Reply MakerPage(Request& request) {
 
 void AddPromotionPaths(Routes& routes) {
   routes.Tables(PromotionTables);
-  DrawIcons();
   routes.On("/ad/loadAdTable", LoadAdTable);
   routes.On("/twitter/tweet", [](Request& request) { return CountShare(request, "post"); });
   routes.On("/line/sendMessage", [](Request& request) { return CountShare(request, "chat"); });
