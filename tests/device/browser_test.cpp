@@ -214,7 +214,7 @@ TEST_F(BrowserTest, TheMailFallbackShowsAContactMailWhole) {
   Opener(3);
   std::string body =
       "Please enter bug info.\n・\n\nWhat kind occurred in the situation?\n・\n\nPlease enter free text.\n・\n\n"
-      "---------Please do not change---------\n";
+      "---------Please do not change---------\n\n";
   for (const char* field : {"Gmail", "ID", "Ver", "OS", "Device", "Language"})
     body += fmt::format("{:9}: 0123\n", field);
   EXPECT_TRUE(device::OpenUrl(device::MailLink("support@felimoor.example", "Felimoor 【Bug report】", body)));

@@ -14,6 +14,7 @@
 
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/io/mishap.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -109,12 +110,15 @@ TEST(Window, OpensWhereItWasClosedFittedToTheScreen) {
   std::filesystem::remove(file);
   const std::string first = reopen();
   const std::filesystem::path aside = file.string() + ".damaged";
-  for (const std::string& damaged : {"100 50 300 500\n" + std::string(4096, ' '), std::string("100 50 wide")}) {
+  for (const std::string& damaged :
+       {"100 50 300 500\n" + std::string(4096, ' '), std::string("100 50 wide"), std::string("0 0 -5 -5")}) {
     ASSERT_TRUE(WriteFile(file, damaged));
     EXPECT_EQ(reopen(), first);
     EXPECT_EQ(ReadFile(aside), damaged);
     std::filesystem::remove(aside);
   }
+  // It holds no progress, so the player is not troubled with it.
+  EXPECT_TRUE(TakeMishaps().empty());
   // Kept on a larger screen, or off this one.
   for (const char* kept : {"-900 40 3000 3000\n", "5000 5000 300 500\n"}) {
     ASSERT_TRUE(WriteFile(file, kept));

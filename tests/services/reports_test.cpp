@@ -65,6 +65,8 @@ TEST_F(ReportsTest, AJournalGrownByDamageIsSetAside) {
   std::filesystem::resize_file(journal, 2 << 20);
   Relaunch();
   EXPECT_EQ(std::filesystem::file_size(journal.string() + ".damaged"), 2u << 20);
+  // It holds no progress, so the player is not troubled with it.
+  game.Run("expect no object DeviceDialog");
   EXPECT_THAT(Journal("analytics.txt"), AllOf(StartsWith("2025"), HasSubstr("\tlogin\t"), SizeIs(testing::Lt(1000))));
 }
 

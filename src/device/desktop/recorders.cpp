@@ -18,7 +18,7 @@ class Journal {
 
   void Add(std::string line) {
     const engine::SmallFile kept = engine::ReadSmallFile(file_, engine::SmallFileBound);
-    if (kept.tooLarge) engine::SetAside(file_);
+    if (kept.tooLarge) engine::SetAside(file_, false);
     std::vector<std::string> lines = engine::Split(kept.bytes.value_or(""), "\n");
     lines.back() = std::move(line);  // in place of the nothing after the last line break
     if (lines.size() > LinesKept) lines.erase(lines.begin(), lines.end() - LinesKept);

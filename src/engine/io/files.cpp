@@ -280,7 +280,7 @@ void RemoveFileSoon(const fs::path& path) { Writer::Get().Queue(path, std::nullo
 void SyncFileSoon(const fs::path& path) { Writer::Get().QueueSync(path); }
 bool FinishWrites() { return Writer::Get().Finish(); }
 
-std::optional<fs::path> SetAside(const fs::path& path) {
+std::optional<fs::path> SetAside(const fs::path& path, bool tellThePlayer) {
   std::error_code error;
   std::string aside = path.string() + ".damaged";
   for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", path.string(), n);
@@ -290,7 +290,7 @@ std::optional<fs::path> SetAside(const fs::path& path) {
     return std::nullopt;
   }
   LogWarning("{} is damaged; it is kept as {}", path.string(), aside);
-  ReportMishap({Mishap::Kind::Damaged, aside});
+  if (tellThePlayer) ReportMishap({Mishap::Kind::Damaged, aside});
   return aside;
 }
 

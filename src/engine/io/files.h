@@ -53,8 +53,8 @@ void SyncFileSoon(const std::filesystem::path& path);
 bool FinishWrites();
 
 // Renames a damaged file to "NAME.damaged" ("NAME.damaged-2", ... when taken), so that nothing overwrites it.
-// Answers the new name.
-std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
+// Answers the new name. The player is told, unless the file holds no progress, as the window's place does.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, bool tellThePlayer = true);
 
 // Where a fresh temporary folder may be made, in order: the one the environment names, when it is a folder, then /tmp.
 std::vector<std::filesystem::path> TemporaryParents();

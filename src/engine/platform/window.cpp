@@ -90,15 +90,17 @@ SDL_Rect DefaultPlace(double shareOfScreenHeight) {
 constexpr size_t LongestPlaceFile = 1 << 10;
 
 // None when no place was kept, and none when the file is damaged, which is set aside rather than overwritten at the
-// close.
+// close. A window is never smaller than its minimum, so a smaller size is damage too.
 std::optional<SDL_Rect> KeptPlace(const std::filesystem::path& file) {
   if (file.empty()) return std::nullopt;
   const SmallFile kept = ReadSmallFile(file, LongestPlaceFile);
   if (!kept.bytes && !kept.tooLarge) return std::nullopt;
   SDL_Rect place;
   std::istringstream words(kept.bytes.value_or(""));
-  if (kept.bytes && words >> place.x >> place.y >> place.w >> place.h) return place;
-  SetAside(file);
+  if (kept.bytes && words >> place.x >> place.y >> place.w >> place.h && place.w >= MinimumSize.x &&
+      place.h >= MinimumSize.y)
+    return place;
+  SetAside(file, false);
   return std::nullopt;
 }
 

@@ -49,7 +49,10 @@ class Column {
   // A text too long for the window keeps its size and is cut, at a letter, where the box is full; "…" says so. The
   // whole of it is what a button copies.
   static void CutToFit(engine::Label& label, float tallest) {
-    const std::u32string whole = engine::utf8::Decode(label.text());
+    std::u32string whole = engine::utf8::Decode(label.text());
+    // Breaks and spaces at the end show nothing, and go before any letter does.
+    while (!whole.empty() && (whole.back() == U'\n' || whole.back() == U' ')) whole.pop_back();
+    label.text(engine::utf8::Encode(whole));
     if (whole.size() <= MostLetters && label.PrintedSize().y <= tallest) return;
     const auto fits = [&](size_t letters) {
       label.text(engine::utf8::Encode(std::u32string_view(whole).substr(0, letters)) + "…");
