@@ -209,19 +209,25 @@ TEST_F(BrowserTest, TheMailFallbackCopiesTheWholeMail) {
   CloseDialog();
 }
 
-// The longest mail that the contact form writes is shown whole, its dialog whole on the screen.
+// The longest mail that the contact form writes is shown whole, its dialog whole on the screen, whatever the length
+// of the player's address: up to the field's 64 letters, a line for the address at most, or two once it wraps.
 TEST_F(BrowserTest, TheMailFallbackShowsAContactMailWhole) {
   Opener(3);
-  std::string body =
-      "Please enter bug info.\n・\n\nWhat kind occurred in the situation?\n・\n\nPlease enter free text.\n・\n\n"
-      "---------Please do not change---------\n\n";
-  for (const char* field : {"Gmail", "ID", "Ver", "OS", "Device", "Language"})
-    body += fmt::format("{:9}: 0123\n", field);
-  EXPECT_TRUE(device::OpenUrl(device::MailLink("support@felimoor.example", "Felimoor 【Bug report】", body)));
-  EXPECT_FALSE(Quotation("To: ").text().ends_with("…"));
-  game.Run("expect text Language : 0123");
-  game.Run("expect whole sprite panel");
-  CloseDialog();
+  for (const size_t letters : {4, 20, 21, 24, 27, 30, 31, 40, 54}) {
+    SCOPED_TRACE(letters);
+    std::string body =
+        "Please enter bug info.\n・\n\nWhat kind occurred in the situation?\n・\n\nPlease enter free text.\n・\n\n"
+        "---------Please do not change---------\n\n";
+    body +=
+        fmt::format("Gmail    : {}@gmail.com\n",
+                    std::string("abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghijkl").substr(0, letters));
+    for (const char* field : {"ID", "Ver", "OS", "Device", "Language"}) body += fmt::format("{:9}: 0123\n", field);
+    EXPECT_TRUE(device::OpenUrl(device::MailLink("support@felimoor.example", "Felimoor 【Bug report】", body)));
+    EXPECT_FALSE(Quotation("To: ").text().ends_with("…"));
+    game.Run("expect text Language : 0123");
+    game.Run("expect whole sprite panel");
+    CloseDialog();
+  }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using device::desktop::Dialog;
 
 constexpr float Width = 420, TextWidth = 348, Margin = 34, Gap = 14, ButtonHeight = 56;
 // Between the window and the screen's top and bottom.
-constexpr float Air = 24;
+constexpr float Air = 10;
 constexpr kit::Look LookOfRole[] = {kit::Go, kit::Blue, kit::Cancel};
 
 kit::Text TextOf(const device::desktop::Words& words) { return {words.jp, words.en}; }
