@@ -89,6 +89,12 @@ TEST_F(HubTest, TheContactFormForcesItsDomainAndEncodesTheServersAddress) {
   EXPECT_THAT(links[0], StartsWith("mailto:help@x.example%3Fbcc%3Dspy?subject=Felimoor%20%E3%80%90Purchase"));
   EXPECT_THAT(links[0], HasSubstr("&body=Please%20enter%20item%20name."));
   EXPECT_THAT(links[0], HasSubstr("taro%40gmail.com%0A"));
+  // A name as long as the field holds keeps the whole domain in the mail, though the field shows only its start.
+  const std::string name(60, 'n');
+  contact.gmailInput->value(name);
+  contact.OpenMailer();
+  ASSERT_EQ(links.size(), 2u);
+  EXPECT_THAT(links[1], HasSubstr(name + "%40gmail.com%0A"));
 
   // The form escapes the address, so it is judged decoded: one that is not one plain address opens nothing, and the
   // log says why.

@@ -70,8 +70,10 @@ void ContactManager::OpenMailer() {
   const std::string_view typed = engine::Trim(gmailInput->value());
   const std::string name(typed.substr(0, typed.find('@')));
   if (name.empty()) return ShowError();
-  gmailInput->value(name + settings::Text("contact.sender_domain"));
-  device::OpenUrl(MailLink(gmailInput->value()));
+  // The field may hold fewer letters than the address has.
+  const std::string address = name + settings::Text("contact.sender_domain");
+  gmailInput->value(address);
+  device::OpenUrl(MailLink(address));
 }
 
 std::string ContactManager::MailLink(const std::string& sender) const {
